@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test:
+#  1. the core with AddressSanitizer and UndefinedBehaviorSanitizer (clang), plus a bounded
+#     libFuzzer run on the label-file reader;
+#  2. the whole program (core, Qt adapters, labrix-cli) and all its tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 0700 "$XDG_RUNTIME_DIR"
+
+echo "== core under sanitizers"
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DLABRIX_CORE_ONLY=ON -DLABRIX_SANITIZE=ON -DLABRIX_FUZZ=ON >/dev/null
+cmake --build build-san -j "$jobs"
+ctest --test-dir build-san --output-on-failure -j "$jobs"
+
+if [ -x build-san/fuzz/label_file_fuzzer ]; then
+  echo "== fuzzing the label-file reader for ${LABRIX_FUZZ_SECONDS:-60} s"
+  corpus=$(mktemp -d)
+  cp tests/fixtures/labels/*.etk "$corpus"/ 2>/dev/null || true
+  build-san/fuzz/label_file_fuzzer -max_total_time="${LABRIX_FUZZ_SECONDS:-60}" \
+    -max_len=65536 -print_final_stats=1 "$corpus" 2>&1 | tail -n 15
+  rm -rf "$corpus"
+fi
+
+echo "== whole program"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"

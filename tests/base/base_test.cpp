@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "base/byte_io.h"
+#include "base/cp1252.h"
+#include "base/file_io.h"
+
+namespace fs = std::filesystem;
+using namespace labrix::base;
+
+TEST(Cp1252, GermanLettersAndEuroRoundTrip) {
+    const std::string cp = "\xE4\xF6\xFC\xDF \x80 \xC4\x96";
+    const std::string utf8 = cp1252ToUtf8(cp);
+    EXPECT_EQ(utf8, "äöüß € Ä–");
+    EXPECT_EQ(utf8ToCp1252(utf8), cp);
+}
+
+TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
+    EXPECT_EQ(utf8ToCp1252("a\xE2\x82"), "a??");      // cut-off sequence
+    EXPECT_EQ(utf8ToCp1252("\xE6\x97\xA5x"), "?x");   // CJK is not in the code page
+    EXPECT_EQ(cp1252ToUtf8("\x81"), "\xC2\x81");      // undefined byte kept as C1 control
+    EXPECT_EQ(utf8ToCp1252("\xC2\x81"), "\x81");
+}
+
+TEST(ByteReader, RefusesToReadPastTheEnd) {
+    ByteReader reader(std::string_view("\x01\x00\x00\x00\x02", 5));
+    EXPECT_EQ(reader.readI32(), 1);
+    EXPECT_THROW(reader.readI32(), TruncatedInput);
+    EXPECT_EQ(reader.remaining(), 1u);  // a failed read consumes nothing
+}
+
+class AtomicWrite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("labrix-base-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(AtomicWrite, ReplacesTheTargetAndLeavesNoTemporaryFile) {
+    const fs::path target = dir / "a.etk";
+    ASSERT_TRUE(writeFileAtomically(target, "old"));
+    ASSERT_TRUE(writeFileAtomically(target, "new"));
+    EXPECT_EQ(readWholeFile(target), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(AtomicWrite, FailureKeepsTheOldFile) {
+    const fs::path target = dir / "a.etk";
+    ASSERT_TRUE(writeFileAtomically(target, "old"));
+    // A file-size limit makes the write fail even for root, like a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool written = writeFileAtomically(target, "a much longer new content");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readWholeFile(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(AtomicWrite, MissingDirectoryFails) {
+    EXPECT_FALSE(writeFileAtomically(dir / "no" / "a.etk", "x"));
+    EXPECT_FALSE(readWholeFile(dir / "no" / "a.etk").has_value());
+}
