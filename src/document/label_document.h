@@ -3,30 +3,16 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "datasource/database_link.h"
-#include "document/picture.h"
+#include "document/objects.h"
 #include "document/records.h"
+#include "document/templates.h"
 #include "format/sheet_format.h"
 
 namespace labrix::document {
-
-struct TextObject {
-    TEXTZEILE layout;
-    TEXTZEICHEN strings;
-};
-
-struct BarcodeObject {
-    BARZEILE layout;
-    BARZEICHEN strings;
-};
-
-struct GraphicObject {
-    GRAFIKZEILE layout;
-    GRAFIKZEICHEN strings;
-    Picture picture;
-};
 
 inline constexpr int kTextCapacity = 199;
 inline constexpr int kBarcodeCapacity = 99;
@@ -35,6 +21,9 @@ inline constexpr int kShapeCapacity = 99;
 inline constexpr int kFrameCapacity = 199;
 inline constexpr int kOrderCapacity = 200;
 inline constexpr int kSelectionCapacity = 199;
+
+// Records of one object as read from a file or the clipboard: kinds 'O' and 'F' share a layout.
+using LoadedRecords = std::variant<TextObject, BarcodeObject, GraphicObject, OBJEKTZEICHEN>;
 
 // Everything one label window holds. Object indices are dense and 1-based: object i of a kind
 // is element i - 1 of its table; a table never grows beyond its kind's capacity.
@@ -59,7 +48,9 @@ public:
     std::vector<ObjectRef> order;      // drawing order, position 1 first (lowest)
     std::vector<ObjectRef> selection;
 
-    std::int32_t creationMode = 0;
+    ObjectTemplates templates;         // what the settings dialogs edit
+
+    std::int32_t creationMode = 0;     // 0 none, 1 text, 2 barcode, 3 graphic, 4 shape, 5 format frame
     bool showFormatFrames = false;
     std::int32_t separatorChar = 102;
 
@@ -71,6 +62,37 @@ public:
     bool fitWidthRequest = false;
     std::array<std::int32_t, 2> measuredSize{};
     std::array<std::int32_t, 4> barcodeRect{};
+
+    // Table size of a kind letter (T, B, G, O, F); 0 for any other letter.
+    static std::int32_t capacityOf(char kind);
+
+    // Number of objects of a kind letter; 0 for any other letter.
+    std::int32_t objectCount(char kind) const;
+    // Whether ref names an existing object.
+    bool contains(ObjectRef ref) const;
+    // Whether one more object of the kind fits its table and the drawing order.
+    bool hasRoomFor(char kind) const;
+
+    std::int32_t orderCount() const { return static_cast<std::int32_t>(order.size()); }
+    // Entry at position 1..orderCount(); throws std::out_of_range outside.
+    ObjectRef orderAt(std::int32_t position) const;
+
+    // Object index of its kind, 1..count; throw std::out_of_range outside.
+    TextObject& text(std::int32_t index);
+    const TextObject& text(std::int32_t index) const;
+    BarcodeObject& barcode(std::int32_t index);
+    const BarcodeObject& barcode(std::int32_t index) const;
+    GraphicObject& graphic(std::int32_t index);
+    const GraphicObject& graphic(std::int32_t index) const;
+    OBJEKTZEICHEN& shape(std::int32_t index);
+    const OBJEKTZEICHEN& shape(std::int32_t index) const;
+    FORMATZEICHEN& frame(std::int32_t index);
+    const FORMATZEICHEN& frame(std::int32_t index) const;
+
+    // Appends records read from a file or the clipboard to the kind's table only; the caller
+    // sets the drawing order. Returns the new index, or 0 when the table is full (nothing is
+    // written then). Throws std::invalid_argument when the records do not belong to the kind.
+    std::int32_t appendLoadedObject(char kind, LoadedRecords records);
 };
 
 }  // namespace labrix::document
