@@ -16,6 +16,12 @@ auto& element(Table& table, std::int32_t index) {
     return table[static_cast<std::size_t>(index - 1)];
 }
 
+template <class Table>
+void eraseElement(Table& table, std::int32_t index) {
+    element(table, index);  // range check
+    table.erase(table.begin() + (index - 1));
+}
+
 template <class Object, class Table>
 std::int32_t appendTo(Table& table, char kind, LoadedRecords& records) {
     Object* object = std::get_if<Object>(&records);
@@ -83,6 +89,17 @@ std::int32_t LabelDocument::appendLoadedObject(char kind, LoadedRecords records)
     case 'O': return appendTo<OBJEKTZEICHEN>(shapes, kind, records);
     case 'F': return appendTo<FORMATZEICHEN>(frames, kind, records);
     default: throw std::invalid_argument(std::string("no object kind ") + kind);
+    }
+}
+
+void LabelDocument::eraseFromTable(ObjectRef ref) {
+    switch (ref.kind) {
+    case 'T': return eraseElement(texts, ref.index);
+    case 'B': return eraseElement(barcodes, ref.index);
+    case 'G': return eraseElement(graphics, ref.index);
+    case 'O': return eraseElement(shapes, ref.index);
+    case 'F': return eraseElement(frames, ref.index);
+    default: throw std::out_of_range(std::string("no object kind ") + ref.kind);
     }
 }
 

@@ -93,6 +93,11 @@ public:
     // sets the drawing order. Returns the new index, or 0 when the table is full (nothing is
     // written then). Throws std::invalid_argument when the records do not belong to the kind.
     std::int32_t appendLoadedObject(char kind, LoadedRecords records);
+
+    // Frees the object's records; the later objects of its kind move down one index. Drawing
+    // order, selection and links are the caller's. Throws std::out_of_range when ref names no
+    // object.
+    void eraseFromTable(ObjectRef ref);
 };
 
 }  // namespace labrix::document

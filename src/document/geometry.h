@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "document/label_document.h"
+
+namespace labrix::document {
+
+// A copy of an object's geometry fields, e.g. its place before an edit.
+struct Geometry {
+    double x = 0.0;
+    double y = 0.0;
+    double width = 0.0;   // of the object's rectangle
+    double height = 0.0;
+    std::int32_t rotation = 0;
+    double pairAWidth = 0.0;  // what resizing changes
+    double pairAHeight = 0.0;
+    double pairBWidth = 0.0;
+    double pairBHeight = 0.0;
+};
+
+// References to the fields that place and size one object. Several references may name the
+// same field (a barcode's rectangle, pair A and pair B are all BarBreite, BarHoehe).
+struct GeometryFields {
+    double& x;
+    double& y;
+    double& width;
+    double& height;
+    std::int32_t& rotation;
+    double& pairAWidth;
+    double& pairAHeight;
+    double& pairBWidth;
+    double& pairBHeight;
+
+    Geometry values() const;
+};
+
+// Throws std::out_of_range when ref names no object.
+GeometryFields geometry(LabelDocument& document, ObjectRef ref);
+
+}  // namespace labrix::document

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "document/label_document.h"
+#include "document/object_names.h"
+#include "document_test_doubles.h"
+
+namespace labrix::document {
+namespace {
+
+using testing::ref;
+
+struct KindCase {
+    char kind;
+    std::int32_t capacity;
+    LoadedRecords records;
+};
+
+const KindCase kKinds[] = {
+    {'T', 199, TextObject{}},    {'B', 99, BarcodeObject{}},  {'G', 99, GraphicObject{}},
+    {'O', 99, OBJEKTZEICHEN{}}, {'F', 199, FORMATZEICHEN{}},
+};
+
+TEST(LoadedObjects, FillTheirKindsTableAndAreRefusedOnceItIsFull) {
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.kind);
+        LabelDocument doc;
+        for (std::int32_t index = 1; index <= c.capacity; ++index) {
+            ASSERT_EQ(doc.appendLoadedObject(c.kind, c.records), index);
+        }
+        EXPECT_EQ(doc.appendLoadedObject(c.kind, c.records), 0);
+        EXPECT_EQ(doc.objectCount(c.kind), c.capacity);
+        EXPECT_TRUE(doc.order.empty());  // the caller sets the drawing order
+        EXPECT_FALSE(doc.hasRoomFor(c.kind));
+    }
+}
+
+TEST(LoadedObjects, KeepEveryReservedAndPaddingByte) {
+    TextObject text;
+    text.layout.padding168 = 0xA5;
+    text.layout.Reserve169 = 0x5A;
+    text.layout.Reserve92[11] = 7;
+    text.strings.Verknuepfungen[11].padding1[2] = 9;
+    LabelDocument doc;
+    doc.appendLoadedObject('T', text);
+    EXPECT_EQ(testing::bytesOf(doc.text(1).layout), testing::bytesOf(text.layout));
+    EXPECT_EQ(testing::bytesOf(doc.text(1).strings.Verknuepfungen), testing::bytesOf(text.strings.Verknuepfungen));
+}
+
+TEST(LoadedObjects, RecordsOfAnotherKindAreAProgrammingError) {
+    LabelDocument doc;
+    EXPECT_THROW(doc.appendLoadedObject('B', TextObject{}), std::invalid_argument);
+    EXPECT_THROW(doc.appendLoadedObject('D', OBJEKTZEICHEN{}), std::invalid_argument);
+    EXPECT_EQ(doc.objectCount('B'), 0);
+}
+
+TEST(ObjectAccess, IndicesOutsideTheTableThrowInsteadOfReadingPastIt) {
+    LabelDocument doc;
+    doc.appendLoadedObject('B', BarcodeObject{});
+    doc.order.push_back(ref('B', 1));
+    EXPECT_NO_THROW(doc.barcode(1));
+    EXPECT_THROW(doc.barcode(0), std::out_of_range);
+    EXPECT_THROW(doc.barcode(2), std::out_of_range);
+    EXPECT_THROW(doc.text(1), std::out_of_range);
+    EXPECT_EQ(doc.orderAt(1), ref('B', 1));
+    EXPECT_THROW(doc.orderAt(0), std::out_of_range);
+    EXPECT_THROW(doc.orderAt(2), std::out_of_range);
+    EXPECT_TRUE(doc.contains(ref('B', 1)));
+    EXPECT_FALSE(doc.contains(ref('B', 2)));
+    EXPECT_FALSE(doc.contains(ref('D', 1)));
+    EXPECT_EQ(doc.objectCount('D'), 0);
+}
+
+TEST(ObjectNames, NameEveryObjectOfTheListedKinds) {
+    LabelDocument doc;
+    for (int i = 0; i < 2; ++i) {
+        doc.appendLoadedObject('T', TextObject{});
+        doc.appendLoadedObject('F', FORMATZEICHEN{});
+        doc.appendLoadedObject('G', GraphicObject{});
+    }
+    doc.appendLoadedObject('B', BarcodeObject{});
+    EXPECT_EQ(objectNames(doc, 'T'), (std::vector<std::string>{"Textzeile 1", "Textzeile 2"}));
+    EXPECT_EQ(objectNames(doc, 'B'), (std::vector<std::string>{"Barcode 1"}));
+    EXPECT_EQ(objectNames(doc, 'F'), (std::vector<std::string>{"Rahmen-1", "Rahmen-2"}));
+    EXPECT_TRUE(objectNames(doc, 'G').empty());
+}
+
+}  // namespace
+}  // namespace labrix::document

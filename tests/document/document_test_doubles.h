@@ -1,0 +1,140 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "document/editing_ports.h"
+#include "document/label_document.h"
+#include "support/scripted_messages.h"
+
+namespace labrix::testing {
+
+// Shows no window: records which dialogs were opened, lets a test change the settings the
+// dialog was given, and answers with `accept`.
+class FakeDialogs final : public document::ObjectSettingsDialogs {
+public:
+    bool accept = true;
+    std::string shown;  // one kind letter per dialog; 'F' for the label format dialog
+    std::function<void(document::TextObject&)> changeText = [](document::TextObject&) {};
+    std::function<void(document::BarcodeObject&)> changeBarcode = [](document::BarcodeObject&) {};
+    std::function<void(document::GraphicObject&)> changeGraphic = [](document::GraphicObject&) {};
+    std::function<void(document::OBJEKTZEICHEN&)> changeShape = [](document::OBJEKTZEICHEN&) {};
+
+    bool editText(document::TextObject& settings) override { return show('T', changeText, settings); }
+    bool editBarcode(document::BarcodeObject& settings) override {
+        return show('B', changeBarcode, settings);
+    }
+    bool editGraphic(document::GraphicObject& settings) override {
+        return show('G', changeGraphic, settings);
+    }
+    bool editShape(document::OBJEKTZEICHEN& settings) override { return show('O', changeShape, settings); }
+    bool editLabelFormat() override {
+        shown += 'F';
+        return accept;
+    }
+
+private:
+    template <class Settings>
+    bool show(char kind, const std::function<void(Settings&)>& change, Settings& settings) {
+        shown += kind;
+        change(settings);
+        return accept;
+    }
+};
+
+class RecordingHooks final : public document::EditingHooks {
+public:
+    std::vector<std::string> calls;  // e.g. "applied T1", "created F2", "changed B1", "area"
+    document::Geometry before;
+    bool duplicationChanged = false;
+
+    void settingsApplied(document::ObjectRef ref) override { record("applied", ref); }
+    void objectCreated(document::ObjectRef ref) override { record("created", ref); }
+    void objectChanged(document::ObjectRef ref, const document::Geometry& old, bool duplication) override {
+        record("changed", ref);
+        before = old;
+        duplicationChanged = duplication;
+    }
+    void selectionAreaChanged() override { calls.push_back("area"); }
+
+private:
+    void record(const char* what, document::ObjectRef ref) {
+        calls.push_back(std::string(what) + ' ' + ref.kind + std::to_string(ref.index));
+    }
+};
+
+template <class Record>
+std::string bytesOf(const Record& record) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    std::string bytes(sizeof record, '\0');
+    std::memcpy(bytes.data(), &record, sizeof record);
+    return bytes;
+}
+
+// Every byte and string of the document's objects, drawing order and selection, to show that
+// an operation changed nothing at all.
+inline std::string objectBytes(const document::LabelDocument& document) {
+    std::string bytes;
+    const auto add = [&](const std::string& part) { bytes += std::to_string(part.size()) + ':' + part; };
+    for (const document::TextObject& text : document.texts) {
+        const document::TEXTZEICHEN& s = text.strings;
+        for (const std::string& part :
+             {bytesOf(text.layout), s.Bezeichnung, bytesOf(s.Schrift), s.GlobalName, s.Text, s.Datenfeld,
+              bytesOf(s.Verknuepfungen), bytesOf(s.Ausrichten), bytesOf(s.RahmenNr), bytesOf(s.RahmenArt),
+              bytesOf(s.RahmenAbstandX), bytesOf(s.RahmenAbstandY), s.FormatString}) {
+            add(part);
+        }
+    }
+    for (const document::BarcodeObject& barcode : document.barcodes) {
+        const document::BARZEICHEN& s = barcode.strings;
+        for (const std::string& part :
+             {bytesOf(barcode.layout), s.Bezeichnung, s.GlobalName, bytesOf(s.Schrift), s.Name, s.BarcodeDaten,
+              s.Datenfeld, bytesOf(s.Verknuepfungen), bytesOf(s.Reserve216), bytesOf(s.Ausrichten),
+              bytesOf(s.RahmenNr), bytesOf(s.RahmenArt), bytesOf(s.Reserve232)}) {
+            add(part);
+        }
+    }
+    for (const document::GraphicObject& graphic : document.graphics) {
+        const document::GRAFIKZEICHEN& s = graphic.strings;
+        for (const std::string& part :
+             {bytesOf(graphic.layout), s.Reserve0, s.Dateiname, bytesOf(s.Ausrichten), bytesOf(s.RahmenNr),
+              bytesOf(s.RahmenArt), bytesOf(s.Reserve20), graphic.picture.bytes}) {
+            add(part);
+        }
+    }
+    for (const document::OBJEKTZEICHEN& shape : document.shapes) add(bytesOf(shape));
+    for (const document::FORMATZEICHEN& frame : document.frames) add(bytesOf(frame));
+    add("order");
+    for (const document::ObjectRef& ref : document.order) add(bytesOf(ref));
+    add("selection");
+    for (const document::ObjectRef& ref : document.selection) add(bytesOf(ref));
+    return bytes;
+}
+
+inline document::ObjectRef ref(char kind, std::int32_t index) {
+    return document::ObjectRef{.kind = kind, .index = index};
+}
+
+// A document with scripted dialogs, messages and hooks around it.
+class DocumentEditing : public ::testing::Test {
+protected:
+    document::LabelDocument doc;
+    ScriptedMessages messages;
+    FakeDialogs dialogs;
+    RecordingHooks hooks;
+    document::EditingPorts ports{messages, dialogs, hooks};
+
+    // Puts an object in its table and at the end of the drawing order, as a loaded label has it.
+    document::ObjectRef load(char kind, document::LoadedRecords records) {
+        const document::ObjectRef loaded = ref(kind, doc.appendLoadedObject(kind, std::move(records)));
+        doc.order.push_back(loaded);
+        return loaded;
+    }
+};
+
+}  // namespace labrix::testing
