@@ -1,0 +1,40 @@
+#include "render/units.h"
+
+#include <cmath>
+#include <limits>
+
+namespace labrix::render {
+
+std::int32_t RestingPixelsPerInch(std::int32_t zoomPercent) {
+    return TruncateToInt32(static_cast<std::int64_t>(zoomPercent) * 120 / 100);
+}
+
+std::int32_t ZoomPercentFor(std::int32_t pixelsPerInch) {
+    return TruncateToInt32(static_cast<std::int64_t>(pixelsPerInch) * 100 / 120);
+}
+
+double MmToPixels(double mm, std::int32_t pixelsPerInch) {
+    // The value is stored as a double first; its hundredths come from that double, so a value
+    // just below x.50 counts as 49 hundredths and rounds down.
+    const double exact = static_cast<double>(static_cast<long double>(pixelsPerInch) *
+                                             kInchesPerMm * static_cast<long double>(mm));
+    const long double wide = exact;
+    const long double hundredths = std::trunc(wide * 100.0L) - std::trunc(wide) * 100.0L;
+    return hundredths < 50.0L ? std::floor(exact) : std::ceil(exact);
+}
+
+double PixelsToMm(double pixels, std::int32_t pixelsPerInch) {
+    return static_cast<double>(static_cast<long double>(pixels) /
+                               (static_cast<long double>(pixelsPerInch) * kInchesPerMm));
+}
+
+std::int32_t TruncateToInt32(long double value) {
+    constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr auto highest = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(value)) return 0;
+    if (value <= lowest) return lowest;
+    if (value >= highest) return highest;
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace labrix::render
