@@ -1,9 +1,10 @@
 #include "format/sheet_format_io.h"
 
-#include <array>
+#include <cstddef>
 #include <cstring>
 
 #include "base/byte_io.h"
+#include "format/packed_field.h"
 
 namespace labrix::format {
 
@@ -16,35 +17,23 @@ constexpr std::size_t kVersion4Size = 656;
 // The older layouts store every floating field as a float, in the record's order: the nine
 // label fields, the two limits of the column count, then the twenty-nine fields from the row
 // count's limits to the right margin.
-constexpr std::array<double SheetFormat::*, 9> kLeadingFloats = {
-    &SheetFormat::EtikettBreite,  &SheetFormat::EtikettBreiteMin,  &SheetFormat::EtikettBreiteMax,
-    &SheetFormat::EtikettHoehe,   &SheetFormat::EtikettHoeheMin,   &SheetFormat::EtikettHoeheMax,
-    &SheetFormat::EtikettRundung, &SheetFormat::EtikettRundungMin, &SheetFormat::EtikettRundungMax,
+struct FloatRun {
+    std::size_t firstOffset;
+    std::size_t count;
 };
-constexpr std::array<double SheetFormat::*, 2> kColumnLimitFloats = {
-    &SheetFormat::AnzahlEtikettenNebenMin, &SheetFormat::AnzahlEtikettenNebenMax};
-constexpr std::array<double SheetFormat::*, 29> kTrailingFloats = {
-    &SheetFormat::AnzahlEtikettenUeberMin, &SheetFormat::AnzahlEtikettenUeberMax,
-    &SheetFormat::EtikettAbstandRechts,    &SheetFormat::EtikettAbstandRechtsMin,
-    &SheetFormat::EtikettAbstandRechtsMax, &SheetFormat::EtikettAbstandLinks,
-    &SheetFormat::EtikettAbstandLinksMin,  &SheetFormat::EtikettAbstandLinksMax,
-    &SheetFormat::EtikettAbstandOben,      &SheetFormat::EtikettAbstandObenMin,
-    &SheetFormat::EtikettAbstandObenMax,   &SheetFormat::SeitenBreite,
-    &SheetFormat::SeitenBreiteMin,         &SheetFormat::SeitenBreiteMax,
-    &SheetFormat::SeitenHoehe,             &SheetFormat::SeitenHoeheMin,
-    &SheetFormat::SeitenHoeheMax,          &SheetFormat::AbstandSeiteOben,
-    &SheetFormat::AbstandSeiteObenMin,     &SheetFormat::AbstandSeiteObenMax,
-    &SheetFormat::AbstandSeiteUnten,       &SheetFormat::AbstandSeiteUntenMin,
-    &SheetFormat::AbstandSeiteUntenMax,    &SheetFormat::AbstandSeiteLinks,
-    &SheetFormat::AbstandSeiteLinksMin,    &SheetFormat::AbstandSeiteLinksMax,
-    &SheetFormat::AbstandSeiteRechts,      &SheetFormat::AbstandSeiteRechtsMin,
-    &SheetFormat::AbstandSeiteRechtsMax,
-};
+constexpr FloatRun kLeadingFloats{offsetof(SheetFormat, EtikettBreite), 9};
+constexpr FloatRun kColumnLimitFloats{offsetof(SheetFormat, AnzahlEtikettenNebenMin), 2};
+constexpr FloatRun kTrailingFloats{offsetof(SheetFormat, AnzahlEtikettenUeberMin), 29};
+static_assert(offsetof(SheetFormat, EtikettRundungMax) == 8 * (kLeadingFloats.count - 1));
+static_assert(offsetof(SheetFormat, AnzahlEtikettenNebenMax) ==
+              kColumnLimitFloats.firstOffset + 8 * (kColumnLimitFloats.count - 1));
+static_assert(offsetof(SheetFormat, AbstandSeiteRechtsMax) ==
+              kTrailingFloats.firstOffset + 8 * (kTrailingFloats.count - 1));
 
-template <std::size_t N>
-void readFloats(base::ByteReader& in, SheetFormat& format,
-                const std::array<double SheetFormat::*, N>& fields) {
-    for (double SheetFormat::*field : fields) format.*field = static_cast<double>(in.read<float>());
+void readFloats(base::ByteReader& in, SheetFormat& format, FloatRun run) {
+    for (std::size_t i = 0; i < run.count; ++i) {
+        storeField(format, run.firstOffset + 8 * i, static_cast<double>(in.read<float>()));
+    }
 }
 
 // A text field of an older layout is copied up to its NUL; one without a NUL is cut so that

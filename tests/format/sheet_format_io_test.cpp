@@ -9,6 +9,9 @@
 namespace labrix::format {
 namespace {
 
+// Doubles of the packed record are compared as copies (+field): gtest binds its arguments to
+// references, which a misaligned double must not have.
+
 // An older sheet-format block written field by field: every floating field a float, printer
 // names of the given width. Floating field k holds k + 0.5 so that any shift shows.
 std::string olderBlock(std::size_t printerNameWidth) {
@@ -65,15 +68,15 @@ TEST(SheetFormatFromStoredBlock, OlderLayoutsAreConvertedFieldByField) {
         ASSERT_EQ(block.size(), nameWidth == 40 ? 656u : 776u);
         const auto format = sheetFormatFromStoredBlock(block);
         ASSERT_TRUE(format);
-        EXPECT_EQ(format->EtikettBreite, 0.5);
-        EXPECT_EQ(format->EtikettRundungMax, 8.5);
+        EXPECT_EQ(+format->EtikettBreite, 0.5);
+        EXPECT_EQ(+format->EtikettRundungMax, 8.5);
         EXPECT_EQ(format->AnzahlEtikettenNeben, 3);
-        EXPECT_EQ(format->AnzahlEtikettenNebenMin, 9.5);
-        EXPECT_EQ(format->AnzahlEtikettenNebenMax, 10.5);
+        EXPECT_EQ(+format->AnzahlEtikettenNebenMin, 9.5);
+        EXPECT_EQ(+format->AnzahlEtikettenNebenMax, 10.5);
         EXPECT_EQ(format->AnzahlEtikettenUeber, 7);
-        EXPECT_EQ(format->AnzahlEtikettenUeberMin, 11.5);
-        EXPECT_EQ(format->SeitenBreite, 22.5);
-        EXPECT_EQ(format->AbstandSeiteRechtsMax, 39.5);
+        EXPECT_EQ(+format->AnzahlEtikettenUeberMin, 11.5);
+        EXPECT_EQ(+format->SeitenBreite, 22.5);
+        EXPECT_EQ(+format->AbstandSeiteRechtsMax, 39.5);
         EXPECT_EQ(format->Seitengroesse, 2);
         EXPECT_EQ(format->EtikettEinstellung, 1);
         EXPECT_EQ(format->Ausrichtung, 3);
