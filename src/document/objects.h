@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "document/picture.h"
 #include "document/records.h"
 
@@ -21,6 +23,10 @@ struct GraphicObject {
     GRAFIKZEILE layout;
     GRAFIKZEICHEN strings;
     Picture picture;
+    // A label file keeps only the lengths of the two strings, not their texts. The lengths read
+    // are remembered so that a graphic written back states them again while the strings are empty.
+    std::int32_t storedReserve0Length = 0;
+    std::int32_t storedDateinameLength = 0;
 };
 
 }  // namespace labrix::document

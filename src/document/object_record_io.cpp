@@ -1,0 +1,268 @@
+#include "document/object_record_io.h"
+
+#include <cstddef>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "document/picture_stream.h"
+#include "format/fixed_text.h"
+#include "variables/date_format.h"
+
+namespace labrix::document {
+
+namespace {
+
+constexpr std::int32_t kFontBlockSize = sizeof(SCHRIFTDATEN);
+constexpr std::int32_t kLinkSlotsField = 2;  // the slot count is this field + 9
+constexpr std::int32_t kLinkSlotsBeyondField = 9;
+constexpr std::int32_t kAlignmentFollows = 3;
+constexpr std::int32_t kPictureFollows = 3;
+
+constexpr std::int32_t kSourceDate = 5;  // "Datum"
+// "Woche/Tag" and any later date format keep the content as stored.
+constexpr std::int32_t kLastRefreshedDateFormat = variables::kTimeCode;
+
+constexpr std::int32_t kFirstVersionWithGraphicLayout = 1;     // before: a 92-byte layout
+constexpr std::int32_t kFirstVersionPlacedOnPage = 2;          // before: relative to the margins
+constexpr std::int32_t kFirstVersionWithFontBlock = 3;         // before: the face name only
+constexpr std::int32_t kFirstVersionWithGraphicAlignment = 4;  // before: no alignment block
+
+#pragma pack(push, 4)
+struct GraphicLayoutVersion0 {
+    std::int32_t Reihenfolge;
+    std::uint32_t Bildreferenz;
+    float PixelHoehe;
+    float PixelBreite;
+    double Hoehe;
+    double Breite;
+    std::int32_t Metafile;
+    std::int32_t Textlaenge;
+    double XPos;
+    double YPos;
+    std::int32_t Drehrichtung;
+    std::uint8_t tail[32];  // the fields from GRAFIKZEILE offset 68 on
+};
+#pragma pack(pop)
+static_assert(sizeof(GraphicLayoutVersion0) == 92 && offsetof(GraphicLayoutVersion0, tail) == 60);
+static_assert(sizeof(GRAFIKZEILE) - offsetof(GRAFIKZEILE, Reserve68) == 32);
+
+GRAFIKZEILE readGraphicLayoutVersion0(base::ByteReader& in) {
+    const auto old = in.read<GraphicLayoutVersion0>();
+    GRAFIKZEILE layout;
+    layout.Reihenfolge = old.Reihenfolge;
+    layout.Bildreferenz = old.Bildreferenz;
+    layout.PixelHoehe = old.PixelHoehe;
+    layout.PixelBreite = old.PixelBreite;
+    layout.Hoehe = old.Hoehe;
+    layout.Breite = old.Breite;
+    layout.Metafile = old.Metafile;
+    layout.Textlaenge = old.Textlaenge;
+    layout.XPos = old.XPos;
+    layout.YPos = old.YPos;
+    layout.Drehrichtung = old.Drehrichtung;
+    std::memcpy(reinterpret_cast<unsigned char*>(&layout) + offsetof(GRAFIKZEILE, Reserve68), old.tail,
+                sizeof old.tail);
+    return layout;
+}
+
+void writeLinks(const VERKNUEPFUNG (&links)[kLinkSlots], base::ByteWriter& out) {
+    for (int slot = 1; slot < kLinkSlots; ++slot) out.putValue(links[slot]);
+}
+
+void readLinks(std::int32_t slotsField, VERKNUEPFUNG (&links)[kLinkSlots], base::ByteReader& in) {
+    if (slotsField == 0) return;
+    if (slotsField < 0 || slotsField > kLinkSlotsField) throw InvalidRecord("more link slots than an object has");
+    for (int slot = 1; slot <= slotsField + kLinkSlotsBeyondField; ++slot) in.readInto(links[slot]);
+}
+
+SCHRIFTDATEN readFont(std::int32_t length, std::int32_t version, SCHRIFTDATEN kindDefault, base::ByteReader& in) {
+    if (version >= kFirstVersionWithFontBlock) {
+        if (length != kFontBlockSize) throw InvalidRecord("font block of the wrong size");
+        return in.read<SCHRIFTDATEN>();
+    }
+    const std::string faceName = readRecordString(in, length);
+    if (!faceName.empty()) format::setFixedText(kindDefault.LogFont.lfFaceName, faceName);
+    return kindDefault;
+}
+
+// A date content shows the day the label is opened, not the day it was saved. Returns whether
+// the object's source is "Datum"; for any other source the date settings are cleared.
+template <class Layout>
+bool refreshDateContent(Layout& layout, std::string& content, const base::LocalDateTime& now) {
+    if (layout.Daten != kSourceDate) {
+        layout.Datum = 0;
+        layout.AddTage = 0;
+        return false;
+    }
+    if (layout.Datum >= 0 && layout.Datum <= kLastRefreshedDateFormat) {
+        content = variables::DateContent(layout.Datum, layout.AddTage, now);
+    }
+    return true;
+}
+
+template <class Layout>
+void moveOntoPage(Layout& layout, const format::SheetFormat& sheet) {
+    layout.XPos += sheet.AbstandSeiteLinks;
+    layout.YPos += sheet.AbstandSeiteOben;
+}
+
+void writeText(const TextObject& text, base::ByteWriter& out) {
+    const TEXTZEICHEN& s = text.strings;
+    writeRecordHeader({'T',
+                       {storedLength(s.GlobalName), storedLength(s.Text), kFontBlockSize, storedLength(s.Bezeichnung),
+                        storedLength(s.Datenfeld), kLinkSlotsField, kAlignmentFollows, storedLength(s.FormatString), 0,
+                        0}},
+                      out);
+    out.put(s.GlobalName);
+    out.put(s.Text);
+    out.putValue(s.Schrift);
+    out.put(s.Bezeichnung);
+    out.put(s.Datenfeld);
+    writeLinks(s.Verknuepfungen, out);
+    out.putValue(s.Ausrichten);
+    out.put(s.FormatString);
+    out.putValue(text.layout);
+}
+
+TextObject readText(const RecordHeader& header, base::ByteReader& in, std::int32_t version,
+                    const base::LocalDateTime& now) {
+    const auto& h = header.h;
+    TextObject text;
+    TEXTZEICHEN& s = text.strings;
+    s.GlobalName = readRecordString(in, h[0]);
+    s.Text = readRecordString(in, h[1]);
+    s.Schrift = readFont(h[2], version, textFontDefault(), in);
+    s.Bezeichnung = readRecordString(in, h[3]);
+    s.Datenfeld = readRecordString(in, h[4]);
+    readLinks(h[5], s.Verknuepfungen, in);
+    if (h[6] != 0) in.readInto(s.Ausrichten);
+    // Read as stored, so that an emptied pattern stays empty when the label is written back.
+    s.FormatString = readRecordString(in, h[7]);
+    in.readInto(text.layout);
+    if (refreshDateContent(text.layout, s.Text, now)) text.layout.Zeilen = 1;
+    return text;
+}
+
+void writeBarcode(const BarcodeObject& barcode, base::ByteWriter& out) {
+    const BARZEICHEN& s = barcode.strings;
+    writeRecordHeader({'B',
+                       {storedLength(s.GlobalName), storedLength(s.BarcodeDaten), kFontBlockSize, storedLength(s.Name),
+                        storedLength(s.Bezeichnung), storedLength(s.Datenfeld), kLinkSlotsField, kAlignmentFollows, 0,
+                        0}},
+                      out);
+    out.put(s.GlobalName);
+    out.put(s.BarcodeDaten);
+    out.putValue(s.Schrift);
+    out.put(s.Name);
+    out.put(s.Bezeichnung);
+    out.put(s.Datenfeld);
+    writeLinks(s.Verknuepfungen, out);
+    out.putValue(s.Ausrichten);
+    out.putValue(barcode.layout);
+}
+
+BarcodeObject readBarcode(const RecordHeader& header, base::ByteReader& in, std::int32_t version,
+                          const base::LocalDateTime& now) {
+    const auto& h = header.h;
+    BarcodeObject barcode;
+    BARZEICHEN& s = barcode.strings;
+    s.GlobalName = readRecordString(in, h[0]);
+    s.BarcodeDaten = readRecordString(in, h[1]);
+    s.Schrift = readFont(h[2], version, barcodeFontDefault(), in);
+    s.Name = readRecordString(in, h[3]);
+    s.Bezeichnung = readRecordString(in, h[4]);
+    s.Datenfeld = readRecordString(in, h[5]);
+    readLinks(h[6], s.Verknuepfungen, in);
+    if (h[7] != 0) in.readInto(s.Ausrichten);
+    in.readInto(barcode.layout);
+    refreshDateContent(barcode.layout, s.BarcodeDaten, now);
+    return barcode;
+}
+
+// The strings of a graphic are not stored; an empty one states the length it was read with.
+std::int32_t graphicStringLength(const std::string& text, std::int32_t lengthRead) {
+    return text.empty() ? lengthRead : storedLength(text);
+}
+
+void writeGraphic(const GraphicObject& graphic, base::ByteWriter& out) {
+    const GRAFIKZEICHEN& s = graphic.strings;
+    writeRecordHeader({'G',
+                       {graphicStringLength(s.Reserve0, graphic.storedReserve0Length),
+                        graphicStringLength(s.Dateiname, graphic.storedDateinameLength), kPictureFollows, 0, 0, 0, 0, 0,
+                        0, 0}},
+                      out);
+    out.putValue(s.Ausrichten);
+    out.putValue(graphic.layout);
+    out.put(pictureStreamForWriting(graphic.picture, graphic.layout.Metafile == 1));
+}
+
+GraphicObject readGraphic(const RecordHeader& header, base::ByteReader& in, std::int32_t version) {
+    GraphicObject graphic;
+    graphic.storedReserve0Length = header.h[0];
+    graphic.storedDateinameLength = header.h[1];
+    if (version >= kFirstVersionWithGraphicAlignment) in.readInto(graphic.strings.Ausrichten);
+    graphic.layout = version < kFirstVersionWithGraphicLayout ? readGraphicLayoutVersion0(in) : in.read<GRAFIKZEILE>();
+    std::optional<Picture> picture = readPictureStream(in);
+    if (!picture) throw InvalidRecord("no readable picture stream");
+    graphic.picture = std::move(*picture);
+    return graphic;
+}
+
+void writeShapeLayout(char kind, const OBJEKTZEICHEN& layout, base::ByteWriter& out) {
+    writeRecordHeader({kind, {}}, out);
+    out.putValue(layout);
+}
+
+LoadedRecords readRecords(const RecordHeader& header, base::ByteReader& in, std::int32_t version,
+                          const base::LocalDateTime& now, const format::SheetFormat& sheet) {
+    const bool placedOnMargins = version < kFirstVersionPlacedOnPage;
+    switch (header.kind) {
+    case 'T': {
+        TextObject text = readText(header, in, version, now);
+        if (placedOnMargins) moveOntoPage(text.layout, sheet);
+        return text;
+    }
+    case 'B': {
+        BarcodeObject barcode = readBarcode(header, in, version, now);
+        if (placedOnMargins) moveOntoPage(barcode.layout, sheet);
+        return barcode;
+    }
+    case 'G': {
+        GraphicObject graphic = readGraphic(header, in, version);
+        if (placedOnMargins) moveOntoPage(graphic.layout, sheet);
+        return graphic;
+    }
+    case 'O': {
+        auto shape = in.read<OBJEKTZEICHEN>();
+        if (placedOnMargins) moveOntoPage(shape, sheet);
+        return shape;
+    }
+    case 'F': return in.read<FORMATZEICHEN>();  // format frames always stood on the page
+    default: throw InvalidRecord(std::string("no object kind ") + header.kind);
+    }
+}
+
+}  // namespace
+
+void writeObjectRecord(const LabelDocument& document, ObjectRef ref, base::ByteWriter& out) {
+    switch (ref.kind) {
+    case 'T': return writeText(document.text(ref.index), out);
+    case 'B': return writeBarcode(document.barcode(ref.index), out);
+    case 'G': return writeGraphic(document.graphic(ref.index), out);
+    case 'O': return writeShapeLayout('O', document.shape(ref.index), out);
+    case 'F': return writeShapeLayout('F', document.frame(ref.index), out);
+    default: throw std::out_of_range(std::string("no object kind ") + ref.kind);
+    }
+}
+
+std::int32_t readObjectRecord(LabelDocument& document, const RecordHeader& header, base::ByteReader& in,
+                              std::int32_t version, const base::LocalDateTime& now) {
+    const std::int32_t index =
+        document.appendLoadedObject(header.kind, readRecords(header, in, version, now, document.sheetFormat));
+    if (index == 0) throw InvalidRecord(std::string("the table of kind ") + header.kind + " is full");
+    return index;
+}
+
+}  // namespace labrix::document
