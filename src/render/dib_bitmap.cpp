@@ -125,36 +125,31 @@ std::string_view DibBitmap::colourTable() const {
     return std::string_view(bytes_).substr(colourTableOffset_, pixelOffset_ - colourTableOffset_);
 }
 
-std::size_t DibBitmap::byteOffset(std::int32_t x, std::int32_t y) const {
-    if (x < 0 || x >= width_ || y < 0 || y >= height_) {
-        throw std::out_of_range("pixel outside the bitmap");
-    }
-    const auto rowFromBottom = static_cast<std::size_t>(height_ - 1 - y);
-    return pixelOffset_ + rowBytes_ * rowFromBottom + static_cast<std::size_t>(x) * bitCount_ / 8;
+std::size_t DibBitmap::rowOffset(std::int32_t y) const {
+    if (y < 0 || y >= height_) throw std::out_of_range("row outside the bitmap");
+    return pixelOffset_ + rowBytes_ * static_cast<std::size_t>(height_ - 1 - y);
+}
+
+void DibBitmap::checkColumn(std::int32_t x) const {
+    if (x < 0 || x >= width_) throw std::out_of_range("column outside the bitmap");
+}
+
+const std::uint8_t* DibBitmap::rowData(std::int32_t y) const {
+    return reinterpret_cast<const std::uint8_t*>(bytes_.data() + rowOffset(y));
+}
+
+std::uint8_t* DibBitmap::rowData(std::int32_t y) {
+    return reinterpret_cast<std::uint8_t*>(bytes_.data() + rowOffset(y));
 }
 
 std::uint32_t DibBitmap::pixel(std::int32_t x, std::int32_t y) const {
-    const std::size_t at = byteOffset(x, y);
-    if (bitCount_ < 8) {
-        // The leftmost pixel of a byte sits in its highest bits.
-        const auto shift = 8 - bitCount_ - static_cast<unsigned>(x) * bitCount_ % 8;
-        return (static_cast<std::uint8_t>(bytes_[at]) >> shift) & ((1u << bitCount_) - 1);
-    }
-    std::uint32_t value = 0;
-    std::memcpy(&value, bytes_.data() + at, bitCount_ / 8u);
-    return value;
+    checkColumn(x);
+    return readRowPixel(rowData(y), x, bitCount_);
 }
 
 void DibBitmap::setPixel(std::int32_t x, std::int32_t y, std::uint32_t value) {
-    const std::size_t at = byteOffset(x, y);
-    if (bitCount_ < 8) {
-        const auto shift = 8 - bitCount_ - static_cast<unsigned>(x) * bitCount_ % 8;
-        const unsigned mask = ((1u << bitCount_) - 1) << shift;
-        const auto old = static_cast<std::uint8_t>(bytes_[at]);
-        bytes_[at] = static_cast<char>((old & ~mask) | ((value << shift) & mask));
-        return;
-    }
-    std::memcpy(bytes_.data() + at, &value, bitCount_ / 8u);
+    checkColumn(x);
+    writeRowPixel(rowData(y), x, bitCount_, value);
 }
 
 DibBitmap DibBitmap::blankOfSize(std::int32_t width, std::int32_t height) const {

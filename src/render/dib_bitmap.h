@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +18,35 @@ class InvalidBitmap : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Pixel x of a stored row: a colour index for 8 bits and less (the leftmost pixel of a byte in
+// its highest bits), otherwise the pixel's little-endian bytes. Inline so that whole-image
+// passes with a constant depth compile to plain moves.
+inline std::uint32_t readRowPixel(const std::uint8_t* row, std::int32_t x, unsigned bitCount) {
+    const auto index = static_cast<std::size_t>(x);
+    if (bitCount < 8) {
+        const unsigned shift = 8 - bitCount - index * bitCount % 8;
+        return (row[index * bitCount / 8] >> shift) & ((1u << bitCount) - 1);
+    }
+    std::uint32_t value = 0;
+    std::memcpy(&value, row + index * (bitCount / 8), bitCount / 8);
+    return value;
+}
+
+// Writes pixel x of a stored row; value bits beyond the depth and the row's other pixels stay
+// untouched.
+inline void writeRowPixel(std::uint8_t* row, std::int32_t x, unsigned bitCount,
+                          std::uint32_t value) {
+    const auto index = static_cast<std::size_t>(x);
+    if (bitCount < 8) {
+        const unsigned shift = 8 - bitCount - index * bitCount % 8;
+        const unsigned mask = ((1u << bitCount) - 1) << shift;
+        std::uint8_t& byte = row[index * bitCount / 8];
+        byte = static_cast<std::uint8_t>((byte & ~mask) | ((value << shift) & mask));
+        return;
+    }
+    std::memcpy(row + index * (bitCount / 8), &value, bitCount / 8);
+}
 
 class DibBitmap {
 public:
@@ -39,11 +69,15 @@ public:
     // The bytes between the info header and the pixels: colour table or colour masks.
     std::string_view colourTable() const;
 
-    // Pixel (x, y) counted from the top-left corner: a colour index for 8 bits and less,
-    // otherwise the pixel's little-endian bytes. Out of range coordinates throw std::out_of_range;
-    // setPixel ignores value bits beyond the depth.
+    // Pixel (x, y) counted from the top-left corner, as readRowPixel gives it. Out of range
+    // coordinates throw std::out_of_range.
     std::uint32_t pixel(std::int32_t x, std::int32_t y) const;
     void setPixel(std::int32_t x, std::int32_t y, std::uint32_t value);
+
+    // The stored bytes of row y counted from the top, for whole-image passes. Throws
+    // std::out_of_range outside 0..height - 1.
+    const std::uint8_t* rowData(std::int32_t y) const;
+    std::uint8_t* rowData(std::int32_t y);
 
     // A zeroed bitmap of another size with this one's headers and colour table. When the size
     // changes, the stored image size becomes 0 so that readers compute it from the new size.
@@ -52,7 +86,8 @@ public:
 private:
     explicit DibBitmap(std::string bytes);
 
-    std::size_t byteOffset(std::int32_t x, std::int32_t y) const;
+    std::size_t rowOffset(std::int32_t y) const;
+    void checkColumn(std::int32_t x) const;
 
     std::string bytes_;
     std::int32_t width_ = 0;
