@@ -1,0 +1,68 @@
+// labrix-cli: the headless tool. One line in kCommands adds a command.
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+
+namespace {
+
+using labrix::cli::Command;
+
+constexpr Command kCommands[] = {
+    {"dump", "FILE.etk|FILE.frm", "print a label or a format preset as JSON (UTF-8)",
+     labrix::cli::runDump},
+    {"resave", "IN OUT", "load a label and save it again", labrix::cli::runResave},
+};
+
+std::string callOf(const Command& command) {
+    return "labrix-cli " + std::string(command.name) + " " + std::string(command.arguments);
+}
+
+void printUsage(std::FILE* stream) {
+    std::size_t width = 0;
+    for (const Command& command : kCommands) width = std::max(width, callOf(command).size());
+    std::fputs("usage:\n", stream);
+    for (const Command& command : kCommands) {
+        std::string line = callOf(command);
+        line.resize(width + 2, ' ');
+        std::fprintf(stream, "  %s%.*s\n", line.c_str(), static_cast<int>(command.description.size()),
+                     command.description.data());
+    }
+}
+
+void printError(const std::string& message) {
+    std::fprintf(stderr, "labrix-cli: %s\n", message.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) {
+        printUsage(stderr);
+        return 1;
+    }
+    if (words[0] == "--help" || words[0] == "-h") {
+        printUsage(stdout);
+        return 0;
+    }
+    const auto* command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                       [&](const Command& c) { return c.name == words[0]; });
+    if (command == std::end(kCommands)) {
+        printError("unknown command \"" + words[0] + "\"");
+        printUsage(stderr);
+        return 1;
+    }
+    try {
+        return command->run(labrix::cli::Arguments(words).subspan(1));
+    } catch (const labrix::cli::UsageError&) {
+        std::fprintf(stderr, "usage: %s\n", callOf(*command).c_str());
+    } catch (const std::exception& error) {
+        printError(error.what());
+    }
+    return 1;
+}
