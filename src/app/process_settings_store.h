@@ -10,8 +10,8 @@
 namespace labrix::app {
 
 // The process-wide lock. It guards the creation of the settings store and is held for the
-// whole of a database print. Recursive, because a database print reaches code that asks for
-// the store again while holding it.
+// whole of a database print. Recursive, so that the thread holding it for a database print
+// can take it again on the way (the first use of the store among others) without blocking itself.
 using TThreadSafe = std::recursive_mutex;
 TThreadSafe& programLock();
 
