@@ -1,39 +1,9 @@
 #include "render/object_rect.h"
 
-#include <stdexcept>
-#include <string>
-
+#include "document/geometry.h"
 #include "render/units.h"
 
 namespace labrix::render {
-namespace {
-
-// Read by value: the layout records are packed to 4 bytes, so their doubles may not be bound
-// to references.
-ObjectBox boxOf(const document::LabelDocument& document, document::ObjectRef ref) {
-    const auto box = [](const document::OBJEKTZEICHEN& o) {
-        return ObjectBox{o.XPos, o.YPos, o.Breite, o.Hoehe, o.Drehrichtung};
-    };
-    switch (ref.kind) {
-    case 'T': {
-        const document::TEXTZEILE& t = document.text(ref.index).layout;
-        return {t.XPos, t.YPos, t.TextBreite, t.TextHoehe, t.Drehrichtung};
-    }
-    case 'B': {
-        const document::BARZEILE& b = document.barcode(ref.index).layout;
-        return {b.XPos, b.YPos, b.BarBreite, b.BarHoehe, b.Drehrichtung};
-    }
-    case 'G': {
-        const document::GRAFIKZEILE& g = document.graphic(ref.index).layout;
-        return {g.XPos, g.YPos, g.Breite, g.Hoehe, g.Drehrichtung};
-    }
-    case 'O': return box(document.shape(ref.index));
-    case 'F': return box(document.frame(ref.index));
-    default: throw std::out_of_range(std::string("no object kind ") + ref.kind);
-    }
-}
-
-}  // namespace
 
 PixelRect ObjectRect(const ObjectBox& box, std::int32_t pixelsPerInch) {
     // Sums are formed wide so that coordinates pinned at the int32 limits cannot overflow.
@@ -55,7 +25,10 @@ PixelRect ObjectRect(const ObjectBox& box, std::int32_t pixelsPerInch) {
 }
 
 PixelRect ObjectRect(const document::LabelDocument& document, document::ObjectRef ref) {
-    return ObjectRect(boxOf(document, ref), document.pixelsPerInch);
+    // geometry() hands out the fields for editing; here they are only read.
+    const document::Geometry g =
+        document::geometry(const_cast<document::LabelDocument&>(document), ref).values();
+    return ObjectRect(ObjectBox{g.x, g.y, g.width, g.height, g.rotation}, document.pixelsPerInch);
 }
 
 }  // namespace labrix::render
