@@ -16,11 +16,11 @@ std::int32_t ZoomPercentFor(std::int32_t pixelsPerInch) {
 double MmToPixels(double mm, std::int32_t pixelsPerInch) {
     // The value is stored as a double first; its hundredths come from that double, so a value
     // just below x.50 counts as 49 hundredths and rounds down.
-    const double exact = static_cast<double>(static_cast<long double>(pixelsPerInch) *
-                                             kInchesPerMm * static_cast<long double>(mm));
-    const long double wide = exact;
+    const double p = static_cast<double>(static_cast<long double>(pixelsPerInch) * kInchesPerMm *
+                                         static_cast<long double>(mm));
+    const long double wide = p;
     const long double hundredths = std::trunc(wide * 100.0L) - std::trunc(wide) * 100.0L;
-    return hundredths < 50.0L ? std::floor(exact) : std::ceil(exact);
+    return hundredths < 50.0L ? std::floor(p) : std::ceil(p);
 }
 
 double PixelsToMm(double pixels, std::int32_t pixelsPerInch) {
