@@ -19,8 +19,10 @@ public:
     explicit QtSettingsBackend(QString iniFile = userSettingsFile());
 
     bool keyExists(std::string_view key) const override;
-    std::optional<app::SettingValue> read(std::string_view key, std::string_view name) const override;
-    bool write(std::string_view key, std::string_view name, const app::SettingValue& value) override;
+    std::optional<app::SettingValue> read(std::string_view key,
+                                          std::string_view name) const override;
+    bool write(std::string_view key, std::string_view name,
+               const app::SettingValue& value) override;
     bool remove(std::string_view key, std::string_view name) override;
 
 private:

@@ -27,7 +27,8 @@ TEST_F(FormPosRegTest, MissingValuesKeepTheDefaultAndWriteItBack) {
     EXPECT_EQ(text, "\xE4\x80");
     EXPECT_EQ(backend.read(kKey, "Flag"), SettingValue(true));
     EXPECT_EQ(backend.read(kKey, "Number"), SettingValue(std::int32_t{-7}));
-    EXPECT_EQ(backend.read("Software\\Labrix\\Other", "Text"), SettingValue(std::string("\xE4\x80")));
+    EXPECT_EQ(backend.read("Software\\Labrix\\Other", "Text"),
+              SettingValue(std::string("\xE4\x80")));
 
     // From now on the stored values win over the caller's.
     flag = false;

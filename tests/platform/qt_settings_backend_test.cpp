@@ -154,7 +154,8 @@ TEST_F(QtSettingsBackendTest, AWrongTypedLockIsRewrittenAsFalseInTheFile) {
         EXPECT_TRUE(app::readSetting(store, app::kSavingLocked));
     }
     const QtSettingsBackend reopened;
-    EXPECT_EQ(reopened.read(app::kObjectsLocked.key, app::kObjectsLocked.name), SettingValue(false));
+    EXPECT_EQ(reopened.read(app::kObjectsLocked.key, app::kObjectsLocked.name),
+              SettingValue(false));
     EXPECT_EQ(reopened.read(app::kSavingLocked.key, app::kSavingLocked.name), SettingValue(true));
 }
 
