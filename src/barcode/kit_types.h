@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "barcode/symbol.h"
+
+namespace labrix::barcode {
+
+// The kit's type codes, as BarCreate takes them.
+enum class KitType : int {
+    Ean13 = 1,
+    Ean8 = 2,
+    UpcA = 3,
+    Code39WithCheck = 4,
+    Codabar = 5,
+    Code39 = 6,
+    TwoOfFive = 7,
+    Interleaved2of5 = 8,
+    UpcE = 9,
+    Ean13AddOn2 = 10,
+    Ean13AddOn5 = 11,
+    Ean8AddOn2 = 12,
+    Ean8AddOn5 = 13,
+    UpcAAddOn2 = 14,
+    UpcAAddOn5 = 15,
+    UpcEAddOn2 = 16,
+    UpcEAddOn5 = 17,
+    Ean128StartA = 18,
+    Ean128StartB = 19,
+    Ean128StartC = 20,
+    Code93 = 21,
+    Postnet = 22,
+    Code128StartA = 23,
+    Code128StartB = 24,
+    Code128StartC = 25,
+};
+
+bool isKitType(int type);
+
+// The symbol of a kit type for its data and add-on, with the caption as human-readable text
+// when one is given; nothing when the data does not fit the symbology.
+std::optional<Symbol> encodeKitType(KitType type, std::string_view data, std::string_view addOn,
+                                    std::string_view caption);
+
+}  // namespace labrix::barcode

@@ -1,0 +1,26 @@
+#include "render/canvas/recording_canvas.h"
+
+#include <cstdlib>
+
+namespace labrix::render {
+
+Size RecordingCanvas::textExtent(std::string_view text) {
+    const std::int32_t cell = font_.height == 0 ? 16 : std::abs(font_.height);
+    const std::int32_t advance = (cell + 1) / 2;
+    return {static_cast<std::int32_t>(text.size()) * advance, cell};
+}
+
+void RecordingCanvas::textOut(Point origin, std::string_view text) {
+    calls_.push_back(RecordedText{origin, std::string(text), font_, textColor_});
+}
+
+void RecordingCanvas::fillRect(const Rect& rect, ColorRef color) {
+    calls_.push_back(RecordedFill{rect, color});
+}
+
+void RecordingCanvas::lineTo(Point point) {
+    calls_.push_back(RecordedLine{position_, point, pen_});
+    position_ = point;
+}
+
+}  // namespace labrix::render

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "render/canvas/canvas.h"
+
+namespace labrix::render {
+
+struct RecordedFill {
+    Rect rect;
+    ColorRef color = 0;
+    friend bool operator==(const RecordedFill&, const RecordedFill&) = default;
+};
+
+struct RecordedText {
+    Point origin;
+    std::string text;
+    LogFont font;
+    ColorRef color = 0;
+    friend bool operator==(const RecordedText&, const RecordedText&) = default;
+};
+
+struct RecordedLine {
+    Point from;
+    Point to;
+    Pen pen;
+    friend bool operator==(const RecordedLine&, const RecordedLine&) = default;
+};
+
+using RecordedCall = std::variant<RecordedFill, RecordedText, RecordedLine>;
+
+// A canvas for tests: keeps every drawing call with the coordinates as passed (logical units of
+// the mapping then set) and measures texts with fixed-pitch metrics: the cell is as high as the
+// font's height (16 for the default), each character half as wide, rounded up.
+class RecordingCanvas final : public Canvas {
+public:
+    explicit RecordingCanvas(int pixelsPerInch = 300) : dpiX_(pixelsPerInch), dpiY_(pixelsPerInch) {}
+
+    const std::vector<RecordedCall>& calls() const { return calls_; }
+    template <typename Call>
+    std::vector<Call> callsOf() const {
+        std::vector<Call> result;
+        for (const RecordedCall& call : calls_)
+            if (const Call* wanted = std::get_if<Call>(&call)) result.push_back(*wanted);
+        return result;
+    }
+
+    int pixelsPerInchX() const override { return dpiX_; }
+    int pixelsPerInchY() const override { return dpiY_; }
+    Mapping mapping() const override { return mapping_; }
+    void setMapping(const Mapping& mapping) override { mapping_ = mapping; }
+    ColorRef textColor() const override { return textColor_; }
+    void setTextColor(ColorRef color) override { textColor_ = color; }
+    LogFont font() const override { return font_; }
+    void selectFont(const LogFont& font) override { font_ = font; }
+    Size textExtent(std::string_view text) override;
+    void textOut(Point origin, std::string_view text) override;
+    void fillRect(const Rect& rect, ColorRef color) override;
+    Pen pen() const override { return pen_; }
+    void selectPen(const Pen& pen) override { pen_ = pen; }
+    void moveTo(Point point) override { position_ = point; }
+    void lineTo(Point point) override;
+
+private:
+    int dpiX_;
+    int dpiY_;
+    Mapping mapping_;
+    ColorRef textColor_ = 0;
+    LogFont font_;
+    Pen pen_;
+    Point position_;
+    std::vector<RecordedCall> calls_;
+};
+
+}  // namespace labrix::render
