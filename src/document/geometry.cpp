@@ -1,5 +1,6 @@
 #include "document/geometry.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -7,9 +8,24 @@ namespace labrix::document {
 
 namespace {
 
-GeometryFields boxGeometry(OBJEKTZEICHEN& box) {
-    return {box.XPos,   box.YPos,  box.Breite, box.Hoehe, box.Drehrichtung,
-            box.Breite, box.Hoehe, box.Breite, box.Hoehe};
+struct FieldOffsets {
+    std::size_t x, y, width, height, pairAWidth, pairAHeight, pairBWidth, pairBHeight;
+};
+
+template <class Record>
+GeometryFields fieldsOf(Record& record, std::int32_t& rotation, const FieldOffsets& at) {
+    return {{&record, at.x},          {&record, at.y},           {&record, at.width},
+            {&record, at.height},     rotation,                  {&record, at.pairAWidth},
+            {&record, at.pairAHeight}, {&record, at.pairBWidth}, {&record, at.pairBHeight}};
+}
+
+GeometryFields boxFields(OBJEKTZEICHEN& box) {
+    using O = OBJEKTZEICHEN;
+    return fieldsOf(box, box.Drehrichtung,
+                    {.x = offsetof(O, XPos), .y = offsetof(O, YPos),
+                     .width = offsetof(O, Breite), .height = offsetof(O, Hoehe),
+                     .pairAWidth = offsetof(O, Breite), .pairAHeight = offsetof(O, Hoehe),
+                     .pairBWidth = offsetof(O, Breite), .pairBHeight = offsetof(O, Hoehe)});
 }
 
 }  // namespace
@@ -21,22 +37,34 @@ Geometry GeometryFields::values() const {
 GeometryFields geometry(LabelDocument& document, ObjectRef ref) {
     switch (ref.kind) {
     case 'T': {
-        TEXTZEILE& text = document.text(ref.index).layout;
-        return {text.XPos,   text.YPos,           text.TextBreite, text.TextHoehe, text.Drehrichtung,
-                text.Breite, text.SchriftGroesse, text.TextBreite, text.TextHoehe};
+        using T = TEXTZEILE;
+        T& text = document.text(ref.index).layout;
+        return fieldsOf(text, text.Drehrichtung,
+                        {.x = offsetof(T, XPos), .y = offsetof(T, YPos),
+                         .width = offsetof(T, TextBreite), .height = offsetof(T, TextHoehe),
+                         .pairAWidth = offsetof(T, Breite), .pairAHeight = offsetof(T, SchriftGroesse),
+                         .pairBWidth = offsetof(T, TextBreite), .pairBHeight = offsetof(T, TextHoehe)});
     }
     case 'B': {
-        BARZEILE& bar = document.barcode(ref.index).layout;
-        return {bar.XPos,      bar.YPos,     bar.BarBreite, bar.BarHoehe, bar.Drehrichtung,
-                bar.BarBreite, bar.BarHoehe, bar.BarBreite, bar.BarHoehe};
+        using B = BARZEILE;
+        B& bar = document.barcode(ref.index).layout;
+        return fieldsOf(bar, bar.Drehrichtung,
+                        {.x = offsetof(B, XPos), .y = offsetof(B, YPos),
+                         .width = offsetof(B, BarBreite), .height = offsetof(B, BarHoehe),
+                         .pairAWidth = offsetof(B, BarBreite), .pairAHeight = offsetof(B, BarHoehe),
+                         .pairBWidth = offsetof(B, BarBreite), .pairBHeight = offsetof(B, BarHoehe)});
     }
     case 'G': {
-        GRAFIKZEILE& picture = document.graphic(ref.index).layout;
-        return {picture.XPos,   picture.YPos,  picture.Breite,      picture.Hoehe,      picture.Drehrichtung,
-                picture.Breite, picture.Hoehe, picture.PixelBreite, picture.PixelHoehe};
+        using G = GRAFIKZEILE;
+        G& picture = document.graphic(ref.index).layout;
+        return fieldsOf(picture, picture.Drehrichtung,
+                        {.x = offsetof(G, XPos), .y = offsetof(G, YPos),
+                         .width = offsetof(G, Breite), .height = offsetof(G, Hoehe),
+                         .pairAWidth = offsetof(G, Breite), .pairAHeight = offsetof(G, Hoehe),
+                         .pairBWidth = offsetof(G, PixelBreite), .pairBHeight = offsetof(G, PixelHoehe)});
     }
-    case 'O': return boxGeometry(document.shape(ref.index));
-    case 'F': return boxGeometry(document.frame(ref.index));
+    case 'O': return boxFields(document.shape(ref.index));
+    case 'F': return boxFields(document.frame(ref.index));
     default: throw std::out_of_range(std::string("no object kind ") + ref.kind);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "document/label_document.h"
+#include "document/packed_field.h"
 
 namespace labrix::document {
 
@@ -19,18 +20,18 @@ struct Geometry {
     double pairBHeight = 0.0;
 };
 
-// References to the fields that place and size one object. Several references may name the
-// same field (a barcode's rectangle, pair A and pair B are all BarBreite, BarHoehe).
+// The fields that place and size one object, inside its records. Several may name the same
+// field (a barcode's rectangle, pair A and pair B are all BarBreite, BarHoehe).
 struct GeometryFields {
-    double& x;
-    double& y;
-    double& width;
-    double& height;
+    PackedField<double> x;
+    PackedField<double> y;
+    PackedField<double> width;
+    PackedField<double> height;
     std::int32_t& rotation;
-    double& pairAWidth;
-    double& pairAHeight;
-    double& pairBWidth;
-    double& pairBHeight;
+    PackedField<double> pairAWidth;
+    PackedField<double> pairAHeight;
+    PackedField<double> pairBWidth;
+    PackedField<double> pairBHeight;
 
     Geometry values() const;
 };

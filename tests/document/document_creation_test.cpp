@@ -25,8 +25,8 @@ TEST_F(DocumentCreation, AcceptedTextTakesTheTemplateAndGoesOnTop) {
     const TextObject& text = doc.text(1);
     EXPECT_EQ(text.strings.Text, "Preis");
     EXPECT_EQ(text.layout.Farbe, 0x0000FF);
-    EXPECT_EQ(text.layout.XPos, 10.0);
-    EXPECT_EQ(text.layout.YPos, 20.0);
+    EXPECT_EQ(testing::packed(text.layout.XPos), 10.0);
+    EXPECT_EQ(testing::packed(text.layout.YPos), 20.0);
     EXPECT_EQ(text.strings.FormatString, "\x80 ###,##0.00");
     EXPECT_EQ(testing::bytesOf(text.layout), testing::bytesOf(doc.templates.text.layout));
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"applied T1", "created T1"}));
@@ -66,7 +66,7 @@ TEST_F(DocumentCreation, NewTextKeepsTheLastSettingsButNotTheContentOrTheFontBlo
     dialogs.changeText = [&](TextObject& t) { offered = t; };
     ASSERT_EQ(addObject(doc, ports, 'T', 3.0, 4.0), 2);
 
-    EXPECT_EQ(offered.layout.SchriftGroesse, 8.0);
+    EXPECT_EQ(testing::packed(offered.layout.SchriftGroesse), 8.0);
     EXPECT_EQ(offered.layout.Farbe, 0x00FF00);
     EXPECT_EQ(offered.layout.Daten, 3);
     EXPECT_EQ(offered.layout.Duplizieren, 0);
@@ -112,14 +112,14 @@ TEST_F(DocumentCreation, NewBarcodeAndGraphicDropTheIdentityOfTheLastOne) {
     EXPECT_TRUE(offeredBarcode.strings.BarcodeDaten.empty());
     EXPECT_EQ(offeredBarcode.strings.Name, "kept");
     EXPECT_EQ(offeredBarcode.strings.Reserve216, 0);
-    EXPECT_EQ(offeredBarcode.layout.XPos, 1.0);
+    EXPECT_EQ(testing::packed(offeredBarcode.layout.XPos), 1.0);
     EXPECT_TRUE(offeredGraphic.picture.empty());
     EXPECT_EQ(offeredGraphic.layout.Drehrichtung, 0);
     EXPECT_EQ(offeredGraphic.layout.NichtDrucken, 0);
-    EXPECT_EQ(offeredGraphic.layout.Breite, 30.0);
+    EXPECT_EQ(testing::packed(offeredGraphic.layout.Breite), 30.0);
     EXPECT_EQ(offeredGraphic.strings.Ausrichten.Ausrichten, 0);
     EXPECT_EQ(offeredGraphic.strings.RahmenNr, 0);
-    EXPECT_EQ(offeredGraphic.layout.YPos, 2.0);
+    EXPECT_EQ(testing::packed(offeredGraphic.layout.YPos), 2.0);
 }
 
 TEST_F(DocumentCreation, NewShapeStartsFromTheNewShapeValues) {

@@ -44,7 +44,7 @@ TEST_F(DocumentEditingObject, DialogSeesTheObjectAndItsChangesComeBack) {
     EXPECT_EQ(offered.strings.Text, "Artikel");
     const TextObject& text = doc.text(1);
     EXPECT_EQ(text.strings.Text, "Neu");
-    EXPECT_EQ(text.layout.XPos, 8.0);
+    EXPECT_EQ(testing::packed(text.layout.XPos), 8.0);
     EXPECT_EQ(text.layout.padding168, 0xEE);
     EXPECT_EQ(text.layout.Reserve169, 0x42);
     EXPECT_EQ(text.layout.Reserve112[3], 0x17);

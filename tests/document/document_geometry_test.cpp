@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "document/geometry.h"
+#include "document/templates.h"
 #include "document_test_doubles.h"
 
 namespace labrix::document {
@@ -78,6 +79,17 @@ TEST(Geometry, NamesTheFieldsOfEachKind) {
         EXPECT_EQ(geometry(doc, object).x, 40.5);
         EXPECT_EQ(geometry(doc, object).rotation, 0);
     }
+}
+
+TEST(Geometry, AssigningOneFieldToAnotherCopiesTheValue) {
+    LabelDocument doc;
+    doc.appendLoadedObject('O', newShape(1.0, 2.0));
+    doc.appendLoadedObject('B', BarcodeObject{});
+    GeometryFields barcode = geometry(doc, testing::ref('B', 1));
+    barcode.y = geometry(doc, testing::ref('O', 1)).y;
+    barcode.y = 9.0;  // still the barcode's field, not the shape's
+    EXPECT_EQ(testing::packed(doc.barcode(1).layout.YPos), 9.0);
+    EXPECT_EQ(testing::packed(doc.shape(1).YPos), 2.0);
 }
 
 TEST(Geometry, UnknownObjectsThrow) {

@@ -4,6 +4,7 @@
 
 #include "document/label_document.h"
 #include "document/templates.h"
+#include "document_test_doubles.h"
 
 namespace labrix::document {
 namespace {
@@ -37,8 +38,8 @@ TEST(FirstTemplates, NewWindowStartsWithTheDocumentedValues) {
     const TextObject& text = doc.templates.text;
     EXPECT_EQ(text.layout.Zeilenabstand, 10);
     EXPECT_EQ(text.layout.Zeilen, 1);
-    EXPECT_EQ(text.layout.SchriftGroesse, 3.0);
-    EXPECT_EQ(text.layout.Breite, 70.0);
+    EXPECT_EQ(testing::packed(text.layout.SchriftGroesse), 3.0);
+    EXPECT_EQ(testing::packed(text.layout.Breite), 70.0);
     EXPECT_EQ(text.strings.FormatString, "\x80 ###,##0.00");
     EXPECT_EQ(text.strings.RahmenNr, 1);
     EXPECT_EQ(text.strings.RahmenAbstandX, -100000.0);
@@ -50,12 +51,12 @@ TEST(FirstTemplates, NewWindowStartsWithTheDocumentedValues) {
     EXPECT_EQ(barcode.layout.Hintergrund, 0xFFFFFF);
     EXPECT_EQ(barcode.layout.BarVerhBalken, 1);
     EXPECT_EQ(barcode.layout.BarVerhLeerfeld, 3);
-    EXPECT_EQ(barcode.layout.BarHoehe, 10.0);
-    EXPECT_EQ(barcode.layout.BarBreite, 20.0);
+    EXPECT_EQ(testing::packed(barcode.layout.BarHoehe), 10.0);
+    EXPECT_EQ(testing::packed(barcode.layout.BarBreite), 20.0);
     EXPECT_EQ(barcode.layout.Klarschrift, 2);
     EXPECT_EQ(barcode.layout.BarTyp, 1);
     EXPECT_EQ(barcode.layout.DarstellungKopie, 1);
-    EXPECT_EQ(barcode.layout.SchriftBreite, 3.0);
+    EXPECT_EQ(testing::packed(barcode.layout.SchriftBreite), 3.0);
     EXPECT_EQ(barcode.strings.RahmenNr, 0);
     const SCHRIFTDATEN barcodeFont = barcodeFontDefault();
     EXPECT_EQ(std::memcmp(&barcode.strings.Schrift, &barcodeFont, sizeof barcodeFont), 0);
@@ -65,11 +66,11 @@ TEST(NewBoxes, FormatFrameIsASilverFiveMillimetreSquareAtTheClick) {
     const FORMATZEICHEN frame = newFormatFrame(12.5, 7.25);
     const OBJEKTZEICHEN shape = newShape(12.5, 7.25);
     for (const OBJEKTZEICHEN& box : {frame, shape}) {
-        EXPECT_EQ(box.Breite, 5.0);
-        EXPECT_EQ(box.Hoehe, 5.0);
-        EXPECT_EQ(box.Strichstaerke, 0.5);
-        EXPECT_EQ(box.XPos, 12.5);
-        EXPECT_EQ(box.YPos, 7.25);
+        EXPECT_EQ(testing::packed(box.Breite), 5.0);
+        EXPECT_EQ(testing::packed(box.Hoehe), 5.0);
+        EXPECT_EQ(testing::packed(box.Strichstaerke), 0.5);
+        EXPECT_EQ(testing::packed(box.XPos), 12.5);
+        EXPECT_EQ(testing::packed(box.YPos), 7.25);
         EXPECT_EQ(box.Typ, 0);
     }
     EXPECT_EQ(frame.RandFarbe, 0xC0C0C0);

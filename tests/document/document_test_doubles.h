@@ -68,6 +68,13 @@ private:
     }
 };
 
+// Reads a field of a record packed to 4 bytes by value: the test macros take references, which
+// a double at an offset of 4 modulo 8 cannot bind to.
+template <class T>
+T packed(T field) {
+    return field;
+}
+
 template <class Record>
 std::string bytesOf(const Record& record) {
     static_assert(std::is_trivially_copyable_v<Record>);
