@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/file_io.h"
 #include "label_file_test_support.h"
 
 namespace labrix::document {
@@ -55,6 +59,19 @@ TEST(LabelFileRoundTrip, EmptyLabelIsHeaderAndAnEmptyDataSourceRecord) {
     ASSERT_TRUE(loadLabelBytes(loaded, written, environment.context()));
     EXPECT_EQ(loaded.orderCount(), 0);
     EXPECT_EQ(labelFileBytes(loaded), written);
+}
+
+// The stored samples (also the fuzzer's seeds) pin the written bytes: a change of the writer
+// that would change files shows here.
+TEST(LabelFileRoundTrip, StoredSamplesAreWhatTheWriterWrites) {
+    const char* fixtures = std::getenv("LABRIX_FIXTURES");
+    if (fixtures == nullptr) GTEST_SKIP() << "LABRIX_FIXTURES not set";
+    const std::filesystem::path labels = std::filesystem::path(fixtures) / "labels";
+    EXPECT_EQ(base::readWholeFile(labels / "every-kind.etk"), labelFileBytes(sampleLabel()));
+    EXPECT_EQ(base::readWholeFile(labels / "empty.etk"), labelFileBytes(LabelDocument{}));
+    LoadEnvironment environment;
+    LabelDocument dated;
+    EXPECT_TRUE(loadLabel(dated, labels / "dates-and-metafile.etk", environment.context()));
 }
 
 }  // namespace
