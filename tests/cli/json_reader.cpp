@@ -64,7 +64,8 @@ private:
             std::string name = parseString();
             if (peek() != ':') fail("expected ':'");
             ++position_;
-            value.members.emplace_back(std::move(name), parseValue());
+            value.memberNames.push_back(std::move(name));
+            value.elements.push_back(parseValue());
         } while (comma());
         if (peek() != '}') fail("expected '}'");
         ++position_;
@@ -163,8 +164,8 @@ private:
 }  // namespace
 
 const JsonValue& JsonValue::operator[](std::string_view name) const {
-    for (const auto& [key, value] : members) {
-        if (key == name) return value;
+    for (std::size_t i = 0; i < memberNames.size(); ++i) {
+        if (memberNames[i] == name) return elements[i];
     }
     throw std::out_of_range("no member " + std::string(name));
 }
@@ -174,12 +175,6 @@ double JsonValue::number() const {
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
-}
-
-std::vector<std::string> JsonValue::memberNames() const {
-    std::vector<std::string> names;
-    for (const auto& member : members) names.push_back(member.first);
-    return names;
 }
 
 JsonValue parseJson(std::string_view text) { return Parser(text).document(); }

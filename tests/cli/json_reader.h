@@ -6,7 +6,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace labrix::testing {
@@ -16,14 +15,13 @@ struct JsonValue {
     Type type = Type::Null;
     bool boolean = false;
     std::string text;  // a string's UTF-8 value, or a number as written
-    std::vector<JsonValue> elements;
-    std::vector<std::pair<std::string, JsonValue>> members;  // in written order
+    std::vector<JsonValue> elements;      // of an array, or the member values of an object
+    std::vector<std::string> memberNames;  // of an object, in written order
 
     // Member by name; throws std::out_of_range when there is none.
     const JsonValue& operator[](std::string_view name) const;
     const JsonValue& operator[](std::size_t index) const { return elements.at(index); }
     double number() const;
-    std::vector<std::string> memberNames() const;
 };
 
 // Throws std::runtime_error at the first byte that is not valid JSON (trailing text included).
