@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "document/settings_transfer.h"
 #include "document/templates.h"
@@ -24,8 +25,8 @@ std::int32_t lineCount(std::string_view text) {
     return lines;
 }
 
-// New objects take the settings last used for their kind, but never the content or the
-// identity of the object those settings came from.
+// Kinds T, B, G and O: new objects take the settings last used for their kind, but never the
+// content or the identity of the object those settings came from.
 void prepareTemplate(ObjectTemplates& templates, char kind, double x, double y,
                      std::string_view initialText) {
     switch (kind) {
@@ -66,8 +67,7 @@ void prepareTemplate(ObjectTemplates& templates, char kind, double x, double y,
         graphic.strings.RahmenArt = 0;
         return;
     }
-    case 'O': templates.shape = newShape(x, y); return;
-    default: throw std::invalid_argument(std::string("no settings template for kind ") + kind);
+    default: templates.shape = newShape(x, y); return;
     }
 }
 

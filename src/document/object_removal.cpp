@@ -1,7 +1,7 @@
 #include "document/object_operations.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <string_view>
 
 namespace labrix::document {
 
