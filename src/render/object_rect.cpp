@@ -5,7 +5,7 @@
 
 namespace labrix::render {
 
-PixelRect ObjectRect(const ObjectBox& box, std::int32_t pixelsPerInch) {
+Rect ObjectRect(const ObjectBox& box, std::int32_t pixelsPerInch) {
     // Sums are formed wide so that coordinates pinned at the int32 limits cannot overflow.
     const std::int64_t l = MmToWholePixels(box.x, pixelsPerInch);
     const std::int64_t t = MmToWholePixels(box.y, pixelsPerInch);
@@ -13,7 +13,7 @@ PixelRect ObjectRect(const ObjectBox& box, std::int32_t pixelsPerInch) {
     const std::int64_t h = MmToWholePixels(box.height, pixelsPerInch);
     const auto rect = [](std::int64_t left, std::int64_t top, std::int64_t right,
                          std::int64_t bottom) {
-        return PixelRect{TruncateToInt32(left), TruncateToInt32(top), TruncateToInt32(right),
+        return Rect{TruncateToInt32(left), TruncateToInt32(top), TruncateToInt32(right),
                          TruncateToInt32(bottom)};
     };
     switch (box.turn) {
@@ -24,7 +24,7 @@ PixelRect ObjectRect(const ObjectBox& box, std::int32_t pixelsPerInch) {
     }
 }
 
-PixelRect ObjectRect(const document::LabelDocument& document, document::ObjectRef ref) {
+Rect ObjectRect(const document::LabelDocument& document, document::ObjectRef ref) {
     // geometry() hands out the fields for editing; here they are only read.
     const document::Geometry g =
         document::geometry(const_cast<document::LabelDocument&>(document), ref).values();

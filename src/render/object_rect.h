@@ -6,17 +6,9 @@
 
 #include "document/label_document.h"
 #include "document/records.h"
+#include "render/canvas/geometry.h"
 
 namespace labrix::render {
-
-struct PixelRect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
-
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 // An object's geometry in millimetres: the anchor, the unturned width and height, and the turn
 // in quarter turns counter-clockwise about the anchor.
@@ -31,11 +23,11 @@ struct ObjectBox {
 // The anchor is the corner where the unturned box's top-left corner ends up after turning, so a
 // turned text starts at its anchor and runs up (1), left (2) or down (3). Anchor and size are
 // converted separately. A turn outside 0..3 (only a damaged file has one) counts as unturned.
-PixelRect ObjectRect(const ObjectBox& box, std::int32_t pixelsPerInch);
+Rect ObjectRect(const ObjectBox& box, std::int32_t pixelsPerInch);
 
 // The rectangle of one object of the document, in document pixels at the document's current
 // resolution, before any screen or print offset. Throws std::out_of_range for a reference to
 // no object.
-PixelRect ObjectRect(const document::LabelDocument& document, document::ObjectRef ref);
+Rect ObjectRect(const document::LabelDocument& document, document::ObjectRef ref);
 
 }  // namespace labrix::render

@@ -8,7 +8,7 @@
 
 using namespace labrix;
 using render::ObjectRect;
-using render::PixelRect;
+using render::Rect;
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_F(ObjectRectOfEveryKind, TurnsAboutTheAnchor) {
     // At 120 dpi: L 47, T 236, W 142, H 24.
     struct Case {
         std::int32_t turn;
-        PixelRect rect;
+        Rect rect;
     };
     const Case cases[] = {
         {0, {47, 236, 189, 260}},
@@ -93,7 +93,7 @@ TEST_F(ObjectRectOfEveryKind, TurnsAboutTheAnchor) {
 
 TEST_F(ObjectRectOfEveryKind, UsesTheDocumentsCurrentResolution) {
     doc.pixelsPerInch = 600;  // while printing
-    EXPECT_EQ(ObjectRect(doc, ref('F', 1)), (PixelRect{236, 1181, 945, 1299}));
+    EXPECT_EQ(ObjectRect(doc, ref('F', 1)), (Rect{236, 1181, 945, 1299}));
 }
 
 TEST_F(ObjectRectOfEveryKind, RefusesReferencesToNoObject) {
@@ -105,12 +105,12 @@ TEST_F(ObjectRectOfEveryKind, RefusesReferencesToNoObject) {
 TEST(ObjectRect, ConvertsAnchorAndSizeSeparately) {
     // 0.3 mm is 1.417 pixels: 1 + 1, where the 0.6 mm sum would give 3.
     const render::ObjectBox box{0.3, 0.3, 0.3, 0.3, 0};
-    EXPECT_EQ(ObjectRect(box, 120), (PixelRect{1, 1, 2, 2}));
+    EXPECT_EQ(ObjectRect(box, 120), (Rect{1, 1, 2, 2}));
 }
 
 TEST(ObjectRect, HugeSizesFromDamagedFilesStayInRange) {
     const render::ObjectBox box{1e300, -1e300, 1e300, 1e300, 2};
-    const PixelRect rect = ObjectRect(box, 120);
+    const Rect rect = ObjectRect(box, 120);
     EXPECT_EQ(rect.left, 0);  // max - max
     EXPECT_EQ(rect.top, std::numeric_limits<std::int32_t>::min());
 }
