@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace labrix::objects {
+
+// Positions in the barcode type list "BarTyp"; the object stores `BarTyp` = index + 1.
+enum BarcodeTypeIndex : int {
+    kEan13 = 0,
+    kEan8 = 1,
+    kUpcA = 2,
+    kUpcE = 3,
+    kCodabar = 4,
+    kCode39 = 5,
+    kTwoOfFive = 6,
+    kInterleaved2of5 = 7,
+    kEan13AddOn2 = 8,
+    kEan13AddOn5 = 9,
+    kEan8AddOn2 = 10,
+    kEan8AddOn5 = 11,
+    kUpcAAddOn2 = 12,
+    kUpcAAddOn5 = 13,
+    kUpcEAddOn2 = 14,
+    kUpcEAddOn5 = 15,
+    kUccEan128 = 16,
+    kCode93 = 17,
+    kPostnet = 18,
+    kReserved = 19,
+    kCode128 = 20,
+    kCode128A = 21,
+    kCode128B = 22,
+    kCode128C = 23,
+    kQuelle = 24,
+};
+
+inline constexpr int kBarcodeTypeCount = 25;
+
+// The data rule of a barcode type: the fixed data length with its check digit (0 = free length),
+// the check-digit weight (0 = no check digit) and whether a "0" is put in front of the data
+// before the check digit is computed. UCC/EAN-128 has free length here: its groups carry the
+// lengths and check digits (ai_groups.h).
+struct DataRule {
+    std::int32_t length = 0;
+    std::int32_t weight = 0;
+    bool zeroInFront = false;
+    bool fixed = false;
+};
+
+// An index outside the list has free length and no check digit.
+DataRule BarcodeDataRule(int index);
+// Digits of the add-on (2 or 5) that follow the main data, 0 for types without one.
+int AddOnRule(int index);
+// The caption in the list "BarTyp" (code page 1252); empty outside the list.
+std::string_view BarcodeTypeCaption(int index);
+// UPC-E and its add-on types, whose check digit comes from the expanded UPC-A number.
+bool IsUpcEType(int index);
+
+}  // namespace labrix::objects
