@@ -26,6 +26,19 @@ bool endsWithLabelSuffix(const std::string& name) {
     return true;
 }
 
+// Reserving about the whole size up front spares the copies of a growing buffer, which
+// pictures would otherwise make costly.
+std::size_t estimatedSize(const LabelDocument& document) {
+    constexpr std::size_t kHeadAndDataSource = 2048;
+    constexpr std::size_t kPerTextOrBarcode = 512;
+    constexpr std::size_t kPerOtherObject = 256;
+    std::size_t size = kHeadAndDataSource + sizeof(ObjectRef) * document.order.size() +
+                       kPerTextOrBarcode * (document.texts.size() + document.barcodes.size()) +
+                       kPerOtherObject * (document.graphics.size() + document.shapes.size() + document.frames.size());
+    for (const GraphicObject& graphic : document.graphics) size += graphic.picture.bytes.size();
+    return size;
+}
+
 }  // namespace
 
 std::filesystem::path labelFileTarget(const std::filesystem::path& path) {
@@ -36,6 +49,7 @@ std::filesystem::path labelFileTarget(const std::filesystem::path& path) {
 
 std::string labelFileBytes(const LabelDocument& document) {
     std::string bytes;
+    bytes.reserve(estimatedSize(document));
     base::ByteWriter out(bytes);
     out.put(kLabelFileMagic);
     out.putI32(document.pixelsPerInch);
