@@ -69,7 +69,8 @@ TEST(LabelFileLoad, DateSettingsOfOtherSourcesAreCleared) {
     saved.texts.push_back(text);
     saved.order = {ref('T', 1)};
     LoadEnvironment environment;
-    const TextObject& read = loaded(saved, environment.context()).text(1);
+    const LabelDocument document = loaded(saved, environment.context());
+    const TextObject& read = document.text(1);
     EXPECT_EQ(read.layout.Datum, 0);
     EXPECT_EQ(read.layout.AddTage, 0);
     EXPECT_EQ(read.layout.Zeilen, 3);
