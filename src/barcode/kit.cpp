@@ -84,6 +84,13 @@ void BarDrawEx(BarHandle handle, render::Canvas& canvas, const render::Rect& rec
     BarDraw(handle, canvas, rect, angle, options);
 }
 
+std::optional<int> BarSymbolLength(BarHandle handle, int modulePixels) {
+    if (!handle) return std::nullopt;
+    const std::optional<Symbol> symbol = encodeKitType(handle->type, handle->data, handle->addOn, handle->caption);
+    if (!symbol) return std::nullopt;
+    return symbol->totalModules() * modulePixels;
+}
+
 bool BarGetRect(BarHandle handle, render::Rect& rect) {
     if (!handle || !handle->lastRect) return false;
     rect = *handle->lastRect;

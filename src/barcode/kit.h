@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "render/canvas/canvas.h"
@@ -46,6 +47,10 @@ void BarDrawEx(BarHandle handle, render::Canvas& canvas, const render::Rect& rec
 // The rectangle the last draw or computation covered (logical units, quiet zones included);
 // false when there was none or the data could not be encoded.
 bool BarGetRect(BarHandle handle, render::Rect& rect);
+
+// Length of the symbol with its quiet zones at modulePixels per module, for callers that choose
+// a module width rather than a rectangle; nothing when the data cannot be encoded.
+std::optional<int> BarSymbolLength(BarHandle handle, int modulePixels);
 
 // Owns a handle and destroys it.
 struct BarDeleter {
