@@ -1,12 +1,10 @@
 #include "document/object_record_io.h"
 
-#include <cstddef>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "document/picture_stream.h"
+#include "document/object_record_graphic.h"
 #include "format/fixed_text.h"
 #include "variables/date_format.h"
 
@@ -18,54 +16,13 @@ constexpr std::int32_t kFontBlockSize = sizeof(SCHRIFTDATEN);
 constexpr std::int32_t kLinkSlotsField = 2;  // the slot count is this field + 9
 constexpr std::int32_t kLinkSlotsBeyondField = 9;
 constexpr std::int32_t kAlignmentFollows = 3;
-constexpr std::int32_t kPictureFollows = 3;
 
 constexpr std::int32_t kSourceDate = 5;  // "Datum"
 // "Woche/Tag" and any later date format keep the content as stored.
 constexpr std::int32_t kLastRefreshedDateFormat = variables::kTimeCode;
 
-constexpr std::int32_t kFirstVersionWithGraphicLayout = 1;     // before: a 92-byte layout
-constexpr std::int32_t kFirstVersionPlacedOnPage = 2;          // before: relative to the margins
-constexpr std::int32_t kFirstVersionWithFontBlock = 3;         // before: the face name only
-constexpr std::int32_t kFirstVersionWithGraphicAlignment = 4;  // before: no alignment block
-
-#pragma pack(push, 4)
-struct GraphicLayoutVersion0 {
-    std::int32_t Reihenfolge;
-    std::uint32_t Bildreferenz;
-    float PixelHoehe;
-    float PixelBreite;
-    double Hoehe;
-    double Breite;
-    std::int32_t Metafile;
-    std::int32_t Textlaenge;
-    double XPos;
-    double YPos;
-    std::int32_t Drehrichtung;
-    std::uint8_t tail[32];  // the fields from GRAFIKZEILE offset 68 on
-};
-#pragma pack(pop)
-static_assert(sizeof(GraphicLayoutVersion0) == 92 && offsetof(GraphicLayoutVersion0, tail) == 60);
-static_assert(sizeof(GRAFIKZEILE) - offsetof(GRAFIKZEILE, Reserve68) == 32);
-
-GRAFIKZEILE readGraphicLayoutVersion0(base::ByteReader& in) {
-    const auto old = in.read<GraphicLayoutVersion0>();
-    GRAFIKZEILE layout;
-    layout.Reihenfolge = old.Reihenfolge;
-    layout.Bildreferenz = old.Bildreferenz;
-    layout.PixelHoehe = old.PixelHoehe;
-    layout.PixelBreite = old.PixelBreite;
-    layout.Hoehe = old.Hoehe;
-    layout.Breite = old.Breite;
-    layout.Metafile = old.Metafile;
-    layout.Textlaenge = old.Textlaenge;
-    layout.XPos = old.XPos;
-    layout.YPos = old.YPos;
-    layout.Drehrichtung = old.Drehrichtung;
-    std::memcpy(reinterpret_cast<unsigned char*>(&layout) + offsetof(GRAFIKZEILE, Reserve68), old.tail,
-                sizeof old.tail);
-    return layout;
-}
+constexpr std::int32_t kFirstVersionPlacedOnPage = 2;   // before: relative to the margins
+constexpr std::int32_t kFirstVersionWithFontBlock = 3;  // before: the face name only
 
 void writeLinks(const VERKNUEPFUNG (&links)[kLinkSlots], base::ByteWriter& out) {
     for (int slot = 1; slot < kLinkSlots; ++slot) out.putValue(links[slot]);
@@ -181,35 +138,6 @@ BarcodeObject readBarcode(const RecordHeader& header, base::ByteReader& in, std:
     return barcode;
 }
 
-// The strings of a graphic are not stored; an empty one states the length it was read with.
-std::int32_t graphicStringLength(const std::string& text, std::int32_t lengthRead) {
-    return text.empty() ? lengthRead : storedLength(text);
-}
-
-void writeGraphic(const GraphicObject& graphic, base::ByteWriter& out) {
-    const GRAFIKZEICHEN& s = graphic.strings;
-    writeRecordHeader({'G',
-                       {graphicStringLength(s.Reserve0, graphic.storedReserve0Length),
-                        graphicStringLength(s.Dateiname, graphic.storedDateinameLength), kPictureFollows, 0, 0, 0, 0, 0,
-                        0, 0}},
-                      out);
-    out.putValue(s.Ausrichten);
-    out.putValue(graphic.layout);
-    out.put(pictureStreamForWriting(graphic.picture, graphic.layout.Metafile == 1));
-}
-
-GraphicObject readGraphic(const RecordHeader& header, base::ByteReader& in, std::int32_t version) {
-    GraphicObject graphic;
-    graphic.storedReserve0Length = header.h[0];
-    graphic.storedDateinameLength = header.h[1];
-    if (version >= kFirstVersionWithGraphicAlignment) in.readInto(graphic.strings.Ausrichten);
-    graphic.layout = version < kFirstVersionWithGraphicLayout ? readGraphicLayoutVersion0(in) : in.read<GRAFIKZEILE>();
-    std::optional<Picture> picture = readPictureStream(in);
-    if (!picture) throw InvalidRecord("no readable picture stream");
-    graphic.picture = std::move(*picture);
-    return graphic;
-}
-
 void writeShapeLayout(char kind, const OBJEKTZEICHEN& layout, base::ByteWriter& out) {
     writeRecordHeader({kind, {}}, out);
     out.putValue(layout);
@@ -230,7 +158,7 @@ LoadedRecords readRecords(const RecordHeader& header, base::ByteReader& in, std:
         return barcode;
     }
     case 'G': {
-        GraphicObject graphic = readGraphic(header, in, version);
+        GraphicObject graphic = readGraphicRecord(header, in, version);
         if (placedOnMargins) moveOntoPage(graphic.layout, sheet);
         return graphic;
     }
@@ -250,7 +178,7 @@ void writeObjectRecord(const LabelDocument& document, ObjectRef ref, base::ByteW
     switch (ref.kind) {
     case 'T': return writeText(document.text(ref.index), out);
     case 'B': return writeBarcode(document.barcode(ref.index), out);
-    case 'G': return writeGraphic(document.graphic(ref.index), out);
+    case 'G': return writeGraphicRecord(document.graphic(ref.index), out);
     case 'O': return writeShapeLayout('O', document.shape(ref.index), out);
     case 'F': return writeShapeLayout('F', document.frame(ref.index), out);
     default: throw std::out_of_range(std::string("no object kind ") + ref.kind);
