@@ -15,7 +15,8 @@ BarcodeDataFields SplitBarcodeData(std::string_view content, int index) {
     if (addOnLength(index) == 0) return {std::string(content), {}};
     const auto mainLength = static_cast<std::size_t>(BarcodeDataRule(index).length);
     const std::string_view main = content.substr(0, mainLength);
-    return {std::string(main), std::string(content.substr(main.size()).substr(0, addOnLength(index)))};
+    const std::string_view addOn = content.substr(main.size()).substr(0, addOnLength(index));
+    return {std::string(main), std::string(addOn)};
 }
 
 std::string JoinBarcodeData(const BarcodeDataFields& fields, int index) {

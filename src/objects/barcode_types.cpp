@@ -69,6 +69,8 @@ std::string_view BarcodeTypeCaption(int index) {
     return type ? type->caption : std::string_view{};
 }
 
-bool IsUpcEType(int index) { return index == kUpcE || index == kUpcEAddOn2 || index == kUpcEAddOn5; }
+bool IsUpcEType(int index) {
+    return index == kUpcE || index == kUpcEAddOn2 || index == kUpcEAddOn5;
+}
 
 }  // namespace labrix::objects

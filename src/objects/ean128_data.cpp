@@ -19,8 +19,10 @@ std::string PrepareEan128Data(std::string_view content, std::int32_t separatorCh
             identifier.clear();
         } else if (c == ')') {
             const std::optional<AiGroup> group = FindAiGroup(identifier);
-            if (!group)
-                messages.show(base::MessageKind::Information, kGroupNotSupported, base::Buttons::Ok);
+            if (!group) {
+                messages.show(base::MessageKind::Information, kGroupNotSupported,
+                              base::Buttons::Ok);
+            }
             afterVariable = afterVariable || !group || !group->isFixed();
         } else if (!marker) {
             identifier += c;

@@ -12,7 +12,8 @@ std::optional<AiGroup> GroupOfContentCell(std::string_view groupText, base::Mess
         return std::nullopt;
     }
     const std::optional<AiGroup> group = FindAiGroupOfText(groupText);
-    if (!group) messages.show(base::MessageKind::Information, kGroupNotSupported, base::Buttons::Ok);
+    if (!group)
+        messages.show(base::MessageKind::Information, kGroupNotSupported, base::Buttons::Ok);
     return group;
 }
 

@@ -28,7 +28,8 @@ GroupPairs SplitIntoGroupPairs(std::string_view content, std::int32_t separatorC
     bool inIdentifier = false;
     std::string collected;
     const auto shown = [&]() -> GroupPair* {
-        return pair >= 0 && pair < kGroupPairCount ? &pairs[static_cast<std::size_t>(pair)] : nullptr;
+        if (pair < 0 || pair >= kGroupPairCount) return nullptr;
+        return &pairs[static_cast<std::size_t>(pair)];
     };
     for (const char c : content) {
         if (c == '(') {

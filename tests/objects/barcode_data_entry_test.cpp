@@ -42,7 +42,7 @@ TEST(BarcodeDataEntryTest, LeavingTheDataFieldChecksFixedLengths) {
     };
     for (const LeaveCase& c : cases) {
         testing::ScriptedMessages messages;
-        EXPECT_EQ(AcceptDataLength(c.data, c.index, messages), c.accepted) << c.index << " " << c.data;
+        EXPECT_EQ(AcceptDataLength(c.data, c.index, messages), c.accepted) << c.data;
         ASSERT_EQ(messages.shown.size(), c.accepted ? 0u : 1u);
         if (!c.accepted) {
             EXPECT_EQ(messages.shown[0].text, kWrongBarcodeLength);

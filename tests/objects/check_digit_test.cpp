@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace labrix::objects {
 namespace {
@@ -39,7 +40,8 @@ TEST(CheckDigitTest, UpcEUsesTheExpandedUpcANumber) {
         {"1234567", '0'}, {"1987654", '4'}, {"0000000", '0'},
         {"042526A", '0'}, {"042526", '0'},
     };
-    for (const auto& [digits, expected] : cases) EXPECT_EQ(UpcECheckDigit(digits), expected) << digits;
+    for (const auto& [digits, expected] : cases)
+        EXPECT_EQ(UpcECheckDigit(digits), expected) << digits;
 }
 
 }  // namespace
