@@ -7,6 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libqt6svg6
   fonts-liberation
+  zint zbar-tools
+  libsqlite3-dev
 )
 
 missing=()

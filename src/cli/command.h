@@ -36,5 +36,6 @@ inline void requireArgumentCount(Arguments arguments, std::size_t count) {
 // The commands; each lives in its own <name>_command.cpp and returns the exit code.
 int runDump(Arguments arguments);
 int runResave(Arguments arguments);
+int runBarcode(Arguments arguments);
 
 }  // namespace labrix::cli

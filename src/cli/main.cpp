@@ -16,6 +16,10 @@ constexpr Command kCommands[] = {
     {"dump", "FILE.etk|FILE.frm", "print a label or a format preset as JSON (UTF-8)",
      labrix::cli::runDump},
     {"resave", "IN OUT", "load a label and save it again", labrix::cli::runResave},
+    {"barcode",
+     "--type N --data TEXT [--addon TEXT] [--readable none|above|below] [--dpi D] "
+     "--out FILE.png|svg|pdf",
+     "draw one symbol of kit type N (1 to 25)", labrix::cli::runBarcode},
 };
 
 std::string callOf(const Command& command) {

@@ -1,0 +1,89 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "barcode/kit.h"
+#include "base/cp1252.h"
+#include "cli/command.h"
+#include "platform/headless_gui.h"
+#include "platform/qt_canvas.h"
+
+namespace labrix::cli {
+
+namespace {
+
+// Nominal module width and symbol proportions of the drawn image.
+constexpr double kModuleMillimetres = 0.33;
+constexpr int kBarModules = 60;
+constexpr int kTextModules = 10;
+constexpr int kHighestDpi = 2400;
+
+// "--name value" pairs; every option takes a value and may appear once.
+std::map<std::string, std::string> optionsOf(Arguments arguments) {
+    std::map<std::string, std::string> options;
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        if (i + 1 >= arguments.size() || arguments[i].rfind("--", 0) != 0) throw UsageError();
+        if (!options.emplace(arguments[i].substr(2), arguments[i + 1]).second) throw UsageError();
+    }
+    for (const auto& [name, value] : options)
+        if (name != "type" && name != "data" && name != "addon" && name != "readable" && name != "dpi" && name != "out")
+            throw UsageError();
+    if (!options.count("type") || !options.count("data") || !options.count("out")) throw UsageError();
+    return options;
+}
+
+int wholeNumber(const std::string& text, int lowest, int highest, const std::string& what) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
+        throw CommandFailure(what + " must be a whole number from " + std::to_string(lowest) + " to " +
+                             std::to_string(highest) + ": \"" + text + "\"");
+    return value;
+}
+
+std::uint32_t readableOption(const std::string& text) {
+    if (text == "none") return barcode::kReadableNone;
+    if (text == "above") return barcode::kReadableAbove;
+    if (text == "below") return barcode::kReadableBelow;
+    throw UsageError();
+}
+
+}  // namespace
+
+// Draws one symbol of a kit type into a PNG, SVG or PDF file, with 0.33 mm modules rounded to
+// whole pixels of the resolution. Texts are taken as UTF-8 and encoded as code page 1252.
+int runBarcode(Arguments arguments) {
+    const std::map<std::string, std::string> options = optionsOf(arguments);
+    const int type = wholeNumber(options.at("type"), 1, 25, "the type");
+    const int dpi = options.count("dpi") ? wholeNumber(options.at("dpi"), 1, kHighestDpi, "the resolution") : 300;
+    const std::uint32_t readable = options.count("readable") ? readableOption(options.at("readable")) : barcode::kReadableBelow;
+    const std::string& out = options.at("out");
+    if (!platform::imageFileFormatOf(out)) throw CommandFailure("the output must be a .png, .svg or .pdf file: " + out);
+
+    const std::string data = base::utf8ToCp1252(options.at("data"));
+    const std::string addOn = options.count("addon") ? base::utf8ToCp1252(options.at("addon")) : std::string();
+    const barcode::UniqueBar bar(barcode::BarCreate(type, 256));
+    barcode::BarSetData(bar.get(), data, static_cast<int>(data.size()), {}, 0);
+    barcode::BarSetAddOnData(bar.get(), addOn, static_cast<int>(addOn.size()));
+
+    const int modulePixels = std::max(1, static_cast<int>(std::lround(kModuleMillimetres / 25.4 * dpi)));
+    const std::optional<int> length = barcode::BarSymbolLength(bar.get(), modulePixels);
+    if (!length) throw CommandFailure("kit type " + std::to_string(type) + " cannot encode this data");
+    const int textPixels = readable == barcode::kReadableNone ? 0 : kTextModules * modulePixels;
+    const render::Size page{*length, kBarModules * modulePixels + textPixels};
+
+    platform::ensureGuiApplication();
+    const bool written = platform::drawToImageFile(out, page, dpi, [&](render::Canvas& canvas) {
+        render::LogFont font;
+        font.height = textPixels;
+        canvas.selectFont(font);
+        barcode::BarDrawEx(bar.get(), canvas, {0, 0, page.cx, page.cy}, 0, readable);
+    });
+    if (!written) throw CommandFailure("cannot write " + out);
+    return 0;
+}
+
+}  // namespace labrix::cli
