@@ -36,7 +36,11 @@ bool writeAll(int fd, std::string_view bytes) {
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path directory =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string pattern = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
+    // A hidden name beside the target, so that the rename stays on one file system.
+    std::string hiddenName = path.filename().string();
+    hiddenName.insert(0, 1, '.');
+    hiddenName.append(".XXXXXX");
+    std::string pattern = (directory / hiddenName).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return false;
     const bool ok = writeAll(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
