@@ -18,11 +18,12 @@ public:
 
     // True when the link's kind (and, for file tables, the file's type) is this driver's.
     virtual bool takes(const DatabaseLink& link) const = 0;
-    // Opens the link's table or query read-only; throws DataSourceError when it cannot.
+    // Opens the link's table or query read-only; throws DataSourceError when it cannot. SQL
+    // kinds run statementOf(tableOrSql) (sql_model.h).
     virtual std::unique_ptr<DataSet> open(const DatabaseLink& link) const = 0;
-    // The tables of the database the link names (its tableOrSql is ignored), without system
-    // tables, for the table list of the source dialog. Throws DataSourceError when the
-    // database cannot be read.
+    // The tables of the database the link names, without system tables, for the table list of
+    // the source dialog. A file table (kind 0) is its own only table: the file name in
+    // tableOrSql. Throws DataSourceError when the database cannot be read.
     virtual std::vector<std::string> tableNames(const DatabaseLink& link) const = 0;
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "datasource/row_source.h"
+#include "datasource/text_format.h"
+
+namespace labrix::datasource {
+
+// The records of a delimited text file, read from the file as they are visited. Missing fields
+// of a short record are empty; extra fields are ignored.
+class TextRows final : public RowSource {
+public:
+    // Throws DataSourceError when the file cannot be read or has no header line.
+    explicit TextRows(const std::filesystem::path& file);
+
+    const std::vector<std::string>& fieldNames() const override { return names_; }
+    void rewind() override;
+    bool advance() override;
+    std::string text(std::size_t column) override;
+    std::int64_t rowCount() override;
+    void close() override { file_.close(); }
+
+private:
+    std::string toCp1252(const std::string& stored) const;
+
+    std::filesystem::path path_;
+    std::filebuf file_;
+    TextFormat format_;
+    std::streamoff dataStart_ = 0;
+    std::vector<std::string> names_;
+    std::vector<std::string> fields_;
+};
+
+}  // namespace labrix::datasource

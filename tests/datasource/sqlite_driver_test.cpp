@@ -1,0 +1,136 @@
+#include "datasource/sqlite_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "datasource/source_kind.h"
+#include "scratch_directory.h"
+#include "sqlite_fixture.h"
+
+namespace labrix::datasource {
+namespace {
+
+class SqliteDriverTest : public testing::ScratchDirectory {
+protected:
+    void SetUp() override {
+        ScratchDirectory::SetUp();
+        addSqliteDrivers(drivers);
+        file = dir / "Artikel.sqlite";
+        testing::makeSqliteFile(file,
+                                "CREATE TABLE artikel (nr INTEGER, name TEXT, preis REAL, bild BLOB, leer TEXT);"
+                                "INSERT INTO artikel VALUES (3, 'M\xC3\xBC" "ller', 12.5, x'41420043', NULL);"
+                                "INSERT INTO artikel VALUES (1, 'ZEBRA', 2.0, NULL, 'x');"
+                                "INSERT INTO artikel VALUES (2, 'zebra', 1e20, NULL, '');");
+    }
+
+    DatabaseLink link(SourceKind kind, std::string tableOrSql) const {
+        DatabaseLink l;
+        l.databaseName = file.string();
+        l.tableOrSql = std::move(tableOrSql);
+        l.sourceKind = storedKind(kind);
+        return l;
+    }
+
+    DriverRegistry drivers;
+    std::filesystem::path file;
+};
+
+TEST_F(SqliteDriverTest, ReadsFieldsInTableOrderAndValuesAsText) {
+    const auto set = openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers);
+    EXPECT_EQ(set->fieldNames(), (std::vector<std::string>{"nr", "name", "preis", "bild", "leer"}));
+    EXPECT_EQ(set->recordCount(), 3);
+    EXPECT_EQ(set->fieldText("nr"), "3");
+    EXPECT_EQ(set->fieldText("name"), "M\xFCller");
+    EXPECT_EQ(set->fieldText("preis"), "12,5");
+    EXPECT_EQ(set->fieldText("bild"), std::string("AB\0C", 4));
+    EXPECT_EQ(set->fieldText("leer"), "");
+    set->next();
+    EXPECT_EQ(set->fieldText("preis"), "2");
+    set->next();
+    EXPECT_EQ(set->fieldText("preis"), "1E20");
+    set->next();
+    EXPECT_TRUE(set->eof());
+    EXPECT_EQ(set->fieldText("nr"), "2");
+}
+
+TEST_F(SqliteDriverTest, TextStoredInCodePage1252IsTakenAsItIs) {
+    testing::makeSqliteFile(file, "INSERT INTO artikel (nr, name) VALUES (4, CAST(x'4DFC6C6C6572' AS TEXT));");
+    const auto set = openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers);
+    ASSERT_TRUE(set->locate("nr", "4"));
+    EXPECT_EQ(set->fieldText("name"), "M\xFCller");
+}
+
+TEST_F(SqliteDriverTest, TableNamesAreQuotedNotPasted) {
+    testing::makeSqliteFile(file, "CREATE TABLE \"Lager \"\"Nord\"\"; DROP TABLE artikel\" (a);"
+                                  "INSERT INTO \"Lager \"\"Nord\"\"; DROP TABLE artikel\" VALUES ('x');");
+    const auto set = openDataSet(link(SourceKind::SqliteTable, "Lager \"Nord\"; DROP TABLE artikel"), drivers);
+    EXPECT_EQ(set->fieldText("a"), "x");
+    EXPECT_EQ(openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers)->recordCount(), 3);
+}
+
+TEST_F(SqliteDriverTest, SortsByAFieldAndKeepsRecordsReachableByBookmark) {
+    const auto set = openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers);
+    ASSERT_TRUE(set->sortBy("NR"));
+    std::string order;
+    for (set->first(); !set->eof(); set->next()) order += *set->fieldText("nr");
+    EXPECT_EQ(order, "123");
+    ASSERT_TRUE(set->gotoBookmark(Bookmark{1}));
+    EXPECT_EQ(set->fieldText("name"), "zebra");
+    ASSERT_TRUE(set->gotoBookmark(Bookmark{0}));
+    EXPECT_EQ(set->fieldText("name"), "ZEBRA");
+    EXPECT_FALSE(set->sortBy("gibt es nicht"));
+}
+
+TEST_F(SqliteDriverTest, LocateComparesTheTextExactly) {
+    const auto set = openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers);
+    EXPECT_TRUE(set->locate("name", "ZEBRA"));
+    EXPECT_EQ(set->fieldText("nr"), "1");
+    EXPECT_TRUE(set->locate("name", "M\xFCller"));
+    EXPECT_FALSE(set->locate("name", "M\xFC"));
+    EXPECT_TRUE(set->locate("preis", "12,5"));
+    EXPECT_EQ(set->fieldText("nr"), "3");
+}
+
+TEST_F(SqliteDriverTest, SqlRunsTheStatementBeforeTheDesignerModel) {
+    const auto set = openDataSet(
+        link(SourceKind::SqliteSql, "SELECT name, nr * 10 AS zehn FROM artikel WHERE nr > 1 ORDER BY nr ;  "
+                                    "/*_FQBMODEL\nanything the designer keeps*/"),
+        drivers);
+    EXPECT_EQ(set->fieldNames(), (std::vector<std::string>{"name", "zehn"}));
+    EXPECT_EQ(set->recordCount(), 2);
+    EXPECT_EQ(set->fieldText("zehn"), "20");
+    ASSERT_TRUE(set->sortBy("name"));
+    EXPECT_EQ(set->fieldText("name"), "M\xFCller");
+}
+
+TEST_F(SqliteDriverTest, RefusesWhatIsNotOneReadingStatement) {
+    for (const std::string sql : {"DELETE FROM artikel", "SELECT 1; DELETE FROM artikel", "CREATE TABLE t (a)",
+                                  "ATTACH DATABASE 'other.db' AS o", "", "SELECT * FROM fehlt"})
+        EXPECT_THROW(openDataSet(link(SourceKind::SqliteSql, sql), drivers), DataSourceError) << sql;
+    EXPECT_EQ(openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers)->recordCount(), 3);
+    EXPECT_FALSE(std::filesystem::exists(dir / "other.db"));
+}
+
+TEST_F(SqliteDriverTest, AMissingFileOrTableIsAnErrorAndNoFileIsCreated) {
+    DatabaseLink missingFile = link(SourceKind::SqliteTable, "artikel");
+    missingFile.databaseName = (dir / "fehlt.sqlite").string();
+    EXPECT_THROW(openDataSet(missingFile, drivers), DataSourceError);
+    EXPECT_FALSE(std::filesystem::exists(dir / "fehlt.sqlite"));
+    EXPECT_THROW(openDataSet(link(SourceKind::SqliteTable, "fehlt"), drivers), DataSourceError);
+
+    std::ofstream(dir / "text.sqlite") << "not a database, just some text that is long enough";
+    DatabaseLink notADatabase = missingFile;
+    notADatabase.databaseName = (dir / "text.sqlite").string();
+    EXPECT_THROW(openDataSet(notADatabase, drivers), DataSourceError);
+}
+
+TEST_F(SqliteDriverTest, ListsTablesAndViewsWithoutInternalTables) {
+    testing::makeSqliteFile(file, "CREATE TABLE kunden (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT);"
+                                  "CREATE VIEW billig AS SELECT * FROM artikel WHERE preis < 5;");
+    EXPECT_EQ(listTables(link(SourceKind::SqliteTable, ""), drivers),
+              (std::vector<std::string>{"artikel", "billig", "kunden"}));
+}
+
+}  // namespace
+}  // namespace labrix::datasource
