@@ -34,10 +34,6 @@ Mapping Mapping::scaled(Size windowExtentValue, Size viewportExtentValue) {
     return mapping;
 }
 
-bool Mapping::isIdentity() const {
-    return windowOrigin == Point{} && viewportOrigin == Point{} && windowExtent == viewportExtent;
-}
-
 Point Mapping::toDevice(Point logical) const {
     return {scale(std::int64_t{logical.x} - windowOrigin.x, viewportExtent.cx, windowExtent.cx) + viewportOrigin.x,
             scale(std::int64_t{logical.y} - windowOrigin.y, viewportExtent.cy, windowExtent.cy) + viewportOrigin.y};
@@ -62,10 +58,6 @@ Rect Mapping::toLogical(const Rect& device) const {
 
 std::int32_t Mapping::heightToDevice(std::int32_t logicalHeight) const {
     return scale(logicalHeight, std::abs(viewportExtent.cy), std::abs(windowExtent.cy));
-}
-
-std::int32_t Mapping::heightToLogical(std::int32_t deviceHeight) const {
-    return scale(deviceHeight, std::abs(windowExtent.cy), std::abs(viewportExtent.cy));
 }
 
 }  // namespace labrix::render

@@ -16,14 +16,12 @@ struct Mapping {
     // Anisotropic mapping with the given extents and both origins at zero.
     static Mapping scaled(Size windowExtent, Size viewportExtent);
 
-    bool isIdentity() const;
     Point toDevice(Point logical) const;
     Point toLogical(Point device) const;
     Rect toDevice(const Rect& logical) const;
     Rect toLogical(const Rect& device) const;
     // A vertical length (a font height) in device pixels; the sign is kept.
     std::int32_t heightToDevice(std::int32_t logicalHeight) const;
-    std::int32_t heightToLogical(std::int32_t deviceHeight) const;
 
     friend bool operator==(const Mapping&, const Mapping&) = default;
 };

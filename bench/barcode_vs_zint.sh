@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Symbols per second of our barcode kit beside the zint command-line tool on the same machine in
+# the same run: 100,000 mixed symbols (EAN-13, Code 128, GS1-128), a third each, new data for
+# every symbol. zint runs its own batch loop: module rows only (--dump), and PNG files for
+# 10,000 symbols. Usage: bench/barcode_vs_zint.sh [BUILD_DIR] (a release build; default build).
+set -euo pipefail
+build=${1:-build}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+
+python3 - "$work" <<'PY'
+import sys
+d = sys.argv[1]
+with open(f"{d}/ean.txt", "w") as f:
+    f.writelines("400638%06d\n" % (n % 1000000) for n in range(0, 100000, 3))
+with open(f"{d}/c128.txt", "w") as f:
+    f.writelines("LBX-%08d\n" % n for n in range(1, 100000, 3))
+with open(f"{d}/gs1.txt", "w") as f:
+    f.writelines("[01]04006381333931[21]%08d\n" % n for n in range(2, 100000, 3))
+PY
+
+rate() { python3 -c "import sys; print(f'{float(sys.argv[1]) / float(sys.argv[2]):,.0f} symbols/s')" "$1" "$2"; }
+seconds() { local start=$(date +%s.%N); "$@"; python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]))" "$start" "$(date +%s.%N)"; }
+
+zint_dump() {
+  zint --batch --dump -b EANX -i "$work/ean.txt" >/dev/null
+  zint --batch --dump -b CODE128 -i "$work/c128.txt" >/dev/null
+  zint --batch --dump -b GS1_128 -i "$work/gs1.txt" >/dev/null
+}
+zint_png() {
+  mkdir -p "$work/png"
+  local kind
+  for kind in ean:EANX c128:CODE128 gs1:GS1_128; do
+    head -n 3334 "$work/${kind%%:*}.txt" >"$work/part.txt"
+    zint --batch -b "${kind#*:}" --scale=2 --filetype=png -i "$work/part.txt" -o "$work/png/${kind%%:*}~~~~.png"
+  done
+  test "$(ls "$work/png" | wc -l)" -ge 10000
+}
+
+echo "zint, module rows only:  $(rate 100000 "$(seconds zint_dump | tail -n 1)")"
+echo "zint, PNG files:         $(rate 10002 "$(seconds zint_png | tail -n 1)")"
+"$build/bench/barcode_bench" --benchmark_counters_tabular=true
