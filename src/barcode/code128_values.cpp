@@ -51,7 +51,7 @@ public:
     std::optional<std::vector<int>> run() {
         for (position_ = 0; position_ < data_.size(); ++position_) {
             const auto c = static_cast<unsigned char>(data_[position_]);
-            if (c == kMarkerC || c == kMarkerB || c == kMarkerA) {
+            if ((c == kMarkerC || c == kMarkerB || c == kMarkerA) && !markerDoubled()) {
                 wanted_ = c == kMarkerC ? CodeSet::C : c == kMarkerB ? CodeSet::B : CodeSet::A;
                 continue;
             }
@@ -62,12 +62,17 @@ public:
             }
             if (gs1_ && (c < 33 || c > 126)) return std::nullopt;
             encodeCharacter(c);
+            if (c >= kMarkerC && c <= kMarkerA) ++position_;  // the second byte of the pair
         }
         if (!hasData_) return std::nullopt;
         return values_;
     }
 
 private:
+    bool markerDoubled() const {
+        return position_ + 1 < data_.size() && data_[position_ + 1] == data_[position_];
+    }
+
     // Digits pair up in code set C only when the next data byte is a digit too.
     bool pairFollows() const {
         return position_ + 1 < data_.size() && isDigit(static_cast<unsigned char>(data_[position_ + 1]));
@@ -125,6 +130,20 @@ private:
 
 std::optional<std::vector<int>> code128Values(std::string_view data, CodeSet start, bool gs1) {
     return Encoder(data, start, gs1).run();
+}
+
+std::string code128Characters(std::string_view data) {
+    std::string characters;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        const bool marker = c == kMarkerC || c == kMarkerB || c == kMarkerA;
+        if (!marker) {
+            characters += data[i];
+        } else if (i + 1 < data.size() && data[i + 1] == data[i]) {
+            characters += data[i++];
+        }
+    }
+    return characters;
 }
 
 Symbol code128Symbol(const std::vector<int>& values, std::string text) {

@@ -34,8 +34,9 @@ std::optional<Symbol> encodeCode93(std::string_view data);
 std::optional<Symbol> encodePostnet(std::string_view data);
 
 enum class CodeSet { A, B, C };
-// The bytes 0xE3, 0xE4 and 0xE5 in the data ask for code set C, B and A from there on; a
-// character the current set cannot hold switches to one that can. caption, when not empty, is
+// The bytes 0xE3, 0xE4 and 0xE5 in the data ask for code set C, B and A from there on (one
+// written twice is that character); a character the current set cannot hold switches to one
+// that can. caption, when not empty, is
 // the human-readable text instead of the data.
 std::optional<Symbol> encodeCode128(std::string_view data, CodeSet start, std::string_view caption);
 // GS1-128: FNC1 after the start character, the separator byte 0xE6 encoded as FNC1, and

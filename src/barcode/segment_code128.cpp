@@ -40,6 +40,7 @@ public:
                 }
             }
             buffer_ += c;
+            if (c == kMarkerC || c == kMarkerB || c == kMarkerA) buffer_ += c;
         }
         finish();
         return out_;

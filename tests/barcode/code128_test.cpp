@@ -26,6 +26,7 @@ TEST(SegmentCode128, SplitsIntoCodeSetSegments) {
         {"\x01" "a", "\xE4" "\x01" "a"},  // the first character always opens code set B
         {"a\xFC", "\xE4" "a" "\xE5" "\xFC"},     // bytes from 128 count as control characters
         {"\x01" "x1234", "\xE4" "\x01" "x" "\xE3" "1234"},
+        {"B\xE4r", "\xE4" "B" "\xE5" "\xE4\xE4" "\xE4" "r"},  // "ä" is the byte of a marker
         {"(10)AB12\xE6(00)34", "\xE3" "10" "\xE4" "AB" "\xE3" "12" "\xE5" "\xE6" "\xE3" "0034"},
     };
     for (const Case& c : cases) EXPECT_EQ(SegmentCode128(c.text), c.segments) << c.text;
@@ -50,6 +51,7 @@ TEST(Code128Values, FollowsTheMarkersAndSwitchesWhereASetCannotHoldACharacter) {
         {"FNC1 first, separator as FNC1", "10\xE6" "00", CodeSet::C, true, {105, 102, 10, 102, 0}},
         {"separator in the set in use", "A\xE3\xE6" "12", CodeSet::B, true, {104, 102, 33, 102, 99, 12}},
         {"leading and trailing separators dropped", "\xE6" "12\xE6", CodeSet::C, true, {105, 102, 12}},
+        {"a doubled marker is the character", "B\xE5\xE4\xE4\xE4r", CodeSet::B, false, {104, 34, 100, 68, 82}},
         {"parentheses left out", "(01)23", CodeSet::C, true, {105, 102, 1, 23}},
     };
     for (const Case& c : cases) {

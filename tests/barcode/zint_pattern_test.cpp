@@ -81,6 +81,7 @@ std::vector<ZintCase> cases() {
         {"Code128Latin1", KitType::Code128StartB, "Gr\xFC\xDF" "e", "", "-b CODE128", "Gr\xFC\xDF" "e"},
         segmented("Code128SegmentedLettersDigits", KitType::Code128StartA, "ABC1234", "-b CODE128", "ABC1234"),
         segmented("Code128SegmentedDigitsLetters", KitType::Code128StartA, "123456abc", "-b CODE128", "123456abc"),
+        segmented("Code128Umlaut", KitType::Code128StartA, "K\xE4se", "-b CODE128", "K\xE4se"),
         segmented("Gs1FixedGroups", KitType::Ean128StartA, "(01)12345678901231(10)1234", "-b GS1_128",
                   "[01]12345678901231[10]1234"),
         segmented("Gs1SeparatorAfterVariableGroup", KitType::Ean128StartA, "(10)1234\xE6(00)340123450000000017",
