@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "document/label_document.h"
+
+namespace labrix::variables {
+
+struct ComposedContent {
+    std::string text;
+    bool dependsOnChanged = false;  // a slot names the changed object
+};
+
+// The content of a "Kopieren" object: the pieces its copy slots 1 to 10 take from other texts
+// ('T') and barcodes ('B'), joined in slot order. A piece is `Anzahl` characters from character
+// `Von` (1-based; below 1 counts as 1), cut at the end of the content; a start past the end, a
+// slot of another `Art`, or one naming no existing object adds nothing.
+// Throws std::out_of_range when object names no text or barcode.
+ComposedContent ComposeContent(const document::LabelDocument& document, document::ObjectRef object,
+                               char changedKind, std::int32_t changedIndex);
+
+}  // namespace labrix::variables

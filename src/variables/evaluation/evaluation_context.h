@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+
+#include "document/geometry.h"
+#include "document/label_document.h"
+#include "variables/number_locale.h"
+
+namespace labrix::variables {
+
+// A measured size in millimetres.
+struct MeasuredSize {
+    double width = 0.0;
+    double height = 0.0;
+};
+
+// Measuring through the renderer, which knows fonts, the barcode kit and the printer.
+class ObjectMeasurer {
+public:
+    virtual ~ObjectMeasurer() = default;
+    // The block a text's content takes at the document's window resolution. May update the
+    // text's `LaengsteZeile`, as measuring does.
+    virtual MeasuredSize measureText(document::LabelDocument& document, std::int32_t index) = 0;
+    // The size a barcode's content takes at the printer's resolution when fitted into a box of
+    // boxWidth x boxHeight millimetres.
+    virtual MeasuredSize measureBarcode(document::LabelDocument& document, std::int32_t index,
+                                        double boxWidth, double boxHeight) = 0;
+};
+
+// The label window: evaluation asks it to repaint objects whose content was recomputed.
+class ObjectRepaint {
+public:
+    virtual ~ObjectRepaint() = default;
+    // Repaint the area the object covered before (its geometry then) and covers now.
+    virtual void repaint(document::ObjectRef ref, const document::Geometry& before) = 0;
+};
+
+// What evaluating contents needs from outside the document.
+struct EvaluationContext {
+    ObjectMeasurer& measurer;
+    ObjectRepaint& repaint;
+    std::filesystem::path globalDirectory;  // the setting `GlobalVerzeichnis` in force
+    NumberLocale locale{};
+};
+
+}  // namespace labrix::variables
