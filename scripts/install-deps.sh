@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   zint zbar-tools
   libsqlite3-dev
+  unixodbc-dev odbc-postgresql postgresql libfreexl-dev mdbtools odbc-mdbtools
 )
 
 missing=()
