@@ -31,7 +31,8 @@ struct KitInput {
 KitInput segmented(KitType startA, const std::string& content, bool captioned) {
     const std::string segments = labrix::barcode::SegmentCode128(content);
     const int set = segments[0] == '\xE5' ? 0 : segments[0] == '\xE4' ? 1 : 2;
-    return {static_cast<int>(startA) + set, segments.substr(1), captioned ? content : std::string()};
+    return {static_cast<int>(startA) + set, segments.substr(1),
+            captioned ? content : std::string()};
 }
 
 KitInput symbolNumber(long n) {
@@ -51,15 +52,18 @@ KitInput symbolNumber(long n) {
 
 labrix::barcode::UniqueBar barFor(const KitInput& input) {
     labrix::barcode::UniqueBar bar(labrix::barcode::BarCreate(input.type, 256));
-    labrix::barcode::BarSetData(bar.get(), input.data, static_cast<int>(input.data.size()), input.caption,
-                                static_cast<int>(input.caption.size()));
+    labrix::barcode::BarSetData(bar.get(), input.data, static_cast<int>(input.data.size()),
+                                input.caption, static_cast<int>(input.caption.size()));
     return bar;
 }
 
 void Encode(benchmark::State& state) {
     long n = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(labrix::barcode::BarSymbolLength(barFor(symbolNumber(n++)).get(), 1));
-    state.counters["symbols/s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsRate);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            labrix::barcode::BarSymbolLength(barFor(symbolNumber(n++)).get(), 1));
+    state.counters["symbols/s"] =
+        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsRate);
 }
 BENCHMARK(Encode)->Iterations(kSymbols)->Unit(benchmark::kMillisecond);
 
@@ -76,11 +80,13 @@ void EncodeAndDraw(benchmark::State& state) {
     long n = 0;
     for (auto _ : state) {
         const labrix::barcode::UniqueBar bar = barFor(symbolNumber(n++));
-        labrix::barcode::BarDrawEx(bar.get(), canvas, {0, 0, 1400, 300}, 0, labrix::barcode::kReadableBelow);
+        labrix::barcode::BarDrawEx(bar.get(), canvas, {0, 0, 1400, 300}, 0,
+                                   labrix::barcode::kReadableBelow);
         labrix::render::Rect drawn;
         benchmark::DoNotOptimize(labrix::barcode::BarGetRect(bar.get(), drawn));
     }
-    state.counters["symbols/s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsRate);
+    state.counters["symbols/s"] =
+        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsRate);
 }
 BENCHMARK(EncodeAndDraw)->Iterations(kSymbols)->Unit(benchmark::kMillisecond);
 

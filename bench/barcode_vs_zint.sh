@@ -20,8 +20,16 @@ with open(f"{d}/gs1.txt", "w") as f:
     f.writelines("[01]04006381333931[21]%08d\n" % n for n in range(2, 100000, 3))
 PY
 
-rate() { python3 -c "import sys; print(f'{float(sys.argv[1]) / float(sys.argv[2]):,.0f} symbols/s')" "$1" "$2"; }
-seconds() { local start=$(date +%s.%N); "$@"; python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]))" "$start" "$(date +%s.%N)"; }
+# rate COUNT SECONDS; seconds COMMAND... prints the command's wall time last.
+rate() {
+  python3 -c 'import sys; a, b = map(float, sys.argv[1:]); print(f"{a/b:,.0f} symbols/s")' "$1" "$2"
+}
+seconds() {
+  local start
+  start=$(date +%s.%N)
+  "$@"
+  python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]))" "$start" "$(date +%s.%N)"
+}
 
 zint_dump() {
   zint --batch --dump -b EANX -i "$work/ean.txt" >/dev/null
@@ -33,7 +41,8 @@ zint_png() {
   local kind
   for kind in ean:EANX c128:CODE128 gs1:GS1_128; do
     head -n 3334 "$work/${kind%%:*}.txt" >"$work/part.txt"
-    zint --batch -b "${kind#*:}" --scale=2 --filetype=png -i "$work/part.txt" -o "$work/png/${kind%%:*}~~~~.png"
+    zint --batch -b "${kind#*:}" --scale=2 --filetype=png -i "$work/part.txt" \
+      -o "$work/png/${kind%%:*}~~~~.png"
   done
   test "$(ls "$work/png" | wc -l)" -ge 10000
 }

@@ -16,17 +16,18 @@ constexpr unsigned char kGs1Separator = 0xE6;
 
 // Bar and space widths of the values 0 to 105; the stop character (106) has seven elements.
 constexpr std::array<std::string_view, 107> kPatterns = {
-    "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212", "221213",
-    "221312", "231212", "112232", "122132", "122231", "113222", "123122", "123221", "223211", "221132",
-    "221231", "213212", "223112", "312131", "311222", "321122", "321221", "312212", "322112", "322211",
-    "212123", "212321", "232121", "111323", "131123", "131321", "112313", "132113", "132311", "211313",
-    "231113", "231311", "112133", "112331", "132131", "113123", "113321", "133121", "313121", "211331",
-    "231131", "213113", "213311", "213131", "311123", "311321", "331121", "312113", "312311", "332111",
-    "314111", "221411", "431111", "111224", "111422", "121124", "121421", "141122", "141221", "112214",
-    "112412", "122114", "122411", "142112", "142211", "241211", "221114", "413111", "241112", "134111",
-    "111242", "121142", "121241", "114212", "124112", "124211", "411212", "421112", "421211", "212141",
-    "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311", "113141",
-    "114131", "311141", "411131", "211412", "211214", "211232", "2331112"};
+    "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212",
+    "221213", "221312", "231212", "112232", "122132", "122231", "113222", "123122", "123221",
+    "223211", "221132", "221231", "213212", "223112", "312131", "311222", "321122", "321221",
+    "312212", "322112", "322211", "212123", "212321", "232121", "111323", "131123", "131321",
+    "112313", "132113", "132311", "211313", "231113", "231311", "112133", "112331", "132131",
+    "113123", "113321", "133121", "313121", "211331", "231131", "213113", "213311", "213131",
+    "311123", "311321", "331121", "312113", "312311", "332111", "314111", "221411", "431111",
+    "111224", "111422", "121124", "121421", "141122", "141221", "112214", "112412", "122114",
+    "122411", "142112", "142211", "241211", "221114", "413111", "241112", "134111", "111242",
+    "121142", "121241", "114212", "124112", "124211", "411212", "421112", "421211", "212141",
+    "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311",
+    "113141", "114131", "311141", "411131", "211412", "211214", "211232", "2331112"};
 
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
@@ -46,7 +47,8 @@ int switchValue(CodeSet to) { return to == CodeSet::C ? 99 : to == CodeSet::B ? 
 
 class Encoder {
 public:
-    Encoder(std::string_view data, CodeSet start, bool gs1) : data_(data), wanted_(start), gs1_(gs1) {}
+    Encoder(std::string_view data, CodeSet start, bool gs1)
+        : data_(data), wanted_(start), gs1_(gs1) {}
 
     std::optional<std::vector<int>> run() {
         for (position_ = 0; position_ < data_.size(); ++position_) {
@@ -75,7 +77,8 @@ private:
 
     // Digits pair up in code set C only when the next data byte is a digit too.
     bool pairFollows() const {
-        return position_ + 1 < data_.size() && isDigit(static_cast<unsigned char>(data_[position_ + 1]));
+        return position_ + 1 < data_.size() &&
+               isDigit(static_cast<unsigned char>(data_[position_ + 1]));
     }
 
     bool holds(CodeSet set, unsigned char c) const {
@@ -91,8 +94,10 @@ private:
         separatorPending_ = false;
         CodeSet set = wanted_;
         if (!holds(set, c)) {
-            if (current_ && holds(*current_, c)) set = *current_;
-            else set = holds(CodeSet::B, c) ? CodeSet::B : CodeSet::A;
+            if (current_ && holds(*current_, c))
+                set = *current_;
+            else
+                set = holds(CodeSet::B, c) ? CodeSet::B : CodeSet::A;
         }
         enter(set);
         if (set == CodeSet::C) {
@@ -151,7 +156,8 @@ Symbol code128Symbol(const std::vector<int>& values, std::string text) {
     for (std::size_t i = 1; i < values.size(); ++i) sum += values[i] * static_cast<int>(i);
 
     Symbol symbol;
-    for (const int value : values) appendWidths(symbol.modules, kPatterns[static_cast<std::size_t>(value)]);
+    for (const int value : values)
+        appendWidths(symbol.modules, kPatterns[static_cast<std::size_t>(value)]);
     appendWidths(symbol.modules, kPatterns[static_cast<std::size_t>(sum % 103)]);
     appendWidths(symbol.modules, kPatterns[kStop]);
     symbol.texts = {spanOverAll(symbol, std::move(text))};

@@ -13,12 +13,13 @@ constexpr std::string_view kCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-.
 constexpr int kShiftDollar = 43, kShiftPercent = 44, kShiftSlash = 45, kShiftPlus = 46;
 
 constexpr std::array<std::string_view, 47> kPatterns = {
-    "100010100", "101001000", "101000100", "101000010", "100101000", "100100100", "100100010", "101010000",
-    "100010010", "100001010", "110101000", "110100100", "110100010", "110010100", "110010010", "110001010",
-    "101101000", "101100100", "101100010", "100110100", "100011010", "101011000", "101001100", "101000110",
-    "100101100", "100010110", "110110100", "110110010", "110101100", "110100110", "110010110", "110011010",
-    "101101100", "101100110", "100110110", "100111010", "100101110", "111010100", "111010010", "111001010",
-    "101101110", "101110110", "110101110", "100100110", "111011010", "111010110", "100110010"};
+    "100010100", "101001000", "101000100", "101000010", "100101000", "100100100", "100100010",
+    "101010000", "100010010", "100001010", "110101000", "110100100", "110100010", "110010100",
+    "110010010", "110001010", "101101000", "101100100", "101100010", "100110100", "100011010",
+    "101011000", "101001100", "101000110", "100101100", "100010110", "110110100", "110110010",
+    "110101100", "110100110", "110010110", "110011010", "101101100", "101100110", "100110110",
+    "100111010", "100101110", "111010100", "111010010", "111001010", "101101110", "101110110",
+    "110101110", "100100110", "111011010", "111010110", "100110010"};
 constexpr std::string_view kStartStop = "101011110";
 
 int letterValue(int offset) { return 10 + offset; }
@@ -66,7 +67,8 @@ std::optional<Symbol> encodeCode93(std::string_view data) {
 
     Symbol symbol;
     appendBits(symbol.modules, kStartStop);
-    for (const int value : values) appendBits(symbol.modules, kPatterns[static_cast<std::size_t>(value)]);
+    for (const int value : values)
+        appendBits(symbol.modules, kPatterns[static_cast<std::size_t>(value)]);
     appendBits(symbol.modules, kStartStop);
     appendBits(symbol.modules, "1");  // termination bar
     symbol.texts = {spanOverAll(symbol, std::string(data))};

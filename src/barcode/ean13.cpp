@@ -8,8 +8,9 @@ namespace labrix::barcode {
 namespace {
 
 // The first digit is not drawn as bars: it chooses the number sets of the next six.
-constexpr std::array<std::string_view, 10> kLeftHalfSets = {"LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL", "LGLLGG",
-                                                           "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL"};
+constexpr std::array<std::string_view, 10> kLeftHalfSets = {"LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL",
+                                                            "LGLLGG", "LGGLLG", "LGGGLL", "LGLGLG",
+                                                            "LGLGGL", "LGGLGL"};
 
 }  // namespace
 
@@ -22,12 +23,16 @@ std::optional<Symbol> encodeEan13(std::string_view data) {
     symbol.quietLeft = 11;
     symbol.quietRight = 7;
     appendBits(symbol.modules, "101", Module::GuardBar);
-    for (std::size_t i = 1; i <= 6; ++i) appendBits(symbol.modules, eanDigitBits((*digits)[i], sets[i - 1]));
+    for (std::size_t i = 1; i <= 6; ++i)
+        appendBits(symbol.modules, eanDigitBits((*digits)[i], sets[i - 1]));
     appendBits(symbol.modules, "01010", Module::GuardBar);
-    for (std::size_t i = 7; i <= 12; ++i) appendBits(symbol.modules, eanDigitBits((*digits)[i], 'R'));
+    for (std::size_t i = 7; i <= 12; ++i)
+        appendBits(symbol.modules, eanDigitBits((*digits)[i], 'R'));
     appendBits(symbol.modules, "101", Module::GuardBar);
 
-    symbol.texts = {{digits->substr(0, 1), -7, 7}, {digits->substr(1, 6), 3, 42}, {digits->substr(7, 6), 50, 42}};
+    symbol.texts = {{digits->substr(0, 1), -7, 7},
+                    {digits->substr(1, 6), 3, 42},
+                    {digits->substr(7, 6), 50, 42}};
     return symbol;
 }
 

@@ -8,12 +8,15 @@ namespace labrix::barcode {
 namespace {
 
 constexpr std::array<std::string_view, 4> kTwoDigitSets = {"LL", "LG", "GL", "GG"};
-constexpr std::array<std::string_view, 10> kFiveDigitSets = {"GGLLL", "GLGLL", "GLLGL", "GLLLG", "LGGLL",
-                                                            "LLGGL", "LLLGG", "LGLGL", "LGLLG", "LLGLG"};
+constexpr std::array<std::string_view, 10> kFiveDigitSets = {
+    "GGLLL", "GLGLL", "GLLGL", "GLLLG", "LGGLL", "LLGGL", "LLLGG", "LGLGL", "LGLLG", "LLGLG"};
 
 std::string_view numberSets(std::string_view digits) {
-    if (digits.size() == 2) return kTwoDigitSets[static_cast<std::size_t>(((digits[0] - '0') * 10 + digits[1] - '0') % 4)];
-    const int sum = 3 * (digits[0] + digits[2] + digits[4] - 3 * '0') + 9 * (digits[1] + digits[3] - 2 * '0');
+    if (digits.size() == 2)
+        return kTwoDigitSets[static_cast<std::size_t>(((digits[0] - '0') * 10 + digits[1] - '0') %
+                                                      4)];
+    const int sum =
+        3 * (digits[0] + digits[2] + digits[4] - 3 * '0') + 9 * (digits[1] + digits[3] - 2 * '0');
     return kFiveDigitSets[static_cast<std::size_t>(sum % 10)];
 }
 
@@ -31,7 +34,8 @@ std::optional<Symbol> encodeEanAddOn(std::string_view digits) {
         if (i > 0) appendBits(symbol.modules, "01", Module::AddOnBar);
         appendBits(symbol.modules, eanDigitBits(digits[i], sets[i]), Module::AddOnBar);
     }
-    symbol.texts = {TextSpan{std::string(digits), 0, static_cast<int>(symbol.modules.size()), true}};
+    symbol.texts = {
+        TextSpan{std::string(digits), 0, static_cast<int>(symbol.modules.size()), true}};
     return symbol;
 }
 

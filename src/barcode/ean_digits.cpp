@@ -7,12 +7,15 @@ namespace labrix::barcode {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kSetL = {"0001101", "0011001", "0010011", "0111101", "0100011",
-                                                    "0110001", "0101111", "0111011", "0110111", "0001011"};
-constexpr std::array<std::string_view, 10> kSetG = {"0100111", "0110011", "0011011", "0100001", "0011101",
-                                                    "0111001", "0000101", "0010001", "0001001", "0010111"};
-constexpr std::array<std::string_view, 10> kSetR = {"1110010", "1100110", "1101100", "1000010", "1011100",
-                                                    "1001110", "1010000", "1000100", "1001000", "1110100"};
+constexpr std::array<std::string_view, 10> kSetL = {"0001101", "0011001", "0010011", "0111101",
+                                                    "0100011", "0110001", "0101111", "0111011",
+                                                    "0110111", "0001011"};
+constexpr std::array<std::string_view, 10> kSetG = {"0100111", "0110011", "0011011", "0100001",
+                                                    "0011101", "0111001", "0000101", "0010001",
+                                                    "0001001", "0010111"};
+constexpr std::array<std::string_view, 10> kSetR = {"1110010", "1100110", "1101100", "1000010",
+                                                    "1011100", "1001110", "1010000", "1000100",
+                                                    "1001000", "1110100"};
 
 }  // namespace
 
@@ -41,9 +44,12 @@ std::optional<std::string> withCheckDigit(std::string_view data, std::size_t ful
 std::string_view eanDigitBits(char digit, char set) {
     const auto index = static_cast<std::size_t>(digit - '0');
     switch (set) {
-        case 'L': return kSetL[index];
-        case 'G': return kSetG[index];
-        default: return kSetR[index];
+        case 'L':
+            return kSetL[index];
+        case 'G':
+            return kSetG[index];
+        default:
+            return kSetR[index];
     }
 }
 

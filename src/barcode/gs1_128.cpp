@@ -20,7 +20,8 @@ std::string readableText(std::string_view text) {
 
 }  // namespace
 
-std::optional<Symbol> encodeGs1_128(std::string_view data, CodeSet start, std::string_view caption) {
+std::optional<Symbol> encodeGs1_128(std::string_view data, CodeSet start,
+                                    std::string_view caption) {
     const std::optional<std::vector<int>> values = code128Values(data, start, true);
     if (!values) return std::nullopt;
     return code128Symbol(*values, readableText(caption.empty() ? data : caption));

@@ -15,7 +15,8 @@ std::optional<Symbol> encodeInterleaved2of5(std::string_view data) {
     std::string widths = {kNarrow, kNarrow, kNarrow, kNarrow};
     for (std::size_t i = 0; i < digits.size(); i += 2) {
         const std::string_view bars = kTwoOfFiveDigits[static_cast<std::size_t>(digits[i] - '0')];
-        const std::string_view spaces = kTwoOfFiveDigits[static_cast<std::size_t>(digits[i + 1] - '0')];
+        const std::string_view spaces =
+            kTwoOfFiveDigits[static_cast<std::size_t>(digits[i + 1] - '0')];
         for (std::size_t k = 0; k < 5; ++k) {
             widths += bars[k] == '1' ? kWide : kNarrow;
             widths += spaces[k] == '1' ? kWide : kNarrow;

@@ -32,7 +32,8 @@ void BarDestroy(BarHandle handle);
 
 // The data to encode: its first length characters (never more than the view holds). caption,
 // when captionLength is above 0, is the human-readable text printed instead of the data.
-void BarSetData(BarHandle handle, std::string_view data, int length, std::string_view caption, int captionLength);
+void BarSetData(BarHandle handle, std::string_view data, int length, std::string_view caption,
+                int captionLength);
 void BarSetAddOnData(BarHandle handle, std::string_view addOn, int length);
 
 // Draws the symbol into rect (logical units of the canvas) turned by angle degrees
@@ -41,8 +42,10 @@ void BarSetAddOnData(BarHandle handle, std::string_view addOn, int length);
 // the symbol with its quiet zones fit the rectangle's length, but at least one. The symbol
 // starts at the rectangle's edge on its start side and fills its breadth. With kMeasureOnly it
 // only computes the rectangle.
-void BarDraw(BarHandle handle, render::Canvas& canvas, const render::Rect& rect, int angle, std::uint32_t options);
-void BarDrawEx(BarHandle handle, render::Canvas& canvas, const render::Rect& rect, int angle, std::uint32_t options);
+void BarDraw(BarHandle handle, render::Canvas& canvas, const render::Rect& rect, int angle,
+             std::uint32_t options);
+void BarDrawEx(BarHandle handle, render::Canvas& canvas, const render::Rect& rect, int angle,
+               std::uint32_t options);
 
 // The rectangle the last draw or computation covered (logical units, quiet zones included);
 // false when there was none or the data could not be encoded.

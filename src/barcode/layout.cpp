@@ -16,16 +16,19 @@ struct BarExtents {
         const int reach = text / 2;  // how far guard bars reach into the text line
         switch (kind) {
             case Module::GuardBar:
-                return textBelow ? FrameBox{u0, u1, zoneTop, zoneBottom + reach} : FrameBox{u0, u1, zoneTop - reach, zoneBottom};
+                return textBelow ? FrameBox{u0, u1, zoneTop, zoneBottom + reach}
+                                 : FrameBox{u0, u1, zoneTop - reach, zoneBottom};
             case Module::AddOnBar:
                 // The add-on's digits stand on the far side, over its bars.
-                return textBelow ? FrameBox{u0, u1, text, zoneBottom + reach} : FrameBox{u0, u1, zoneTop - reach, breadth - text};
+                return textBelow ? FrameBox{u0, u1, text, zoneBottom + reach}
+                                 : FrameBox{u0, u1, zoneTop - reach, breadth - text};
             case Module::HalfBar: {
                 // POSTNET bars share their lower edge whichever side the text is on.
                 const int half = (zoneBottom - zoneTop) * 2 / 5;
                 return FrameBox{u0, u1, zoneBottom - (half > 0 ? half : 1), zoneBottom};
             }
-            default: return FrameBox{u0, u1, zoneTop, zoneBottom};
+            default:
+                return FrameBox{u0, u1, zoneTop, zoneBottom};
         }
     }
 
@@ -37,7 +40,8 @@ struct BarExtents {
 
 }  // namespace
 
-SymbolLayout layoutSymbol(const Symbol& symbol, int modulePixels, int breadth, int textHeight, Readable readable) {
+SymbolLayout layoutSymbol(const Symbol& symbol, int modulePixels, int breadth, int textHeight,
+                          Readable readable) {
     const bool withText = readable != Readable::None && textHeight > 0 && textHeight * 2 <= breadth;
     const BarExtents extents{breadth, withText ? textHeight : 0, readable != Readable::Above};
 
@@ -58,7 +62,8 @@ SymbolLayout layoutSymbol(const Symbol& symbol, int modulePixels, int breadth, i
     if (withText) {
         for (const TextSpan& span : symbol.texts) {
             const int u0 = (symbol.quietLeft + span.firstModule) * modulePixels;
-            layout.texts.push_back({span.text, u0, u0 + span.moduleCount * modulePixels, extents.textTop(span)});
+            layout.texts.push_back(
+                {span.text, u0, u0 + span.moduleCount * modulePixels, extents.textTop(span)});
         }
     }
     return layout;

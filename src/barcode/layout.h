@@ -36,6 +36,7 @@ struct SymbolLayout {
 // Places every module at modulePixels per module across a breadth of breadth pixels. The text
 // line takes textHeight pixels on the readable side; a text line that would leave the bars less
 // than half the breadth is left out.
-SymbolLayout layoutSymbol(const Symbol& symbol, int modulePixels, int breadth, int textHeight, Readable readable);
+SymbolLayout layoutSymbol(const Symbol& symbol, int modulePixels, int breadth, int textHeight,
+                          Readable readable);
 
 }  // namespace labrix::barcode

@@ -21,7 +21,8 @@ void appendBar(Symbol& symbol, bool full) {
 }  // namespace
 
 std::optional<Symbol> encodePostnet(std::string_view data) {
-    if ((data.size() != 5 && data.size() != 9 && data.size() != 11) || !allDigits(data)) return std::nullopt;
+    if ((data.size() != 5 && data.size() != 9 && data.size() != 11) || !allDigits(data))
+        return std::nullopt;
     int sum = 0;
     for (const char digit : data) sum += digit - '0';
     const std::string digits = std::string(data) + static_cast<char>('0' + (10 - sum % 10) % 10);
@@ -32,7 +33,8 @@ std::optional<Symbol> encodePostnet(std::string_view data) {
     symbol.quietRight = 6;
     appendBar(symbol, true);
     for (const char digit : digits)
-        for (const char bar : kDigits[static_cast<std::size_t>(digit - '0')]) appendBar(symbol, bar == '1');
+        for (const char bar : kDigits[static_cast<std::size_t>(digit - '0')])
+            appendBar(symbol, bar == '1');
     symbol.modules.push_back(Module::Bar);
     symbol.texts = {spanOverAll(symbol, std::string(data))};
     return symbol;

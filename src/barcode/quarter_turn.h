@@ -10,7 +10,8 @@ namespace labrix::barcode {
 // rectangle for 0 to 3 quarter turns, and the top of its bars at the top, left, bottom or right.
 class QuarterTurn {
 public:
-    QuarterTurn(const render::Rect& target, int quarters) : target_(target.normalized()), quarters_(quarters & 3) {}
+    QuarterTurn(const render::Rect& target, int quarters)
+        : target_(target.normalized()), quarters_(quarters & 3) {}
 
     // The nearest quarter turn of an angle in degrees counter-clockwise.
     static int quartersOf(int degrees);

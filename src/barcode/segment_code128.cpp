@@ -47,7 +47,9 @@ public:
     }
 
 private:
-    char marker() const { return mode_ == Mode::A ? kMarkerA : mode_ == Mode::B ? kMarkerB : kMarkerC; }
+    char marker() const {
+        return mode_ == Mode::A ? kMarkerA : mode_ == Mode::B ? kMarkerB : kMarkerC;
+    }
 
     void close() {
         out_ += marker();
@@ -84,8 +86,6 @@ private:
 
 }  // namespace
 
-std::string SegmentCode128(std::string_view text) {
-    return Segmenter(text).run();
-}
+std::string SegmentCode128(std::string_view text) { return Segmenter(text).run(); }
 
 }  // namespace labrix::barcode

@@ -9,7 +9,8 @@ void appendBits(std::vector<Module>& modules, std::string_view bits, Module bar)
 void appendWidths(std::vector<Module>& modules, std::string_view widths, Module bar) {
     bool isBar = true;
     for (const char width : widths) {
-        modules.insert(modules.end(), static_cast<std::size_t>(width - '0'), isBar ? bar : Module::Space);
+        modules.insert(modules.end(), static_cast<std::size_t>(width - '0'),
+                       isBar ? bar : Module::Space);
         isBar = !isBar;
     }
 }

@@ -28,8 +28,8 @@ private:
 
 }  // namespace
 
-void paintSymbol(render::Canvas& canvas, const Symbol& symbol, const QuarterTurn& turn, int modulePixels,
-                 Readable readable, int fontHeightPixels) {
+void paintSymbol(render::Canvas& canvas, const Symbol& symbol, const QuarterTurn& turn,
+                 int modulePixels, Readable readable, int fontHeightPixels) {
     const CanvasStateGuard guard(canvas);
     int textHeight = 0;
     if (readable != Readable::None) {
@@ -41,7 +41,8 @@ void paintSymbol(render::Canvas& canvas, const Symbol& symbol, const QuarterTurn
         textHeight = canvas.textExtent("0").cy;
     }
 
-    const SymbolLayout layout = layoutSymbol(symbol, modulePixels, turn.breadth(), textHeight, readable);
+    const SymbolLayout layout =
+        layoutSymbol(symbol, modulePixels, turn.breadth(), textHeight, readable);
     const render::ColorRef color = canvas.textColor();
     for (const FrameBox& bar : layout.bars) canvas.fillRect(turn.place(bar), color);
     for (const TextPlacement& text : layout.texts) {
@@ -58,7 +59,8 @@ void paintFaultBox(render::Canvas& canvas, const render::Rect& deviceRect) {
     const render::Point topLeft{r.left, r.top}, topRight{r.right - 1, r.top};
     const render::Point bottomLeft{r.left, r.bottom - 1}, bottomRight{r.right - 1, r.bottom - 1};
     canvas.moveTo(topLeft);
-    for (const render::Point corner : {topRight, bottomRight, bottomLeft, topLeft, bottomRight}) canvas.lineTo(corner);
+    for (const render::Point corner : {topRight, bottomRight, bottomLeft, topLeft, bottomRight})
+        canvas.lineTo(corner);
     canvas.moveTo(topRight);
     canvas.lineTo(bottomLeft);
 }

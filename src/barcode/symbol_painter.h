@@ -11,8 +11,8 @@ inline constexpr int kDefaultTextModules = 10;
 
 // Draws a symbol with the canvas under the identity mapping (device pixels) and the font's
 // height given in device pixels; the canvas's font and mapping are put back afterwards.
-void paintSymbol(render::Canvas& canvas, const Symbol& symbol, const QuarterTurn& turn, int modulePixels,
-                 Readable readable, int fontHeightPixels);
+void paintSymbol(render::Canvas& canvas, const Symbol& symbol, const QuarterTurn& turn,
+                 int modulePixels, Readable readable, int fontHeightPixels);
 
 // The mark of data that cannot be encoded: the device rectangle's outline and both diagonals.
 void paintFaultBox(render::Canvas& canvas, const render::Rect& deviceRect);

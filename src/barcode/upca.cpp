@@ -16,7 +16,8 @@ std::optional<Symbol> encodeUpcA(std::string_view data) {
     appendBits(symbol.modules, eanDigitBits((*digits)[0], 'L'), Module::GuardBar);
     for (std::size_t i = 1; i < 6; ++i) appendBits(symbol.modules, eanDigitBits((*digits)[i], 'L'));
     appendBits(symbol.modules, "01010", Module::GuardBar);
-    for (std::size_t i = 6; i < 11; ++i) appendBits(symbol.modules, eanDigitBits((*digits)[i], 'R'));
+    for (std::size_t i = 6; i < 11; ++i)
+        appendBits(symbol.modules, eanDigitBits((*digits)[i], 'R'));
     appendBits(symbol.modules, eanDigitBits((*digits)[11], 'R'), Module::GuardBar);
     appendBits(symbol.modules, "101", Module::GuardBar);
 

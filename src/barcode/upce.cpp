@@ -8,8 +8,9 @@ namespace labrix::barcode {
 namespace {
 
 // Number sets of the six digits by check digit, for number system 0; system 1 swaps L and G.
-constexpr std::array<std::string_view, 10> kSetsSystem0 = {"GGGLLL", "GGLGLL", "GGLLGL", "GGLLLG", "GLGGLL",
-                                                           "GLLGGL", "GLLLGG", "GLGLGL", "GLGLLG", "GLLGLG"};
+constexpr std::array<std::string_view, 10> kSetsSystem0 = {"GGGLLL", "GGLGLL", "GGLLGL", "GGLLLG",
+                                                           "GLGGLL", "GLLGGL", "GLLLGG", "GLGLGL",
+                                                           "GLGLLG", "GLLGLG"};
 
 // The UPC-A number without its check digit that a zero-suppressed UPC-E number stands for.
 std::string expandToUpcA(std::string_view system, std::string_view six) {
@@ -17,17 +18,22 @@ std::string expandToUpcA(std::string_view system, std::string_view six) {
     switch (six[5]) {
         case '0':
         case '1':
-        case '2': return std::string(system) + s.substr(0, 2) + s[5] + "0000" + s.substr(2, 3);
-        case '3': return std::string(system) + s.substr(0, 3) + "00000" + s.substr(3, 2);
-        case '4': return std::string(system) + s.substr(0, 4) + "00000" + s[4];
-        default: return std::string(system) + s.substr(0, 5) + "0000" + s[5];
+        case '2':
+            return std::string(system) + s.substr(0, 2) + s[5] + "0000" + s.substr(2, 3);
+        case '3':
+            return std::string(system) + s.substr(0, 3) + "00000" + s.substr(3, 2);
+        case '4':
+            return std::string(system) + s.substr(0, 4) + "00000" + s[4];
+        default:
+            return std::string(system) + s.substr(0, 5) + "0000" + s[5];
     }
 }
 
 }  // namespace
 
 std::optional<Symbol> encodeUpcE(std::string_view data) {
-    if ((data.size() != 7 && data.size() != 8) || !allDigits(data) || (data[0] != '0' && data[0] != '1'))
+    if ((data.size() != 7 && data.size() != 8) || !allDigits(data) ||
+        (data[0] != '0' && data[0] != '1'))
         return std::nullopt;
     const char check = gs1CheckDigit(expandToUpcA(data.substr(0, 1), data.substr(1, 6)));
     if (data.size() == 8 && data[7] != check) return std::nullopt;
@@ -44,7 +50,8 @@ std::optional<Symbol> encodeUpcE(std::string_view data) {
     }
     appendBits(symbol.modules, "010101", Module::GuardBar);
 
-    symbol.texts = {{digits.substr(0, 1), -7, 7}, {digits.substr(1, 6), 3, 42}, {digits.substr(7, 1), 51, 7}};
+    symbol.texts = {
+        {digits.substr(0, 1), -7, 7}, {digits.substr(1, 6), 3, 42}, {digits.substr(7, 1), 51, 7}};
     return symbol;
 }
 

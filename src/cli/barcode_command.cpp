@@ -29,18 +29,21 @@ std::map<std::string, std::string> optionsOf(Arguments arguments) {
         if (!options.emplace(arguments[i].substr(2), arguments[i + 1]).second) throw UsageError();
     }
     for (const auto& [name, value] : options)
-        if (name != "type" && name != "data" && name != "addon" && name != "readable" && name != "dpi" && name != "out")
+        if (name != "type" && name != "data" && name != "addon" && name != "readable" &&
+            name != "dpi" && name != "out")
             throw UsageError();
-    if (!options.count("type") || !options.count("data") || !options.count("out")) throw UsageError();
+    if (!options.count("type") || !options.count("data") || !options.count("out"))
+        throw UsageError();
     return options;
 }
 
 int wholeNumber(const std::string& text, int lowest, int highest, const std::string& what) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
-        throw CommandFailure(what + " must be a whole number from " + std::to_string(lowest) + " to " +
-                             std::to_string(highest) + ": \"" + text + "\"");
+    if (error != std::errc() || end != text.data() + text.size() || value < lowest ||
+        value > highest)
+        throw CommandFailure(what + " must be a whole number from " + std::to_string(lowest) +
+                             " to " + std::to_string(highest) + ": \"" + text + "\"");
     return value;
 }
 
@@ -58,20 +61,28 @@ std::uint32_t readableOption(const std::string& text) {
 int runBarcode(Arguments arguments) {
     const std::map<std::string, std::string> options = optionsOf(arguments);
     const int type = wholeNumber(options.at("type"), 1, 25, "the type");
-    const int dpi = options.count("dpi") ? wholeNumber(options.at("dpi"), 1, kHighestDpi, "the resolution") : 300;
-    const std::uint32_t readable = options.count("readable") ? readableOption(options.at("readable")) : barcode::kReadableBelow;
+    const int dpi = options.count("dpi")
+                        ? wholeNumber(options.at("dpi"), 1, kHighestDpi, "the resolution")
+                        : 300;
+    const std::uint32_t readable = options.count("readable")
+                                       ? readableOption(options.at("readable"))
+                                       : barcode::kReadableBelow;
     const std::string& out = options.at("out");
-    if (!platform::imageFileFormatOf(out)) throw CommandFailure("the output must be a .png, .svg or .pdf file: " + out);
+    if (!platform::imageFileFormatOf(out))
+        throw CommandFailure("the output must be a .png, .svg or .pdf file: " + out);
 
     const std::string data = base::utf8ToCp1252(options.at("data"));
-    const std::string addOn = options.count("addon") ? base::utf8ToCp1252(options.at("addon")) : std::string();
+    const std::string addOn =
+        options.count("addon") ? base::utf8ToCp1252(options.at("addon")) : std::string();
     const barcode::UniqueBar bar(barcode::BarCreate(type, 256));
     barcode::BarSetData(bar.get(), data, static_cast<int>(data.size()), {}, 0);
     barcode::BarSetAddOnData(bar.get(), addOn, static_cast<int>(addOn.size()));
 
-    const int modulePixels = std::max(1, static_cast<int>(std::lround(kModuleMillimetres / 25.4 * dpi)));
+    const int modulePixels =
+        std::max(1, static_cast<int>(std::lround(kModuleMillimetres / 25.4 * dpi)));
     const std::optional<int> length = barcode::BarSymbolLength(bar.get(), modulePixels);
-    if (!length) throw CommandFailure("kit type " + std::to_string(type) + " cannot encode this data");
+    if (!length)
+        throw CommandFailure("kit type " + std::to_string(type) + " cannot encode this data");
     const int textPixels = readable == barcode::kReadableNone ? 0 : kTextModules * modulePixels;
     const render::Size page{*length, kBarModules * modulePixels + textPixels};
 

@@ -27,13 +27,12 @@ QColor qtColor(render::ColorRef color) {
     return QColor(render::redOf(color), render::greenOf(color), render::blueOf(color));
 }
 
-QPoint qtPoint(render::Point point) {
-    return QPoint(point.x, point.y);
-}
+QPoint qtPoint(render::Point point) { return QPoint(point.x, point.y); }
 
 // A length along x in device pixels, as the mapping scales it.
 int widthToDevice(const render::Mapping& mapping, int logical) {
-    return std::abs(mapping.toDevice(render::Point{logical, 0}).x - mapping.toDevice(render::Point{0, 0}).x);
+    return std::abs(mapping.toDevice(render::Point{logical, 0}).x -
+                    mapping.toDevice(render::Point{0, 0}).x);
 }
 
 // A GDI font request as a QFont in device pixels: a positive height is the cell height (ascent
@@ -45,15 +44,20 @@ QFont qtFontOf(const render::LogFont& font, int deviceHeight, int deviceWidth) {
     } else if (deviceHeight > 0) {
         qtFont.setPixelSize(deviceHeight);
         const qreal cell = QFontMetricsF(qtFont).height();
-        if (cell > 0) qtFont.setPixelSize(std::max(1, static_cast<int>(std::lround(deviceHeight * deviceHeight / cell))));
+        if (cell > 0)
+            qtFont.setPixelSize(
+                std::max(1, static_cast<int>(std::lround(deviceHeight * deviceHeight / cell))));
     }
-    qtFont.setWeight(static_cast<QFont::Weight>(font.weight == 0 ? 400 : std::clamp(font.weight, 1, 1000)));
+    qtFont.setWeight(
+        static_cast<QFont::Weight>(font.weight == 0 ? 400 : std::clamp(font.weight, 1, 1000)));
     qtFont.setItalic(font.italic);
     qtFont.setUnderline(font.underline);
     qtFont.setStrikeOut(font.strikeOut);
     if (deviceWidth > 0) {
         const qreal natural = QFontMetricsF(qtFont).averageCharWidth();
-        if (natural > 0) qtFont.setStretch(std::clamp(static_cast<int>(std::lround(100 * deviceWidth / natural)), 1, 4000));
+        if (natural > 0)
+            qtFont.setStretch(
+                std::clamp(static_cast<int>(std::lround(100 * deviceWidth / natural)), 1, 4000));
     }
     return qtFont;
 }
@@ -78,13 +82,15 @@ void QtCanvas::selectFont(const render::LogFont& font) {
 }
 
 void QtCanvas::realizeFont() {
-    deviceFont_ = qtFontOf(font_, mapping_.heightToDevice(font_.height), widthToDevice(mapping_, font_.width));
+    deviceFont_ = qtFontOf(font_, mapping_.heightToDevice(font_.height),
+                           widthToDevice(mapping_, font_.width));
 }
 
 render::Size QtCanvas::textExtent(std::string_view text) {
     const QFontMetricsF metrics(deviceFont_, painter_.device());
-    const render::Point device{static_cast<int>(std::lround(metrics.horizontalAdvance(fromCp1252(text)))),
-                               static_cast<int>(std::lround(metrics.height()))};
+    const render::Point device{
+        static_cast<int>(std::lround(metrics.horizontalAdvance(fromCp1252(text)))),
+        static_cast<int>(std::lround(metrics.height()))};
     const render::Point origin = mapping_.toLogical(render::Point{0, 0});
     const render::Point corner = mapping_.toLogical(device);
     return {std::abs(corner.x - origin.x), std::abs(corner.y - origin.y)};
@@ -103,7 +109,8 @@ void QtCanvas::textOut(render::Point origin, std::string_view text) {
 
 void QtCanvas::fillRect(const render::Rect& rect, render::ColorRef color) {
     const render::Rect device = mapping_.toDevice(rect).normalized();
-    painter_.fillRect(QRect(device.left, device.top, device.width(), device.height()), qtColor(color));
+    painter_.fillRect(QRect(device.left, device.top, device.width(), device.height()),
+                      qtColor(color));
 }
 
 void QtCanvas::lineTo(render::Point point) {
@@ -188,11 +195,19 @@ bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int
     if (!format || pixels.cx <= 0 || pixels.cy <= 0 || pixelsPerInch <= 0) return false;
     std::optional<QByteArray> bytes;
     switch (*format) {
-        case ImageFileFormat::Png: bytes = encodePng(pixels, pixelsPerInch, draw); break;
-        case ImageFileFormat::Svg: bytes = encodeSvg(pixels, pixelsPerInch, draw); break;
-        case ImageFileFormat::Pdf: bytes = encodePdf(pixels, pixelsPerInch, draw); break;
+        case ImageFileFormat::Png:
+            bytes = encodePng(pixels, pixelsPerInch, draw);
+            break;
+        case ImageFileFormat::Svg:
+            bytes = encodeSvg(pixels, pixelsPerInch, draw);
+            break;
+        case ImageFileFormat::Pdf:
+            bytes = encodePdf(pixels, pixelsPerInch, draw);
+            break;
     }
-    return bytes && base::writeFileAtomically(path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    return bytes &&
+           base::writeFileAtomically(
+               path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
 }
 
 }  // namespace labrix::platform

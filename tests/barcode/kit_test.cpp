@@ -10,11 +10,11 @@
 namespace labrix::barcode {
 namespace {
 
-using render::Rect;
 using render::RecordedFill;
 using render::RecordedLine;
 using render::RecordedText;
 using render::RecordingCanvas;
+using render::Rect;
 
 constexpr int kEan13Modules = 11 + 95 + 7;
 
@@ -61,8 +61,8 @@ TEST(BarDraw, EveryModuleIsTheSameWholeNumberOfPixels) {
         int width;
         int modulePixels;
     };
-    for (const Case c : {Case{3 * kEan13Modules, 3}, Case{3 * kEan13Modules - 1, 2}, Case{kEan13Modules + 5, 1},
-                         Case{40, 1}}) {
+    for (const Case c : {Case{3 * kEan13Modules, 3}, Case{3 * kEan13Modules - 1, 2},
+                         Case{kEan13Modules + 5, 1}, Case{40, 1}}) {
         SCOPED_TRACE(c.width);
         const UniqueBar bar = makeBar(KitType::Ean13, "4006381333931");
         RecordingCanvas canvas;
@@ -111,8 +111,8 @@ TEST(BarDraw, TurnsCounterClockwiseFromTheStartEdge) {
         const bool sideways = c.angle % 180 != 0;
         EXPECT_EQ(sideways ? bars.width() : bars.height(), 80);
         const Rect& first = fills.front().rect;
-        const int startGap = c.angle == 0 ? first.left - covered.left
-                             : c.angle == 90 ? covered.bottom - first.bottom
+        const int startGap = c.angle == 0     ? first.left - covered.left
+                             : c.angle == 90  ? covered.bottom - first.bottom
                              : c.angle == 180 ? covered.right - first.right
                                               : first.top - covered.top;
         EXPECT_EQ(startGap, 22);
@@ -160,8 +160,8 @@ TEST(BarDraw, ReadableTextSideAndTurn) {
         std::size_t texts;
         int escapement;
     };
-    for (const Case c : {Case{kReadableNone, 0, 0, 0}, Case{kReadableAbove, 0, 1, 0}, Case{kReadableBelow, 90, 1, 900},
-                         Case{kReadableBelow, 270, 1, 2700}}) {
+    for (const Case c : {Case{kReadableNone, 0, 0, 0}, Case{kReadableAbove, 0, 1, 0},
+                         Case{kReadableBelow, 90, 1, 900}, Case{kReadableBelow, 270, 1, 2700}}) {
         SCOPED_TRACE(c.options);
         RecordingCanvas canvas;
         render::LogFont font;
@@ -184,7 +184,8 @@ TEST(BarDraw, ReadableTextSideAndTurn) {
 TEST(BarDraw, MeasuringDrawsNothing) {
     RecordingCanvas canvas;
     const UniqueBar bar = makeBar(KitType::Code39, "ABC");
-    BarDraw(bar.get(), canvas, {0, 0, 1000, 50}, 270, kReadableBelow | kMeasureOnly | kScreenDisplay);
+    BarDraw(bar.get(), canvas, {0, 0, 1000, 50}, 270,
+            kReadableBelow | kMeasureOnly | kScreenDisplay);
     EXPECT_TRUE(canvas.calls().empty());
     Rect covered;
     ASSERT_TRUE(BarGetRect(bar.get(), covered));
@@ -232,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadData{"UpcAWrongCheckDigit", KitType::UpcA, "036000291453", ""},
                       BadData{"UpcENumberSystem2", KitType::UpcE, "21234565", ""},
                       BadData{"UpcEWrongCheckDigit", KitType::UpcE, "01234566", ""},
-                      BadData{"AddOnShorterThanItsType", KitType::Ean13AddOn2, "4006381333931", "1"},
+                      BadData{"AddOnShorterThanItsType", KitType::Ean13AddOn2, "4006381333931",
+                              "1"},
                       BadData{"AddOnMissing", KitType::UpcAAddOn5, "036000291452", ""},
                       BadData{"AddOnLetters", KitType::Ean8AddOn5, "96385074", "12a45"},
                       BadData{"CodabarStopMissing", KitType::Codabar, "A123", ""},
@@ -241,7 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadData{"Code39StartCharacter", KitType::Code39WithCheck, "A*B", ""},
                       BadData{"TwoOfFiveLetters", KitType::TwoOfFive, "12A4", ""},
                       BadData{"Interleaved2of5Empty", KitType::Interleaved2of5, "", ""},
-                      BadData{"Code93ExtendedByte", KitType::Code93, "Gr\xFC\xDF" "e", ""},
+                      BadData{"Code93ExtendedByte", KitType::Code93,
+                              "Gr\xFC\xDF"
+                              "e",
+                              ""},
                       BadData{"PostnetSixDigits", KitType::Postnet, "123456", ""},
                       BadData{"Code128OnlyMarkers", KitType::Code128StartB, "\xE3\xE4", ""},
                       BadData{"Gs1ControlCharacter", KitType::Ean128StartB, "(10)A\tB", ""},
@@ -270,7 +275,10 @@ TEST(BarSetData, CaptionReplacesTheReadableText) {
     RecordingCanvas canvas;
     const UniqueBar bar(BarCreate(static_cast<int>(KitType::Ean128StartC), 256));
     const std::string content = "(10)1234\xE6(00)340123450000000017";
-    BarSetData(bar.get(), "101234\xE6" "00340123450000000017", 27, content, static_cast<int>(content.size()));
+    BarSetData(bar.get(),
+               "101234\xE6"
+               "00340123450000000017",
+               27, content, static_cast<int>(content.size()));
     BarDraw(bar.get(), canvas, {0, 0, 800, 100}, 0, kReadableBelow);
     const auto texts = canvas.callsOf<RecordedText>();
     ASSERT_EQ(texts.size(), 1u);

@@ -11,9 +11,11 @@ namespace {
 
 // Vertical extent of the bars of one kind of module, from the first module of that kind.
 FrameBox barOf(const Symbol& symbol, const SymbolLayout& layout, Module kind, int modulePixels) {
-    const auto module = std::find(symbol.modules.begin(), symbol.modules.end(), kind) - symbol.modules.begin();
+    const auto module =
+        std::find(symbol.modules.begin(), symbol.modules.end(), kind) - symbol.modules.begin();
     const int u0 = (symbol.quietLeft + static_cast<int>(module)) * modulePixels;
-    const auto bar = std::find_if(layout.bars.begin(), layout.bars.end(), [u0](const FrameBox& b) { return b.u0 == u0; });
+    const auto bar = std::find_if(layout.bars.begin(), layout.bars.end(),
+                                  [u0](const FrameBox& b) { return b.u0 == u0; });
     return bar == layout.bars.end() ? FrameBox{} : *bar;
 }
 
@@ -74,9 +76,10 @@ TEST(PostnetLayout, HalfBarsShareTheLowerEdgeOnEitherTextSide) {
 }
 
 TEST(QuarterTurn, NearestQuarterOfAnyAngle) {
-    const std::pair<int, int> cases[] = {{0, 0}, {90, 1}, {180, 2}, {270, 3}, {360, 0}, {-90, 3},
-                                         {450, 1}, {44, 0}, {46, 1}, {-180, 2}};
-    for (const auto& [degrees, quarters] : cases) EXPECT_EQ(QuarterTurn::quartersOf(degrees), quarters) << degrees;
+    const std::pair<int, int> cases[] = {{0, 0},   {90, 1},  {180, 2}, {270, 3}, {360, 0},
+                                         {-90, 3}, {450, 1}, {44, 0},  {46, 1},  {-180, 2}};
+    for (const auto& [degrees, quarters] : cases)
+        EXPECT_EQ(QuarterTurn::quartersOf(degrees), quarters) << degrees;
 }
 
 }  // namespace

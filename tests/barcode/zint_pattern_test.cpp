@@ -28,11 +28,12 @@ struct ZintCase {
 void PrintTo(const ZintCase& c, std::ostream* out) { *out << c.name; }
 
 // The kit type and data that the renderer passes for Code 128 and GS1-128 contents.
-ZintCase segmented(std::string name, KitType startA, std::string_view content, std::string zintOptions,
-                   std::string zintData) {
+ZintCase segmented(std::string name, KitType startA, std::string_view content,
+                   std::string zintOptions, std::string zintData) {
     const std::string segments = SegmentCode128(content);
     const int set = segments[0] == '\xE5' ? 0 : segments[0] == '\xE4' ? 1 : 2;
-    return {std::move(name), static_cast<KitType>(static_cast<int>(startA) + set), segments.substr(1), "",
+    return {std::move(name),        static_cast<KitType>(static_cast<int>(startA) + set),
+            segments.substr(1),     "",
             std::move(zintOptions), std::move(zintData)};
 }
 
@@ -50,52 +51,69 @@ std::vector<ZintCase> cases() {
         {"UpcELastDigit4", KitType::UpcE, "0123454", "", "-b UPCE", "0123454"},
         {"UpcENumberSystem1", KitType::UpcE, "1234567", "", "-b UPCE", "1234567"},
         {"Ean13AddOn2", KitType::Ean13AddOn2, "4006381333931", "12", "-b EANX", "4006381333931+12"},
-        {"Ean13AddOn2Parity3", KitType::Ean13AddOn2, "4006381333931", "99", "-b EANX", "4006381333931+99"},
-        {"Ean13AddOn5", KitType::Ean13AddOn5, "4006381333931", "12345", "-b EANX", "4006381333931+12345"},
+        {"Ean13AddOn2Parity3", KitType::Ean13AddOn2, "4006381333931", "99", "-b EANX",
+         "4006381333931+99"},
+        {"Ean13AddOn5", KitType::Ean13AddOn5, "4006381333931", "12345", "-b EANX",
+         "4006381333931+12345"},
         {"Ean8AddOn2", KitType::Ean8AddOn2, "96385074", "05", "-b EANX", "9638507+05"},
         {"Ean8AddOn5", KitType::Ean8AddOn5, "96385074", "52495", "-b EANX", "9638507+52495"},
         {"UpcAAddOn2", KitType::UpcAAddOn2, "036000291452", "12", "-b UPCA", "036000291452+12"},
-        {"UpcAAddOn5", KitType::UpcAAddOn5, "036000291452", "90000", "-b UPCA", "036000291452+90000"},
+        {"UpcAAddOn5", KitType::UpcAAddOn5, "036000291452", "90000", "-b UPCA",
+         "036000291452+90000"},
         {"UpcEAddOn2", KitType::UpcEAddOn2, "01234565", "86", "-b UPCE", "01234565+86"},
         {"UpcEAddOn5", KitType::UpcEAddOn5, "01234565", "12345", "-b UPCE", "01234565+12345"},
         {"Codabar", KitType::Codabar, "A12345B", "", "-b CODABAR", "A12345B", 2},
-        {"CodabarAllCharacters", KitType::Codabar, "C-$:/.+0123456789D", "", "-b CODABAR", "C-$:/.+0123456789D", 2},
+        {"CodabarAllCharacters", KitType::Codabar, "C-$:/.+0123456789D", "", "-b CODABAR",
+         "C-$:/.+0123456789D", 2},
         {"CodabarStartStopAdded", KitType::Codabar, "40156", "", "-b CODABAR", "A40156A", 2},
         {"Code39", KitType::Code39, "CODE 39-$/+%.", "", "-b CODE39", "CODE 39-$/+%.", 2},
         {"Code39Letters", KitType::Code39, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "", "-b CODE39",
          "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 2},
-        {"Code39WithCheck", KitType::Code39WithCheck, "ABC-123", "", "-b CODE39 --vers=1", "ABC-123", 2},
+        {"Code39WithCheck", KitType::Code39WithCheck, "ABC-123", "", "-b CODE39 --vers=1",
+         "ABC-123", 2},
         {"TwoOfFive", KitType::TwoOfFive, "1234567890", "", "-b C25IND", "1234567890"},
-        {"Interleaved2of5", KitType::Interleaved2of5, "1234567890", "", "-b C25INTER", "1234567890"},
+        {"Interleaved2of5", KitType::Interleaved2of5, "1234567890", "", "-b C25INTER",
+         "1234567890"},
         {"Interleaved2of5OddLength", KitType::Interleaved2of5, "12345", "", "-b C25INTER", "12345"},
         {"Code93", KitType::Code93, "TEST93", "", "-b CODE93", "TEST93"},
-        {"Code93FullAscii", KitType::Code93, "Code 93: a@b[c]{~}\x7F", "", "-b CODE93", "Code 93: a@b[c]{~}\x7F"},
-        {"Code93ControlCharacters", KitType::Code93, std::string("\0\x01\x1A\x1B\x1F!,/", 8), "", "-b CODE93 --esc",
-         "\\0\\x01\\x1A\\x1B\\x1F!,/"},
+        {"Code93FullAscii", KitType::Code93, "Code 93: a@b[c]{~}\x7F", "", "-b CODE93",
+         "Code 93: a@b[c]{~}\x7F"},
+        {"Code93ControlCharacters", KitType::Code93, std::string("\0\x01\x1A\x1B\x1F!,/", 8), "",
+         "-b CODE93 --esc", "\\0\\x01\\x1A\\x1B\\x1F!,/"},
         {"Postnet5", KitType::Postnet, "12345", "", "-b POSTNET", "12345"},
         {"Postnet9", KitType::Postnet, "123456789", "", "-b POSTNET", "123456789"},
         {"Postnet11", KitType::Postnet, "12345678901", "", "-b POSTNET", "12345678901"},
         {"Code128StartC", KitType::Code128StartC, "12345678", "", "-b CODE128", "12345678"},
         {"Code128StartB", KitType::Code128StartB, "Hello World", "", "-b CODE128", "Hello World"},
         {"Code128StartA", KitType::Code128StartA, "ABC\tDEF", "", "-b CODE128 --esc", "ABC\\tDEF"},
-        {"Code128Latin1", KitType::Code128StartB, "Gr\xFC\xDF" "e", "", "-b CODE128", "Gr\xFC\xDF" "e"},
-        segmented("Code128SegmentedLettersDigits", KitType::Code128StartA, "ABC1234", "-b CODE128", "ABC1234"),
-        segmented("Code128SegmentedDigitsLetters", KitType::Code128StartA, "123456abc", "-b CODE128", "123456abc"),
+        {"Code128Latin1", KitType::Code128StartB,
+         "Gr\xFC\xDF"
+         "e",
+         "", "-b CODE128",
+         "Gr\xFC\xDF"
+         "e"},
+        segmented("Code128SegmentedLettersDigits", KitType::Code128StartA, "ABC1234", "-b CODE128",
+                  "ABC1234"),
+        segmented("Code128SegmentedDigitsLetters", KitType::Code128StartA, "123456abc",
+                  "-b CODE128", "123456abc"),
         segmented("Code128Umlaut", KitType::Code128StartA, "K\xE4se", "-b CODE128", "K\xE4se"),
-        segmented("Gs1FixedGroups", KitType::Ean128StartA, "(01)12345678901231(10)1234", "-b GS1_128",
-                  "[01]12345678901231[10]1234"),
-        segmented("Gs1SeparatorAfterVariableGroup", KitType::Ean128StartA, "(10)1234\xE6(00)340123450000000017",
-                  "-b GS1_128", "[10]1234[00]340123450000000017"),
-        segmented("Gs1LettersInCodeSetB", KitType::Ean128StartA, "(21)1234abcDEF", "-b GS1_128", "[21]1234abcDEF"),
-        {"Gs1TwentyDigitsStartC", KitType::Ean128StartC, "12345678901234567890", "", "-b GS1_128 --gs1nocheck",
-         "[12]345678901234567890"},
+        segmented("Gs1FixedGroups", KitType::Ean128StartA, "(01)12345678901231(10)1234",
+                  "-b GS1_128", "[01]12345678901231[10]1234"),
+        segmented("Gs1SeparatorAfterVariableGroup", KitType::Ean128StartA,
+                  "(10)1234\xE6(00)340123450000000017", "-b GS1_128",
+                  "[10]1234[00]340123450000000017"),
+        segmented("Gs1LettersInCodeSetB", KitType::Ean128StartA, "(21)1234abcDEF", "-b GS1_128",
+                  "[21]1234abcDEF"),
+        {"Gs1TwentyDigitsStartC", KitType::Ean128StartC, "12345678901234567890", "",
+         "-b GS1_128 --gs1nocheck", "[12]345678901234567890"},
     };
 }
 
 // zint --dump prints one line of hexadecimal digits per row, 1 bits for bars.
 std::vector<std::string> zintRows(const ZintCase& c) {
-    const std::optional<std::string> dump = testing::commandOutput(
-        "zint " + c.zintOptions + " --dump -d " + testing::shellQuote(base::cp1252ToUtf8(c.zintData)));
+    const std::optional<std::string> dump =
+        testing::commandOutput("zint " + c.zintOptions + " --dump -d " +
+                               testing::shellQuote(base::cp1252ToUtf8(c.zintData)));
     if (!dump) return {};
     std::vector<std::string> rows;
     std::istringstream lines(*dump);
@@ -151,7 +169,9 @@ TEST_P(ZintPattern, MatchesTheReferenceEncoder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySymbology, ZintPattern, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<ZintCase>& param) { return param.param.name; });
+                         [](const ::testing::TestParamInfo<ZintCase>& param) {
+                             return param.param.name;
+                         });
 
 }  // namespace
 }  // namespace labrix::barcode

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 TEST(BarcodeCommand, DrawsAScannableSymbolWithItsAddOn) {
     const TemporaryDirectory dir;
     const fs::path png = dir.path() / "ean.png";
-    const CliResult result =
-        runCli({"barcode", "--type", "10", "--data", "4006381333931", "--addon", "12", "--dpi", "203", "--out", png.string()});
+    const CliResult result = runCli({"barcode", "--type", "10", "--data", "4006381333931",
+                                     "--addon", "12", "--dpi", "203", "--out", png.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(commandOutput("zbarimg -q --nodbus --raw -Sean2.enable " + shellQuote(png.string())),
               "12\n4006381333931\n");
@@ -26,12 +26,18 @@ TEST(BarcodeCommand, TakesUtf8TextAndWritesSvgAndPdf) {
     const TemporaryDirectory dir;
     for (const char* name : {"code.svg", "code.pdf"}) {
         const fs::path out = dir.path() / name;
-        const CliResult result = runCli({"barcode", "--type", "24", "--data", "Gr\xC3\xBC\xC3\x9F" "e", "--readable",
-                                         "above", "--out", out.string()});
+        const CliResult result = runCli({"barcode", "--type", "24", "--data",
+                                         "Gr\xC3\xBC\xC3\x9F"
+                                         "e",
+                                         "--readable", "above", "--out", out.string()});
         ASSERT_EQ(result.exitCode, 0) << result.err;
         EXPECT_GT(fs::file_size(out), 100u);
     }
-    EXPECT_NE(base::readWholeFile(dir.path() / "code.svg").value_or("").find("Gr\xC3\xBC\xC3\x9F" "e"), std::string::npos);
+    EXPECT_NE(base::readWholeFile(dir.path() / "code.svg")
+                  .value_or("")
+                  .find("Gr\xC3\xBC\xC3\x9F"
+                        "e"),
+              std::string::npos);
 }
 
 TEST(BarcodeCommand, RefusesWhatItCannotDrawAndWritesNothing) {
@@ -45,9 +51,11 @@ TEST(BarcodeCommand, RefusesWhatItCannotDrawAndWritesNothing) {
         {{"--type", "1", "--data", "4006381333932", "--out", out}, "cannot encode"},
         {{"--type", "26", "--data", "1", "--out", out}, "from 1 to 25"},
         {{"--type", "1", "--data", "400638133393", "--dpi", "0", "--out", out}, "from 1 to 2400"},
-        {{"--type", "1", "--data", "400638133393", "--out", (dir.path() / "bad.bmp").string()}, ".png, .svg or .pdf"},
+        {{"--type", "1", "--data", "400638133393", "--out", (dir.path() / "bad.bmp").string()},
+         ".png, .svg or .pdf"},
         {{"--type", "1", "--data", "400638133393"}, "usage: labrix-cli barcode"},
-        {{"--type", "1", "--data", "400638133393", "--readable", "left", "--out", out}, "usage: labrix-cli barcode"},
+        {{"--type", "1", "--data", "400638133393", "--readable", "left", "--out", out},
+         "usage: labrix-cli barcode"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments{"barcode"};

@@ -33,11 +33,12 @@ struct ScanCase {
 void PrintTo(const ScanCase& c, std::ostream* out) { *out << c.name; }
 
 // The kit type and data that the renderer passes for a Code 128 content.
-ScanCase segmented(std::string name, KitType startA, std::string_view content, std::vector<std::string> decoded) {
+ScanCase segmented(std::string name, KitType startA, std::string_view content,
+                   std::vector<std::string> decoded) {
     const std::string segments = barcode::SegmentCode128(content);
     const int set = segments[0] == '\xE5' ? 0 : segments[0] == '\xE4' ? 1 : 2;
-    return {std::move(name), static_cast<KitType>(static_cast<int>(startA) + set), segments.substr(1), "",
-            std::move(decoded)};
+    return {std::move(name), static_cast<KitType>(static_cast<int>(startA) + set),
+            segments.substr(1), "", std::move(decoded)};
 }
 
 std::vector<ScanCase> cases() {
@@ -58,14 +59,15 @@ std::vector<ScanCase> cases() {
         segmented("Code128", KitType::Code128StartA, "Labrix 1234567890", {"Labrix 1234567890"}),
         {"Code128StartA", KitType::Code128StartA, "AB\tCD", "", {"AB\tCD"}},
         segmented("Gs1_128", KitType::Ean128StartA, "(10)AB12\xE6(00)340123450000000017",
-                  {"10AB12\x1D" "00340123450000000017"}),
+                  {"10AB12\x1D"
+                   "00340123450000000017"}),
     };
 }
 
 std::vector<std::string> zbarDecoded(const fs::path& png) {
-    const std::optional<std::string> output =
-        testing::commandOutput("zbarimg -q --nodbus --raw -Supca.enable -Supce.enable -Sean2.enable -Sean5.enable " +
-                               testing::shellQuote(png.string()));
+    const std::optional<std::string> output = testing::commandOutput(
+        "zbarimg -q --nodbus --raw -Supca.enable -Supce.enable -Sean2.enable -Sean5.enable " +
+        testing::shellQuote(png.string()));
     std::vector<std::string> lines;
     if (!output) return lines;
     std::istringstream stream(*output);
@@ -101,13 +103,15 @@ TEST_P(BarcodeScan, ScansAtPrinterResolutionsInEveryTurn) {
         for (const int angle : {0, 90, 180, 270}) {
             SCOPED_TRACE(std::to_string(dpi) + " dpi, " + std::to_string(angle) + " degrees");
             const bool sideways = angle % 180 != 0;
-            const render::Size page = sideways ? render::Size{breadth, *length} : render::Size{*length, breadth};
+            const render::Size page =
+                sideways ? render::Size{breadth, *length} : render::Size{*length, breadth};
             const fs::path png = dir / (c.name + ".png");
             ASSERT_TRUE(drawToImageFile(png, page, dpi, [&](render::Canvas& canvas) {
                 render::LogFont font;
                 font.height = 25 * dpi / 254;
                 canvas.selectFont(font);
-                barcode::BarDrawEx(bar.get(), canvas, {0, 0, page.cx, page.cy}, angle, barcode::kReadableBelow);
+                barcode::BarDrawEx(bar.get(), canvas, {0, 0, page.cx, page.cy}, angle,
+                                   barcode::kReadableBelow);
             }));
             EXPECT_EQ(zbarDecoded(png), c.decoded);
         }
@@ -115,7 +119,9 @@ TEST_P(BarcodeScan, ScansAtPrinterResolutionsInEveryTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySymbologyZbarReads, BarcodeScan, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<ScanCase>& param) { return param.param.name; });
+                         [](const ::testing::TestParamInfo<ScanCase>& param) {
+                             return param.param.name;
+                         });
 
 }  // namespace
 }  // namespace labrix::platform

@@ -22,7 +22,9 @@ protected:
         image.fill(Qt::white);
         painter.begin(&image);
     }
-    void TearDown() override { painter.end(); }
+    void TearDown() override {
+        if (painter.isActive()) painter.end();
+    }
 
     bool isWhite(int x, int y) { return image.pixel(x, y) == qRgb(255, 255, 255); }
 
@@ -87,7 +89,8 @@ TEST_F(QtCanvasTest, TextStandsInItsCellAndTurnsCounterClockwise) {
         canvas.textOut({100, 100}, "HH");
         const QRect ink = inked();
         ASSERT_FALSE(ink.isEmpty());
-        EXPECT_TRUE(c.cell.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+        EXPECT_TRUE(c.cell.contains(ink))
+            << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
     }
 }
 
@@ -109,7 +112,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    static void drawSquare(render::Canvas& canvas) { canvas.fillRect({10, 10, 30, 30}, render::rgb(0, 0, 0)); }
+    static void drawSquare(render::Canvas& canvas) {
+        canvas.fillRect({10, 10, 30, 30}, render::rgb(0, 0, 0));
+    }
 
     fs::path dir;
 };

@@ -22,7 +22,8 @@ inline std::optional<std::string> commandOutput(const std::string& command) {
     std::string output;
     std::array<char, 4096> chunk{};
     std::size_t count = 0;
-    while ((count = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) output.append(chunk.data(), count);
+    while ((count = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
+        output.append(chunk.data(), count);
     if (::pclose(pipe) != 0) return std::nullopt;
     return output;
 }

@@ -29,7 +29,8 @@ struct Rect {
     std::int32_t width() const { return right - left; }
     std::int32_t height() const { return bottom - top; }
     Rect normalized() const {
-        return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+        return {std::min(left, right), std::min(top, bottom), std::max(left, right),
+                std::max(top, bottom)};
     }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
@@ -41,7 +42,11 @@ constexpr ColorRef rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) 
     return ColorRef{red} | (ColorRef{green} << 8) | (ColorRef{blue} << 16);
 }
 constexpr std::uint8_t redOf(ColorRef color) { return static_cast<std::uint8_t>(color & 0xFF); }
-constexpr std::uint8_t greenOf(ColorRef color) { return static_cast<std::uint8_t>((color >> 8) & 0xFF); }
-constexpr std::uint8_t blueOf(ColorRef color) { return static_cast<std::uint8_t>((color >> 16) & 0xFF); }
+constexpr std::uint8_t greenOf(ColorRef color) {
+    return static_cast<std::uint8_t>((color >> 8) & 0xFF);
+}
+constexpr std::uint8_t blueOf(ColorRef color) {
+    return static_cast<std::uint8_t>((color >> 16) & 0xFF);
+}
 
 }  // namespace labrix::render

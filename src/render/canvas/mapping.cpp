@@ -19,10 +19,13 @@ std::int32_t scale(std::int64_t value, std::int32_t numerator, std::int32_t deno
         divisor = -divisor;
     }
     const std::int64_t half = divisor / 2;
-    const std::int64_t rounded = product >= 0 ? (product + half) / divisor : -((-product + half) / divisor);
+    const std::int64_t rounded =
+        product >= 0 ? (product + half) / divisor : -((-product + half) / divisor);
     constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(rounded < lowest ? lowest : rounded > highest ? highest : rounded);
+    return static_cast<std::int32_t>(rounded < lowest    ? lowest
+                                     : rounded > highest ? highest
+                                                         : rounded);
 }
 
 }  // namespace
@@ -35,13 +38,17 @@ Mapping Mapping::scaled(Size windowExtentValue, Size viewportExtentValue) {
 }
 
 Point Mapping::toDevice(Point logical) const {
-    return {scale(std::int64_t{logical.x} - windowOrigin.x, viewportExtent.cx, windowExtent.cx) + viewportOrigin.x,
-            scale(std::int64_t{logical.y} - windowOrigin.y, viewportExtent.cy, windowExtent.cy) + viewportOrigin.y};
+    return {scale(std::int64_t{logical.x} - windowOrigin.x, viewportExtent.cx, windowExtent.cx) +
+                viewportOrigin.x,
+            scale(std::int64_t{logical.y} - windowOrigin.y, viewportExtent.cy, windowExtent.cy) +
+                viewportOrigin.y};
 }
 
 Point Mapping::toLogical(Point device) const {
-    return {scale(std::int64_t{device.x} - viewportOrigin.x, windowExtent.cx, viewportExtent.cx) + windowOrigin.x,
-            scale(std::int64_t{device.y} - viewportOrigin.y, windowExtent.cy, viewportExtent.cy) + windowOrigin.y};
+    return {scale(std::int64_t{device.x} - viewportOrigin.x, windowExtent.cx, viewportExtent.cx) +
+                windowOrigin.x,
+            scale(std::int64_t{device.y} - viewportOrigin.y, windowExtent.cy, viewportExtent.cy) +
+                windowOrigin.y};
 }
 
 Rect Mapping::toDevice(const Rect& logical) const {

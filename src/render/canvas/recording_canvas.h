@@ -36,7 +36,8 @@ using RecordedCall = std::variant<RecordedFill, RecordedText, RecordedLine>;
 // font's height (16 for the default), each character half as wide, rounded up.
 class RecordingCanvas final : public Canvas {
 public:
-    explicit RecordingCanvas(int pixelsPerInch = 300) : dpiX_(pixelsPerInch), dpiY_(pixelsPerInch) {}
+    explicit RecordingCanvas(int pixelsPerInch = 300)
+        : dpiX_(pixelsPerInch), dpiY_(pixelsPerInch) {}
 
     const std::vector<RecordedCall>& calls() const { return calls_; }
     template <typename Call>
