@@ -20,7 +20,8 @@ std::string FileBytes(const fs::path& path) {
 }
 
 void PutFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 class GlobalVariables : public ::testing::Test {
@@ -56,7 +57,7 @@ TEST_F(GlobalVariables, FileHoldsTheRawValueAndNothingElse) {
         {"0017", "0017"},
         {"", ""},
         {"Zeile 1\r\nZeile 2", "Zeile 1\r\nZeile 2"},
-        {"\x80 5,00 f\xFCr M\xFC" "ller", "\x80 5,00 f\xFCr M\xFC" "ller"},
+        {"\x80 5,00 f\xFCr M\xFCller", "\x80 5,00 f\xFCr M\xFCller"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.value));
@@ -67,7 +68,7 @@ TEST_F(GlobalVariables, FileHoldsTheRawValueAndNothingElse) {
 }
 
 TEST_F(GlobalVariables, ReadingEndsAtTheFirstZeroByteAndAMissingFileIsAnError) {
-    PutFile(dir / "Null.VAR", std::string_view("12\0" "34", 5));
+    PutFile(dir / "Null.VAR", std::string("12") + '\0' + "34");
     EXPECT_EQ(ReadGlobalVariable(dir, "Null"), "12");
     EXPECT_EQ(ReadGlobalVariable(dir, "Fehlt"), "Fehler");
     EXPECT_EQ(ReadVariableFile(dir, "Fehlt"), std::nullopt);
@@ -100,12 +101,13 @@ TEST_F(GlobalVariables, AWriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(GlobalVariables, NamesAreTheFilesEndingInVar) {
-    for (const char* file : {"Lager.VAR", "Z\xC3\xA4hler.VAR", "doppelt.VAR.VAR", "doppelt.VAR", "klein.var",
-                             "notiz.txt", "\xFF\xFE.VAR", "a..b.VAR"}) {
+    for (const char* file : {"Lager.VAR", "Z\xC3\xA4hler.VAR", "doppelt.VAR.VAR", "doppelt.VAR",
+                             "klein.var", "notiz.txt", "\xFF\xFE.VAR", "a..b.VAR"}) {
         PutFile(dir / file, "1");
     }
     fs::create_directory(dir / "Ordner.VAR");
-    EXPECT_EQ(GlobalVariableNames(dir), (std::vector<std::string>{"Lager", "Z\xE4hler", "doppelt"}));
+    EXPECT_EQ(GlobalVariableNames(dir),
+              (std::vector<std::string>{"Lager", "Z\xE4hler", "doppelt"}));
     EXPECT_TRUE(GlobalVariableNames(scratch.path() / "fehlt").empty());
 }
 
@@ -120,10 +122,12 @@ TEST_F(GlobalVariables, UpdateHandsTheValueReadToTheChangeAndWritesOnlyAChange) 
     EXPECT_EQ(seen, "0017");
     EXPECT_EQ(ReadGlobalVariable(dir, "Zaehler"), "0018");
 
-    UpdateGlobalVariable(dir, "Zaehler", [](const std::string&) { return std::optional<std::string>(); });
+    UpdateGlobalVariable(dir, "Zaehler",
+                         [](const std::string&) { return std::optional<std::string>(); });
     EXPECT_EQ(ReadGlobalVariable(dir, "Zaehler"), "0018");
 
-    EXPECT_EQ(UpdateGlobalVariable(dir, "Fehlt", [](const std::string& value) { return value; }), "Fehler");
+    EXPECT_EQ(UpdateGlobalVariable(dir, "Fehlt", [](const std::string& value) { return value; }),
+              "Fehler");
     EXPECT_FALSE(fs::exists(dir / "Fehlt.VAR"));
 }
 

@@ -24,7 +24,8 @@ ComposedContent ComposeContent(const document::LabelDocument& document, document
     ComposedContent result;
     for (int slot = 1; slot <= document::kCopyGridSlots; ++slot) {
         const document::VERKNUEPFUNG& link = slots[slot];
-        result.dependsOnChanged = result.dependsOnChanged || NamesObject(link, changedKind, changedIndex);
+        result.dependsOnChanged =
+            result.dependsOnChanged || NamesObject(link, changedKind, changedIndex);
         const document::ObjectRef source = LinkedObject(document, link);
         if (source.kind == 0) continue;
         result.text += Piece(ObjectContent(document, source), link.Von, link.Anzahl);

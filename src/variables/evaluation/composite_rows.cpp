@@ -20,14 +20,16 @@ std::string NormalizedIdentifier(std::string_view written) {
     std::int32_t number = 0;
     const char* end = written.data() + written.size();
     const auto result = std::from_chars(written.data(), end, number);
-    const bool isNumber = !written.empty() && result.ec == std::errc() && result.ptr == end &&
-                          std::all_of(written.begin(), written.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool isNumber =
+        !written.empty() && result.ec == std::errc() && result.ptr == end &&
+        std::all_of(written.begin(), written.end(), [](char c) { return c >= '0' && c <= '9'; });
     return isNumber ? objects::FormatAi(number) : std::string(written);
 }
 
 std::string WithoutF(std::string_view data) {
     std::string result;
-    std::copy_if(data.begin(), data.end(), std::back_inserter(result), [](char c) { return c != 'f'; });
+    std::copy_if(data.begin(), data.end(), std::back_inserter(result),
+                 [](char c) { return c != 'f'; });
     return result;
 }
 
@@ -35,11 +37,14 @@ std::vector<SubRow> GroupSubRows(std::string_view value) {
     std::vector<SubRow> subRows;
     for (std::size_t open = value.find('('); open != std::string_view::npos;) {
         const std::size_t close = std::min(value.find(')', open + 1), value.size());
-        const std::size_t next = close < value.size() ? value.find('(', close + 1) : std::string_view::npos;
-        const std::string_view data = close < value.size() ? value.substr(close + 1, next - close - 1) : std::string_view();
+        const std::size_t next =
+            close < value.size() ? value.find('(', close + 1) : std::string_view::npos;
+        const std::string_view data =
+            close < value.size() ? value.substr(close + 1, next - close - 1) : std::string_view();
         std::string identifier = NormalizedIdentifier(value.substr(open + 1, close - open - 1));
         std::string caption = "  Gruppe (" + identifier + ")";
-        subRows.push_back({SubRow::Part::Group, std::move(identifier), std::move(caption), WithoutF(data)});
+        subRows.push_back(
+            {SubRow::Part::Group, std::move(identifier), std::move(caption), WithoutF(data)});
         open = next;
     }
     return subRows;
@@ -73,13 +78,17 @@ ClosedRow CloseGroups(const std::vector<SubRow>& subRows, base::MessagePort& mes
     return result;
 }
 
-ClosedRow CloseAddOn(const EntryRow& row, const std::vector<SubRow>& subRows, base::MessagePort& messages) {
+ClosedRow CloseAddOn(const EntryRow& row, const std::vector<SubRow>& subRows,
+                     base::MessagePort& messages) {
     const objects::BarcodeDataFields fields{subRows.at(0).value, subRows.at(1).value};
-    if (fields.main.size() != static_cast<std::size_t>(objects::BarcodeDataRule(row.barcodeType).length)) {
+    if (fields.main.size() !=
+        static_cast<std::size_t>(objects::BarcodeDataRule(row.barcodeType).length)) {
         messages.show(base::MessageKind::Information, kWrongLengthInGroup, base::Buttons::Ok);
         return {.closed = false, .value = {}, .failedSubRow = 0};
     }
-    return {.closed = true, .value = objects::JoinBarcodeData(fields, row.barcodeType), .failedSubRow = 0};
+    return {.closed = true,
+            .value = objects::JoinBarcodeData(fields, row.barcodeType),
+            .failedSubRow = 0};
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 namespace labrix::variables {
 
 // Texts of the variable entry form (code page 1252, "\n" breaks the line).
-inline constexpr std::string_view kWrongLengthInGroup = "Falsche Barcodel\xE4nge!\nIn Inhalt Gruppe ";
+inline constexpr std::string_view kWrongLengthInGroup =
+    "Falsche Barcodel\xE4nge!\nIn Inhalt Gruppe ";
 
 // A sub-row of an opened composite row.
 struct SubRow {
@@ -36,8 +37,8 @@ std::string SubRowValueAfterKey(const EntryRow& row, const SubRow& subRow, std::
 
 struct ClosedRow {
     bool closed = false;
-    std::string value;              // the joined value when closed
-    std::size_t failedSubRow = 0;   // where the cursor goes when not
+    std::string value;             // the joined value when closed
+    std::size_t failedSubRow = 0;  // where the cursor goes when not
 };
 
 // Closing an opened row: the sub-rows joined back ("(identifier)value" per group; main data and

@@ -21,7 +21,7 @@ struct CounterFields {
 
 template <typename Layout>
 CounterFields FieldsOf(const Layout& layout, const std::string& globalName) {
-    return {layout.Daten,  layout.ZaehlLaenge, layout.AbZeichen,   layout.Schritt,
+    return {layout.Daten,       layout.ZaehlLaenge, layout.AbZeichen, layout.Schritt,
             layout.AendernAlle, layout.Global != 0, globalName};
 }
 
@@ -50,13 +50,15 @@ std::optional<CounterLabel> BeginCounterLabel(document::LabelDocument& document,
                                               const std::filesystem::path& globalDirectory) {
     const CounterFields fields = CounterFieldsOf(document, ref);
     const auto step = [&](const std::string& content) {
-        return StepCounter(content, fields.zaehlLaenge, fields.abZeichen, fields.schritt, countdown);
+        return StepCounter(content, fields.zaehlLaenge, fields.abZeichen, fields.schritt,
+                           countdown);
     };
     std::optional<std::string> next;
     std::string content = ObjectContent(document, ref);
     if (fields.global) {
-        content = UpdateGlobalVariable(globalDirectory, fields.globalName,
-                                       [&](const std::string& value) { return next = step(value); });
+        content =
+            UpdateGlobalVariable(globalDirectory, fields.globalName,
+                                 [&](const std::string& value) { return next = step(value); });
     } else {
         next = step(content);
     }

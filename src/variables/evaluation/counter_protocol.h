@@ -32,11 +32,11 @@ struct CounterLabel {
 // once in the same locked read-step-write, so two programs printing with one variable never
 // print the same value. A barcode's `DatenLaenge` follows its content.
 // Nothing when the counter field is not a whole number (StepCounter): the content is then the
-// one to print, no variable was written, and the print job must stop.
-[[nodiscard]] std::optional<CounterLabel> BeginCounterLabel(document::LabelDocument& document,
-                                                            document::ObjectRef ref,
-                                                            std::int32_t countdown,
-                                                            const std::filesystem::path& globalDirectory);
+// one to print, no variable was written, and the print job must stop. Throws std::out_of_range
+// when ref names no text or barcode.
+[[nodiscard]] std::optional<CounterLabel> BeginCounterLabel(
+    document::LabelDocument& document, document::ObjectRef ref, std::int32_t countdown,
+    const std::filesystem::path& globalDirectory);
 
 // After the label is drawn: the counter's content moves on to the stepped value.
 void FinishCounterLabel(document::LabelDocument& document, const CounterLabel& label);

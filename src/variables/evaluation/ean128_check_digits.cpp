@@ -28,12 +28,14 @@ std::string RefreshEan128CheckDigits(std::string_view content) {
         const std::size_t close = result.find(')', open + 1);
         if (close == std::string::npos) break;
         const std::size_t dataStart = close + 1;
-        const std::size_t dataLength = DataLengthOf(std::string_view(result).substr(open + 1, close - open - 1));
+        const std::size_t dataLength =
+            DataLengthOf(std::string_view(result).substr(open + 1, close - open - 1));
         std::size_t next = dataStart;
         if (dataLength > 0 && result.size() >= dataStart + dataLength) {
             const std::string data = result.substr(dataStart, dataLength);
             if (AllDigits(data)) {
-                const char check = objects::CheckDigit("0" + data, static_cast<int>(dataLength) + 1, 3);
+                const char check =
+                    objects::CheckDigit("0" + data, static_cast<int>(dataLength) + 1, 3);
                 const std::size_t after = dataStart + dataLength;
                 if (after == result.size() || result[after] == '(') {
                     result.insert(after, 1, check);

@@ -25,13 +25,17 @@ std::vector<EntryRow> BuildEntryRows(const document::LabelDocument& document) {
     for (std::int32_t index = 1; index <= document.objectCount('T'); ++index) {
         const document::TextObject& text = document.text(index);
         if (text.layout.Daten != kSourceUser) continue;
-        rows.push_back({.kind = 'T', .index = index, .caption = text.strings.Bezeichnung, .value = text.strings.Text});
+        rows.push_back({.kind = 'T',
+                        .index = index,
+                        .caption = text.strings.Bezeichnung,
+                        .value = text.strings.Text});
     }
     return rows;
 }
 
 bool IsCompositeRow(const EntryRow& row) {
-    return row.kind == 'B' && (row.barcodeType == objects::kUccEan128 || objects::AddOnRule(row.barcodeType) > 0);
+    return row.kind == 'B' &&
+           (row.barcodeType == objects::kUccEan128 || objects::AddOnRule(row.barcodeType) > 0);
 }
 
 }  // namespace labrix::variables

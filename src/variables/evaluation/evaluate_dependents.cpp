@@ -53,7 +53,8 @@ NewContent LinkedContent(const document::LabelDocument& document, document::Obje
                          char changedKind, std::int32_t changedIndex, const NumberLocale& locale) {
     const document::VERKNUEPFUNG& slot = LinkSlotsOf(document, ref)[document::kConnectSlot];
     const document::ObjectRef linked = LinkedObject(document, slot);
-    std::string text = linked.kind != 0 ? ObjectContent(document, linked) : std::string(kErrorMarker);
+    std::string text =
+        linked.kind != 0 ? ObjectContent(document, linked) : std::string(kErrorMarker);
     // Formatting the marker would print something like "Fehle,r" or a price of zero.
     if (ref.kind == 'T' && text != kErrorMarker) {
         const document::TextObject& self = document.text(ref.index);
@@ -70,8 +71,10 @@ NewContent ContentFromSource(const document::LabelDocument& document, document::
         ComposedContent composed = ComposeContent(document, ref, changedKind, changedIndex);
         return {std::move(composed.text), composed.dependsOnChanged};
     }
-    case kSourceLink: return LinkedContent(document, ref, changedKind, changedIndex, context.locale);
-    case kSourceGlobal: return {ReadGlobalVariable(context.globalDirectory, source.globalName), false};
+    case kSourceLink:
+        return LinkedContent(document, ref, changedKind, changedIndex, context.locale);
+    case kSourceGlobal:
+        return {ReadGlobalVariable(context.globalDirectory, source.globalName), false};
     default: return {};  // counters and user values keep their content here
     }
 }
@@ -81,7 +84,8 @@ void Reevaluate(document::LabelDocument& document, document::ObjectRef ref, char
     const Source source = SourceOf(document, ref);
     if (!IsDependent(source)) return;
     const document::Geometry before = document::geometry(document, ref).values();
-    NewContent content = ContentFromSource(document, ref, source, changedKind, changedIndex, context);
+    NewContent content =
+        ContentFromSource(document, ref, source, changedKind, changedIndex, context);
     if (ref.kind == 'T') {
         if (content.text) SetObjectContent(document, ref, std::move(*content.text));
         RefreshTextLayout(document, ref.index, context.measurer);
@@ -102,7 +106,9 @@ void EvaluateDependents(document::LabelDocument& document, char changedKind,
     if (changedIndex < 0) return;
     for (std::int32_t position = 1; position <= document.orderCount(); ++position) {
         const document::ObjectRef ref = document.orderAt(position);
-        if (ref.kind == 'T' || ref.kind == 'B') Reevaluate(document, ref, changedKind, changedIndex, context);
+        if (ref.kind == 'T' || ref.kind == 'B') {
+            Reevaluate(document, ref, changedKind, changedIndex, context);
+        }
     }
 }
 

@@ -25,8 +25,9 @@ std::optional<GroupEntry> ParseGroupEntry(std::string_view line) {
     const std::size_t equals = line.rfind('=');
     if (equals == std::string_view::npos) return std::nullopt;
     const std::string_view digits = line.substr(equals + 1, kQuantityDigits);
-    const bool allDigits = !digits.empty() &&
-                           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool allDigits = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
     if (!allDigits) return std::nullopt;
     GroupEntry entry{.file = base::cp1252ToUtf8(line.substr(0, equals)), .quantity = 0};
     std::from_chars(digits.data(), digits.data() + digits.size(), entry.quantity);

@@ -9,7 +9,8 @@ namespace {
 
 std::int32_t LineCount(std::string_view text) {
     std::int32_t lines = 1;
-    for (auto at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) {
+    for (auto at = text.find("\r\n"); at != std::string_view::npos;
+         at = text.find("\r\n", at + 2)) {
         ++lines;
     }
     return lines;
@@ -25,7 +26,8 @@ const std::string& ObjectContent(const document::LabelDocument& document, docume
     throw std::out_of_range("only texts and barcodes have a content");
 }
 
-void SetObjectContent(document::LabelDocument& document, document::ObjectRef ref, std::string content) {
+void SetObjectContent(document::LabelDocument& document, document::ObjectRef ref,
+                      std::string content) {
     if (ref.kind == 'T') {
         document.text(ref.index).strings.Text = std::move(content);
         return;
@@ -36,7 +38,8 @@ void SetObjectContent(document::LabelDocument& document, document::ObjectRef ref
     barcode.strings.BarcodeDaten = std::move(content);
 }
 
-void RefreshTextLayout(document::LabelDocument& document, std::int32_t index, ObjectMeasurer& measurer) {
+void RefreshTextLayout(document::LabelDocument& document, std::int32_t index,
+                       ObjectMeasurer& measurer) {
     document.text(index).layout.Zeilen = LineCount(document.text(index).strings.Text);
     const MeasuredSize size = measurer.measureText(document, index);
     document::TEXTZEILE& layout = document.text(index).layout;

@@ -14,11 +14,13 @@ const std::string& ObjectContent(const document::LabelDocument& document, docume
 
 // Replaces the content of a text or barcode. A barcode's `DatenLaenge` follows the content, as
 // the renderer draws only that many characters of it.
-void SetObjectContent(document::LabelDocument& document, document::ObjectRef ref, std::string content);
+void SetObjectContent(document::LabelDocument& document, document::ObjectRef ref,
+                      std::string content);
 
 // Brings a text's `Zeilen` (CR LF separated lines, at least 1) and its measured size
 // (`TextBreite`, `TextHoehe`; a size of 0 or less becomes 1.0) up to date with its content.
-void RefreshTextLayout(document::LabelDocument& document, std::int32_t index, ObjectMeasurer& measurer);
+void RefreshTextLayout(document::LabelDocument& document, std::int32_t index,
+                       ObjectMeasurer& measurer);
 
 // Measures a barcode into a box of boxWidth x boxHeight mm and stores the size it takes as
 // `BarBreite` and `BarHoehe`.

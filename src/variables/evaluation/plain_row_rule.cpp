@@ -10,8 +10,10 @@ std::string PlainRowValueAfterKey(const EntryRow& row, std::string_view value, b
                                   base::MessagePort& messages) {
     if (row.kind != 'B') return std::string(value);
     const objects::DataRule rule = objects::BarcodeDataRule(row.barcodeType);
-    if (deletingKey && value.size() < static_cast<std::size_t>(rule.length)) return std::string(value);
-    return objects::CompleteCheckDigit(value, rule.length, row.barcodeType, row.typesCheckDigit, messages);
+    if (deletingKey && value.size() < static_cast<std::size_t>(rule.length))
+        return std::string(value);
+    return objects::CompleteCheckDigit(value, rule.length, row.barcodeType, row.typesCheckDigit,
+                                       messages);
 }
 
 bool AcceptPlainRowLength(const EntryRow& row, base::MessagePort& messages) {

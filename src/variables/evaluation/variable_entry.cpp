@@ -4,12 +4,14 @@
 
 namespace labrix::variables {
 
-VariableEntry::VariableEntry(const document::LabelDocument& document) : rows_(BuildEntryRows(document)) {}
+VariableEntry::VariableEntry(const document::LabelDocument& document)
+    : rows_(BuildEntryRows(document)) {}
 
-const std::string& VariableEntry::typeValue(std::size_t row, std::string_view value, bool deletingKey,
-                                            base::MessagePort& messages) {
+const std::string& VariableEntry::typeValue(std::size_t row, std::string_view value,
+                                            bool deletingKey, base::MessagePort& messages) {
     EntryRow& entryRow = rows_.at(row);
-    if (!IsCompositeRow(entryRow)) entryRow.value = PlainRowValueAfterKey(entryRow, value, deletingKey, messages);
+    if (!IsCompositeRow(entryRow))
+        entryRow.value = PlainRowValueAfterKey(entryRow, value, deletingKey, messages);
     return entryRow.value;
 }
 

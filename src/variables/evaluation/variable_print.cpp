@@ -11,20 +11,24 @@ namespace {
 // A barcode drawn as printer bars ("Drucker") is measured in a box a tenth wider than it stands.
 constexpr double kPrinterBarsWidening = 1.1;
 
-void WriteBarcodeRow(document::LabelDocument& document, const EntryRow& row, const EvaluationContext& context) {
+void WriteBarcodeRow(document::LabelDocument& document, const EntryRow& row,
+                     const EvaluationContext& context) {
     const document::ObjectRef ref{.kind = 'B', .index = row.index};
     SetObjectContent(document, ref, row.value);
     const document::BARZEILE& layout = document.barcode(row.index).layout;
     const double widening = layout.Darstellung == 0 ? kPrinterBarsWidening : 1.0;
-    MeasureBarcodeInto(document, row.index, layout.BarBreite * widening, layout.BarHoehe, context.measurer);
+    MeasureBarcodeInto(document, row.index, layout.BarBreite * widening, layout.BarHoehe,
+                       context.measurer);
 }
 
-void WriteTextRow(document::LabelDocument& document, const EntryRow& row, const EvaluationContext& context) {
+void WriteTextRow(document::LabelDocument& document, const EntryRow& row,
+                  const EvaluationContext& context) {
     SetObjectContent(document, document::ObjectRef{.kind = 'T', .index = row.index}, row.value);
     RefreshTextLayout(document, row.index, context.measurer);
 }
 
-void WriteGlobalOf(const document::LabelDocument& document, const EntryRow& row, const EvaluationContext& context) {
+void WriteGlobalOf(const document::LabelDocument& document, const EntryRow& row,
+                   const EvaluationContext& context) {
     const bool global = row.kind == 'B' ? document.barcode(row.index).layout.Global != 0
                                         : document.text(row.index).layout.Global != 0;
     if (!global) return;
@@ -57,7 +61,8 @@ bool RunVariableEntry(document::LabelDocument& document, VariableEntryWindow& wi
     return true;
 }
 
-void VariablePrint(document::LabelDocument& document, std::int32_t quantity, const VariablePrintPorts& ports) {
+void VariablePrint(document::LabelDocument& document, std::int32_t quantity,
+                   const VariablePrintPorts& ports) {
     if (!RunVariableEntry(document, ports.entryWindow, ports.evaluation)) return;
     if (ports.printing.hasDataSource() && !ports.printing.printChosenRecords()) return;
     EvaluateDependents(document, ' ', 0, ports.evaluation);

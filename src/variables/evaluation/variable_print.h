@@ -53,6 +53,7 @@ bool RunVariableEntry(document::LabelDocument& document, VariableEntryWindow& wi
 // first when the label has a data source (cancelling there ends it); then every dependent
 // content is evaluated and the label printed: quantity labels without dialog, or with the print
 // dialog when quantity is 0 or less.
-void VariablePrint(document::LabelDocument& document, std::int32_t quantity, const VariablePrintPorts& ports);
+void VariablePrint(document::LabelDocument& document, std::int32_t quantity,
+                   const VariablePrintPorts& ports);
 
 }  // namespace labrix::variables

@@ -68,8 +68,10 @@ TEST_F(CounterProtocol, ACounterChangesAfterTheLastLabelOfEachRun) {
     addCounter("0001", 3);
     // Countdowns of a duplicated counter with AendernAlle 3 over 7 labels.
     std::vector<std::string> printed;
-    for (const std::int32_t countdown : {3, 2, 1, 3, 2, 1, 3}) printed.push_back(printLabel(kText1, countdown));
-    EXPECT_EQ(printed, (std::vector<std::string>{"0001", "0001", "0001", "0002", "0002", "0002", "0003"}));
+    for (const std::int32_t countdown : {3, 2, 1, 3, 2, 1, 3})
+        printed.push_back(printLabel(kText1, countdown));
+    EXPECT_EQ(printed,
+              (std::vector<std::string>{"0001", "0001", "0001", "0002", "0002", "0002", "0003"}));
     EXPECT_EQ(label.document.text(1).strings.Text, "0003");
 }
 
@@ -141,7 +143,9 @@ TEST_F(CounterProtocol, TwoProcessesSteppingOneGlobalCounterNeverPrintTheSameVal
     ASSERT_TRUE(WriteGlobalVariable(shared.path(), "Seriennummer", "00000"));
     auto& counter = addCounter("", 1, "Seriennummer");
     counter.layout.ZaehlLaenge = 0;
-    const auto printedFile = [&](int child) { return shared.path() / ("gedruckt-" + std::to_string(child)); };
+    const auto printedFile = [&](int child) {
+        return shared.path() / ("gedruckt-" + std::to_string(child));
+    };
 
     std::vector<pid_t> children;
     for (int child = 0; child < 2; ++child) {
@@ -152,7 +156,8 @@ TEST_F(CounterProtocol, TwoProcessesSteppingOneGlobalCounterNeverPrintTheSameVal
             bool ok = out != nullptr;
             for (int i = 0; ok && i < kSteps; ++i) {
                 auto step = BeginCounterLabel(label.document, kText1, 1, shared.path());
-                ok = step.has_value() && std::fprintf(out, "%s\n", label.document.text(1).strings.Text.c_str()) > 0;
+                ok = step.has_value() &&
+                     std::fprintf(out, "%s\n", label.document.text(1).strings.Text.c_str()) > 0;
                 if (ok) FinishCounterLabel(label.document, *step);
             }
             ok = out != nullptr && std::fclose(out) == 0 && ok;
@@ -171,7 +176,8 @@ TEST_F(CounterProtocol, TwoProcessesSteppingOneGlobalCounterNeverPrintTheSameVal
         std::FILE* in = std::fopen(printedFile(child).c_str(), "r");
         ASSERT_NE(in, nullptr);
         char line[32];
-        while (std::fgets(line, sizeof line, in) != nullptr) printed.emplace_back(line, std::strcspn(line, "\n"));
+        while (std::fgets(line, sizeof line, in) != nullptr)
+            printed.emplace_back(line, std::strcspn(line, "\n"));
         std::fclose(in);
     }
     ASSERT_EQ(printed.size(), 2u * kSteps);

@@ -24,7 +24,9 @@ public:
     const std::vector<std::string>& fieldNames() const override { return names_; }
     void rewind() override { row_ = -1; }
     bool advance() override { return ++row_ < static_cast<std::int64_t>(rows_.size()); }
-    std::string text(std::size_t column) override { return rows_.at(static_cast<std::size_t>(row_)).at(column); }
+    std::string text(std::size_t column) override {
+        return rows_.at(static_cast<std::size_t>(row_)).at(column);
+    }
     std::int64_t rowCount() override { return static_cast<std::int64_t>(rows_.size()); }
     void close() override {}
 

@@ -24,7 +24,9 @@ protected:
     EvaluationContext context{measurer, repaint, globals.path()};
 
     labrix::document::LabelDocument& doc() { return label.document; }
-    void evaluate(char kind = ' ', std::int32_t index = 0) { EvaluateDependents(doc(), kind, index, context); }
+    void evaluate(char kind = ' ', std::int32_t index = 0) {
+        EvaluateDependents(doc(), kind, index, context);
+    }
 };
 
 TEST_F(EvaluateDependentsTest, CopySlotsTakePiecesOfOtherContents) {
@@ -52,7 +54,8 @@ TEST_F(EvaluateDependentsTest, CopySlotsTakePiecesOfOtherContents) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         doc().text(3).strings.Verknuepfungen[2] = c.slot;
-        EXPECT_EQ(ComposeContent(doc(), {.kind = 'T', .index = 3}, ' ', 0).text, std::string("F") + c.piece);
+        EXPECT_EQ(ComposeContent(doc(), {.kind = 'T', .index = 3}, ' ', 0).text,
+                  std::string("F") + c.piece);
     }
 }
 

@@ -20,14 +20,16 @@ public:
         double height;
     };
 
-    variables::MeasuredSize measureText(document::LabelDocument& document, std::int32_t index) override {
+    variables::MeasuredSize measureText(document::LabelDocument& document,
+                                        std::int32_t index) override {
         const std::string& text = document.text(index).strings.Text;
         double lines = text.empty() ? 0.0 : 1.0;
-        for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) lines += 1.0;
+        for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+            lines += 1.0;
         return {2.0 * static_cast<double>(text.size()), 5.0 * lines};
     }
-    variables::MeasuredSize measureBarcode(document::LabelDocument&, std::int32_t index, double width,
-                                           double height) override {
+    variables::MeasuredSize measureBarcode(document::LabelDocument&, std::int32_t index,
+                                           double width, double height) override {
         boxes.push_back({index, width, height});
         return {width - 1.0, height};
     }
@@ -37,7 +39,9 @@ public:
 
 class RecordingRepaint final : public variables::ObjectRepaint {
 public:
-    void repaint(document::ObjectRef ref, const document::Geometry&) override { repainted.push_back(ref); }
+    void repaint(document::ObjectRef ref, const document::Geometry&) override {
+        repainted.push_back(ref);
+    }
     std::vector<document::ObjectRef> repainted;
 };
 
@@ -66,7 +70,8 @@ struct TestLabel {
     }
 };
 
-inline document::VERKNUEPFUNG Slot(char art, std::int32_t nummer, std::int32_t von = 0, std::int32_t anzahl = 0) {
+inline document::VERKNUEPFUNG Slot(char art, std::int32_t nummer, std::int32_t von = 0,
+                                   std::int32_t anzahl = 0) {
     document::VERKNUEPFUNG slot;
     slot.Art = art;
     slot.Nummer = nummer;

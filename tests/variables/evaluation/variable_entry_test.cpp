@@ -17,6 +17,9 @@ constexpr std::int32_t kEan13AddOn2 = 9;
 constexpr std::int32_t kUccEan128 = 17;
 constexpr std::int32_t kCode39 = 6;
 const std::string kWrongLength = "Falsche Barcodel\xE4nge!";
+const std::string kWrongCheckDigit =
+    "Falsche Pr\xFC"
+    "fziffer!";
 
 class VariableEntryTest : public ::testing::Test {
 protected:
@@ -81,7 +84,7 @@ TEST_F(VariableEntryTest, KeysRunTheCheckDigitRuleOfTheRow) {
         {1, "4006381333931", false, "4006381333931", false},  // typed by the user and right
         {1, "4006381333932", false, "", true},
         {2, "ABC-12", false, "ABC-12", false},
-        {3, "4006381333931", false, "", false},              // composite: not edited in place
+        {3, "4006381333931", false, "", false},  // composite: not edited in place
         {4, "400638133393", false, "400638133393", false},
     };
     VariableEntry entry(label.document);
@@ -89,8 +92,10 @@ TEST_F(VariableEntryTest, KeysRunTheCheckDigitRuleOfTheRow) {
         SCOPED_TRACE(::testing::Message() << "row " << c.row << " typed " << c.typed);
         messages.shown.clear();
         EXPECT_EQ(entry.typeValue(c.row, c.typed, c.deleting, messages), c.value);
-        EXPECT_EQ(shownTexts(), c.wrongCheckDigit ? std::vector<std::string>{"Falsche Pr\xFC" "fziffer!"}
-                                                  : std::vector<std::string>{});
+        const std::vector<std::string> expected = c.wrongCheckDigit
+                                                      ? std::vector<std::string>{kWrongCheckDigit}
+                                                      : std::vector<std::string>{};
+        EXPECT_EQ(shownTexts(), expected);
     }
 }
 
@@ -138,7 +143,9 @@ TEST_F(VariableEntryTest, AUccEan128RowOpensIntoItsGroups) {
         std::vector<std::string> values;
     } cases[] = {
         {"(01)04012345678901(10)A1", {"  Gruppe (01)", "  Gruppe (10)"}, {"04012345678901", "A1"}},
-        {"vorher(1)04012345678901(0)1", {"  Gruppe (01)", "  Gruppe (00)"}, {"04012345678901", "1"}},
+        {"vorher(1)04012345678901(0)1",
+         {"  Gruppe (01)", "  Gruppe (00)"},
+         {"04012345678901", "1"}},
         {"(10)AfB(XY)z(37", {"  Gruppe (10)", "  Gruppe (XY)", "  Gruppe (37)"}, {"AB", "z", ""}},
         {"", {}, {}},
     };

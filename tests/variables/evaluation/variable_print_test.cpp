@@ -28,13 +28,15 @@ public:
     bool show(VariableEntry& entry) override {
         ++shown;
         if (!typed) return false;
-        for (std::size_t row = 0; row < typed->size(); ++row) entry.typeValue(row, (*typed)[row], false, ignored_);
+        for (std::size_t row = 0; row < typed->size(); ++row)
+            entry.typeValue(row, (*typed)[row], false, ignored_);
         return true;
     }
 
 private:
     class : public labrix::base::MessagePort {
-        labrix::base::Answer show(labrix::base::MessageKind, std::string_view, labrix::base::Buttons) override {
+        labrix::base::Answer show(labrix::base::MessageKind, std::string_view,
+                                  labrix::base::Buttons) override {
             return labrix::base::Answer::Ok;
         }
     } ignored_;
@@ -192,10 +194,12 @@ private:
 };
 
 TEST_F(VariablePrintTest, TheCommandPrintsTheLabelThenEveryLabelOfItsGroup) {
-    label.document.labelGroup = {"eins.ETK=2", "fehlt.ETK=1", "kaputt.ETK=1", "falsch.ETK=x", "zwei.ETK=0"};
+    label.document.labelGroup = {"eins.ETK=2", "fehlt.ETK=1", "kaputt.ETK=1", "falsch.ETK=x",
+                                 "zwei.ETK=0"};
     GroupLabels loader(ports);
     VariablePrintCommand(label.document, ports, loader);
-    EXPECT_EQ(loader.loaded, (std::vector<std::string>{"eins.ETK", "fehlt.ETK", "kaputt.ETK", "zwei.ETK"}));
+    EXPECT_EQ(loader.loaded,
+              (std::vector<std::string>{"eins.ETK", "fehlt.ETK", "kaputt.ETK", "zwei.ETK"}));
     EXPECT_EQ(printing.calls, (std::vector<std::string>{"dialog", "labels 2", "dialog"}));
 }
 
