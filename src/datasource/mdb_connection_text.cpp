@@ -8,7 +8,8 @@ std::string mdbToolsConnectionText(std::string_view databasePath) {
     constexpr std::string_view kEndsValue{";\0", 2};
     if (databasePath.empty() || databasePath.front() == '{' ||
         databasePath.find_first_of(kEndsValue) != std::string_view::npos)
-        throw DataSourceError("Access file path cannot be given to the driver: " + std::string(databasePath));
+        throw DataSourceError("Access file path cannot be given to the driver: " +
+                              std::string(databasePath));
     return "Driver=MDBTools;DBQ=" + std::string(databasePath);
 }
 

@@ -29,9 +29,9 @@ std::vector<DataSourceEntry> dataSources() {
     SQLSMALLINT nameLength = 0;
     SQLSMALLINT driverLength = 0;
     SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    while (SQL_SUCCEEDED(SQLDataSourcesW(environment.get(), direction, name.data(),
-                                         static_cast<SQLSMALLINT>(name.size()), &nameLength, driver.data(),
-                                         static_cast<SQLSMALLINT>(driver.size()), &driverLength))) {
+    while (SQL_SUCCEEDED(SQLDataSourcesW(
+        environment.get(), direction, name.data(), static_cast<SQLSMALLINT>(name.size()),
+        &nameLength, driver.data(), static_cast<SQLSMALLINT>(driver.size()), &driverLength))) {
         const auto units = [](SQLSMALLINT length, std::size_t capacity) {
             return std::min(static_cast<std::size_t>(length), capacity - 1);
         };
@@ -48,7 +48,8 @@ std::vector<std::string> OdbcAliasCatalog::aliasNames() const {
     std::vector<std::string> names;
     // A name defined for the user and for the system is one alias; the user's one is used.
     for (DataSourceEntry& entry : dataSources())
-        if (std::find(names.begin(), names.end(), entry.name) == names.end()) names.push_back(std::move(entry.name));
+        if (std::find(names.begin(), names.end(), entry.name) == names.end())
+            names.push_back(std::move(entry.name));
     return names;
 }
 

@@ -9,13 +9,17 @@ namespace labrix::datasource {
 
 OdbcDriver::OdbcDriver(OdbcSourceRule rule) : rule_(rule) {}
 
-bool OdbcDriver::takes(const DatabaseLink& link) const { return sourceKindOf(link.sourceKind) == rule_.kind; }
+bool OdbcDriver::takes(const DatabaseLink& link) const {
+    return sourceKindOf(link.sourceKind) == rule_.kind;
+}
 
 std::unique_ptr<DataSet> OdbcDriver::open(const DatabaseLink& link) const {
     auto connection = std::make_unique<OdbcConnection>(rule_.connectionText(link.databaseName));
-    // A table name is quoted by the driver's rules; SQL text is the user's statement, run as written.
-    std::string select = isSqlKind(rule_.kind) ? std::string(statementOf(link.tableOrSql))
-                                               : "SELECT * FROM " + connection->quoteIdentifier(link.tableOrSql);
+    // A table name is quoted by the driver's rules; SQL text is the user's statement, run as
+    // written.
+    std::string select = isSqlKind(rule_.kind)
+                             ? std::string(statementOf(link.tableOrSql))
+                             : "SELECT * FROM " + connection->quoteIdentifier(link.tableOrSql);
     return std::make_unique<CursorDataSet>(
         std::make_unique<OdbcRowSource>(std::move(connection), std::move(select), rule_.ordering));
 }

@@ -40,7 +40,8 @@ void OdbcHandle::release() noexcept {
 
 OdbcHandle newOdbcEnvironment() {
     OdbcHandle environment(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
-    checkOdbc(SQLSetEnvAttr(environment.get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
+    checkOdbc(SQLSetEnvAttr(environment.get(), SQL_ATTR_ODBC_VERSION,
+                            reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
               environment, "choosing ODBC 3");
     return environment;
 }
@@ -52,11 +53,12 @@ void checkOdbc(SQLRETURN result, const OdbcHandle& handle, std::string_view acti
     std::array<SQLWCHAR, 1024> message{};
     SQLINTEGER nativeError = 0;
     SQLSMALLINT length = 0;
-    for (SQLSMALLINT record = 1;
-         SQL_SUCCEEDED(SQLGetDiagRecW(handle.type(), handle.get(), record, state.data(), &nativeError,
-                                      message.data(), static_cast<SQLSMALLINT>(message.size()), &length));
+    for (SQLSMALLINT record = 1; SQL_SUCCEEDED(
+             SQLGetDiagRecW(handle.type(), handle.get(), record, state.data(), &nativeError,
+                            message.data(), static_cast<SQLSMALLINT>(message.size()), &length));
          ++record) {
-        const auto shown = std::min<std::size_t>(static_cast<std::size_t>(length), message.size() - 1);
+        const auto shown =
+            std::min<std::size_t>(static_cast<std::size_t>(length), message.size() - 1);
         text += ": [" + fromOdbcText(state.data(), 5) + "] " + fromOdbcText(message.data(), shown);
     }
     throw DataSourceError(text);

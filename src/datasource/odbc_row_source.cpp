@@ -18,8 +18,12 @@ std::string_view withoutEnding(std::string_view select) {
 
 }  // namespace
 
-OdbcRowSource::OdbcRowSource(std::unique_ptr<OdbcConnection> connection, std::string select, OdbcOrdering ordering)
-    : connection_(std::move(connection)), query_(std::move(select)), select_(query_), ordering_(ordering) {
+OdbcRowSource::OdbcRowSource(std::unique_ptr<OdbcConnection> connection, std::string select,
+                             OdbcOrdering ordering)
+    : connection_(std::move(connection)),
+      query_(std::move(select)),
+      select_(query_),
+      ordering_(ordering) {
     statement_ = executed(select_);
     for (ResultColumn& column : resultColumns(*statement_)) {
         fieldNames_.push_back(std::move(column.name));
@@ -58,7 +62,8 @@ std::string OdbcRowSource::text(std::size_t column) {
         std::vector<std::string> values;
         values.reserve(fieldNames_.size());
         for (std::size_t index = 0; index < fieldNames_.size(); ++index)
-            values.push_back(odbcValueText(fieldTypes_[index], columnText(*statement_, static_cast<SQLUSMALLINT>(index + 1))));
+            values.push_back(odbcValueText(
+                fieldTypes_[index], columnText(*statement_, static_cast<SQLUSMALLINT>(index + 1))));
         row_ = std::move(values);
     }
     return row_->at(column);
@@ -79,9 +84,11 @@ void OdbcRowSource::close() {
 }
 
 bool OdbcRowSource::orderBy(std::size_t column) {
-    if (ordering_ == OdbcOrdering::Stored || !connection_ || column >= fieldNames_.size()) return false;
+    if (ordering_ == OdbcOrdering::Stored || !connection_ || column >= fieldNames_.size())
+        return false;
     try {
-        std::string sorted = "SELECT * FROM (\n" + std::string(withoutEnding(query_)) + "\n) labrix_sorted ORDER BY " +
+        std::string sorted = "SELECT * FROM (\n" + std::string(withoutEnding(query_)) +
+                             "\n) labrix_sorted ORDER BY " +
                              connection_->quoteIdentifier(fieldNames_[column]);
         OdbcHandle statement = executed(sorted);
         statement_ = std::move(statement);

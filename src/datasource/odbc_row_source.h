@@ -26,7 +26,8 @@ enum class OdbcOrdering { Stored, Sortable };
 class OdbcRowSource final : public RowSource {
 public:
     // Runs the statement; throws DataSourceError when it fails or returns no records.
-    OdbcRowSource(std::unique_ptr<OdbcConnection> connection, std::string select, OdbcOrdering ordering);
+    OdbcRowSource(std::unique_ptr<OdbcConnection> connection, std::string select,
+                  OdbcOrdering ordering);
 
     const std::vector<std::string>& fieldNames() const override;
     void rewind() override;

@@ -12,8 +12,9 @@ namespace labrix::datasource {
 void executeStatement(const OdbcHandle& statement, std::string_view sql) {
     std::vector<SQLWCHAR> text = toOdbcText(sql);
     // The explicit length keeps a stray zero byte from cutting the statement short.
-    checkOdbc(SQLExecDirectW(statement.get(), text.data(), static_cast<SQLINTEGER>(text.size() - 1)), statement,
-              "executing the statement");
+    checkOdbc(
+        SQLExecDirectW(statement.get(), text.data(), static_cast<SQLINTEGER>(text.size() - 1)),
+        statement, "executing the statement");
 }
 
 bool fetchRow(const OdbcHandle& statement) {
@@ -36,9 +37,9 @@ std::vector<ResultColumn> resultColumns(const OdbcHandle& statement) {
             SQLULEN size = 0;
             SQLSMALLINT digits = 0;
             SQLSMALLINT nullable = 0;
-            checkOdbc(SQLDescribeColW(statement.get(), static_cast<SQLUSMALLINT>(column), name.data(),
-                                      static_cast<SQLSMALLINT>(name.size()), &length, &dataType, &size, &digits,
-                                      &nullable),
+            checkOdbc(SQLDescribeColW(statement.get(), static_cast<SQLUSMALLINT>(column),
+                                      name.data(), static_cast<SQLSMALLINT>(name.size()), &length,
+                                      &dataType, &size, &digits, &nullable),
                       statement, "naming a column");
         };
         describe();
@@ -58,15 +59,18 @@ std::string columnText(const OdbcHandle& statement, SQLUSMALLINT column) {
     std::vector<SQLWCHAR> units;
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN result = SQLGetData(statement.get(), column, SQL_C_WCHAR, chunk.data(),
-                                            static_cast<SQLLEN>(chunk.size() * sizeof(SQLWCHAR)), &indicator);
+        const SQLRETURN result =
+            SQLGetData(statement.get(), column, SQL_C_WCHAR, chunk.data(),
+                       static_cast<SQLLEN>(chunk.size() * sizeof(SQLWCHAR)), &indicator);
         if (result == SQL_NO_DATA) break;  // a long value read to its end
         checkOdbc(result, statement, "reading a value");
         if (indicator == SQL_NULL_DATA) return {};
         const bool cutShort = indicator == SQL_NO_TOTAL ||
                               static_cast<std::size_t>(indicator) / sizeof(SQLWCHAR) > kChunkUnits;
-        const std::size_t received = cutShort ? kChunkUnits : static_cast<std::size_t>(indicator) / sizeof(SQLWCHAR);
-        units.insert(units.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(received));
+        const std::size_t received =
+            cutShort ? kChunkUnits : static_cast<std::size_t>(indicator) / sizeof(SQLWCHAR);
+        units.insert(units.end(), chunk.begin(),
+                     chunk.begin() + static_cast<std::ptrdiff_t>(received));
         if (!cutShort) break;
     }
     return fromOdbcText(units.data(), units.size());

@@ -28,10 +28,14 @@ std::size_t sheetIndex(const XlsWorkbook& workbook, std::string_view sheet) {
 
 int kindRank(XlsCell::Kind kind) {
     switch (kind) {
-        case XlsCell::Kind::Empty: return 0;
-        case XlsCell::Kind::Number: return 1;
-        case XlsCell::Kind::DateTime: return 2;
-        case XlsCell::Kind::Text: return 3;
+        case XlsCell::Kind::Empty:
+            return 0;
+        case XlsCell::Kind::Number:
+            return 1;
+        case XlsCell::Kind::DateTime:
+            return 2;
+        case XlsCell::Kind::Text:
+            return 3;
     }
     return 3;
 }
@@ -62,7 +66,8 @@ XlsRows::XlsRows(const std::filesystem::path& file, std::string_view sheet)
     if (workbook_->rowCount() == 0) return;  // an empty sheet: no fields, no records
     for (std::size_t column = 0; column < workbook_->columnCount(); ++column) {
         std::string name = cellText(workbook_->cell(0, column));
-        names_.push_back(name.empty() ? "F" + std::to_string(column + 1) : std::move(name));
+        if (name.empty()) name.append("F").append(std::to_string(column + 1));
+        names_.push_back(std::move(name));
     }
     order_.resize(workbook_->rowCount() - 1);
     std::iota(order_.begin(), order_.end(), std::size_t{1});
@@ -90,8 +95,9 @@ bool XlsRows::orderBy(std::size_t column) {
     std::vector<XlsCell> keys(workbook_->rowCount());
     for (const std::size_t row : order_) keys[row] = workbook_->cell(row, column);
     std::iota(order_.begin(), order_.end(), std::size_t{1});
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&keys](std::size_t a, std::size_t b) { return sortsBefore(keys[a], keys[b]); });
+    std::stable_sort(order_.begin(), order_.end(), [&keys](std::size_t a, std::size_t b) {
+        return sortsBefore(keys[a], keys[b]);
+    });
     current_ = -1;
     return true;
 }

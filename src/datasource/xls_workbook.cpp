@@ -12,7 +12,8 @@ namespace {
 
 void checkFreexl(int result, const char* action) {
     if (result != FREEXL_OK)
-        throw DataSourceError(std::string("Excel workbook: ") + action + " failed (" + std::to_string(result) + ")");
+        throw DataSourceError(std::string("Excel workbook: ") + action + " failed (" +
+                              std::to_string(result) + ")");
 }
 
 std::string_view textOf(const char* text) { return text != nullptr ? text : ""; }
@@ -39,14 +40,16 @@ std::vector<std::string> XlsWorkbook::sheetNames() const {
     std::vector<std::string> names;
     for (unsigned int index = 0; index < count; ++index) {
         const char* name = nullptr;
-        checkFreexl(freexl_get_worksheet_name(handle_, static_cast<unsigned short>(index), &name), "naming a sheet");
+        checkFreexl(freexl_get_worksheet_name(handle_, static_cast<unsigned short>(index), &name),
+                    "naming a sheet");
         names.push_back(base::utf8ToCp1252(textOf(name)));
     }
     return names;
 }
 
 void XlsWorkbook::selectSheet(std::size_t index) {
-    checkFreexl(freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)), "choosing a sheet");
+    checkFreexl(freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)),
+                "choosing a sheet");
     unsigned int rows = 0;
     unsigned short columns = 0;
     checkFreexl(freexl_worksheet_dimensions(handle_, &rows, &columns), "measuring a sheet");
@@ -56,7 +59,8 @@ void XlsWorkbook::selectSheet(std::size_t index) {
 
 XlsCell XlsWorkbook::cell(std::size_t row, std::size_t column) const {
     FreeXL_CellValue value{};
-    checkFreexl(freexl_get_cell_value(handle_, static_cast<unsigned int>(row), static_cast<unsigned short>(column), &value),
+    checkFreexl(freexl_get_cell_value(handle_, static_cast<unsigned int>(row),
+                                      static_cast<unsigned short>(column), &value),
                 "reading a cell");
     switch (value.type) {
         case FREEXL_CELL_INT:

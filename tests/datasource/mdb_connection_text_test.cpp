@@ -19,15 +19,18 @@ TEST(MdbConnectionText, TheJetDataSourceBecomesTheDatabaseOfTheMdbToolsDriver) {
     };
     const Case cases[] = {
         {"/daten/LAGER.MDB", "Driver=MDBTools;DBQ=/daten/LAGER.MDB"},
-        {"/home/lager/Artikel Liste 2024.mdb", "Driver=MDBTools;DBQ=/home/lager/Artikel Liste 2024.mdb"},
-        {"/daten/M\xDC" "LLER.MDB", "Driver=MDBTools;DBQ=/daten/M\xDC" "LLER.MDB"},
+        {"/home/lager/Artikel Liste 2024.mdb",
+         "Driver=MDBTools;DBQ=/home/lager/Artikel Liste 2024.mdb"},
+        {"/daten/M\334LLER.MDB", "Driver=MDBTools;DBQ=/daten/M\334LLER.MDB"},
         {"/daten/a=b {x}.mdb", "Driver=MDBTools;DBQ=/daten/a=b {x}.mdb"},
     };
     for (const Case& c : cases) EXPECT_EQ(mdbToolsConnectionText(c.path), c.expected);
 }
 
 TEST(MdbConnectionText, PathsThatWouldEndTheDatabaseEarlyAreRefused) {
-    for (const std::string& path : std::vector<std::string>{"", "/daten/a;Driver=PostgreSQL.mdb", "{/daten/LAGER.MDB}", std::string("/a\0b.mdb", 8)})
+    for (const std::string& path :
+         std::vector<std::string>{"", "/daten/a;Driver=PostgreSQL.mdb", "{/daten/LAGER.MDB}",
+                                  std::string("/a\0b.mdb", 8)})
         EXPECT_THROW(mdbToolsConnectionText(path), DataSourceError) << path;
 }
 

@@ -19,11 +19,12 @@ using ::testing::UnorderedElementsAre;
 
 // Texts below are UTF-8 on the server and code page 1252 in the program.
 constexpr const char* kSetupSql =
-    "CREATE TABLE artikel (nr integer, bezeichnung text, preis numeric(10,2), gewicht double precision,"
-    "  lieferdatum date, eingang timestamp, sscc numeric(18,0));"
+    "CREATE TABLE artikel (nr integer, bezeichnung text, preis numeric(10,2),"
+    "  gewicht double precision, lieferdatum date, eingang timestamp, sscc numeric(18,0));"
     "INSERT INTO artikel VALUES"
     " (3, 'SCHRAUBE M4', 0.10, 0.5, '2024-03-01', '2024-03-01 10:15:00', 340123450000000017),"
-    " (1, 'M\xC3\xBCller Gr\xC3\xB6\xC3\x9F" "e 5 \xE2\x82\xAC', 12.50, 1e20, '1999-12-31', '1999-12-31 00:00', NULL),"
+    " (1, 'M\xC3\xBCller Ma\xC3\x9F 5 \xE2\x82\xAC', 12.50, 1e20, '1999-12-31', '1999-12-31 00:00',"
+    "  NULL),"
     " (2, 'schraube m4', NULL, NULL, NULL, NULL, NULL),"
     " (4, '\xCE\xA9mega', 100.00, -1.5, '2024-02-29', '2024-02-29 23:59:59.5', 0);"
     "CREATE TABLE \"Lager \"\"Nord\"\"; DROP TABLE artikel\" (fach text);"
@@ -40,7 +41,8 @@ protected:
     static void SetUpTestSuite() {
         startError() = server().start("Lager", "[Firebird]\nDriver=/nonexistent/libOdbcFb.so\n",
                                       "[Buchhaltung]\nDriver=Firebird\n");
-        if (startError().empty() && !server().runSql(kSetupSql)) startError() = "the test tables were not made";
+        if (startError().empty() && !server().runSql(kSetupSql))
+            startError() = "the test tables were not made";
     }
     static void TearDownTestSuite() { server().stop(); }
 
@@ -82,18 +84,21 @@ protected:
 
 TEST_F(OdbcDriverTest, AliasTableGivesItsFieldsInTableOrderAndEveryValueAsText) {
     const auto set = open(SourceKind::AliasTable, "artikel");
-    const std::vector<std::string> fields = {"nr", "bezeichnung", "preis", "gewicht", "lieferdatum", "eingang", "sscc"};
+    const std::vector<std::string> fields = {"nr",          "bezeichnung", "preis", "gewicht",
+                                             "lieferdatum", "eingang",     "sscc"};
     ASSERT_EQ(set->fieldNames(), fields);
     const std::vector<std::vector<std::string>> rows = {
-        {"3", "SCHRAUBE M4", "0,1", "0,5", "01.03.2024", "01.03.2024 10:15:00", "340123450000000017"},
-        {"1", "M\xFCller Gr\xF6\xDF" "e 5 \x80", "12,5", "1E20", "31.12.1999", "31.12.1999", ""},
+        {"3", "SCHRAUBE M4", "0,1", "0,5", "01.03.2024", "01.03.2024 10:15:00",
+         "340123450000000017"},
+        {"1", "M\xFCller Ma\xDF 5 \x80", "12,5", "1E20", "31.12.1999", "31.12.1999", ""},
         {"2", "schraube m4", "", "", "", "", ""},
         {"4", "?mega", "100", "-1,5", "29.02.2024", "29.02.2024 23:59:59", "0"},
     };
     set->first();
     for (const auto& row : rows) {
         ASSERT_FALSE(set->eof());
-        for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(set->fieldText(fields[i]), row[i]) << fields[i];
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(set->fieldText(fields[i]), row[i]) << fields[i];
         set->next();
     }
     EXPECT_TRUE(set->eof());
@@ -144,7 +149,8 @@ TEST_F(OdbcDriverTest, LongValuesArriveWhole) {
 
 TEST_F(OdbcDriverTest, SqlRunsUpToTheModelMarkerAndSortsByAField) {
     const auto set = open(SourceKind::OdbcSql,
-                          "SELECT nr, bezeichnung FROM artikel WHERE nr > 1 ORDER BY nr DESC; /*_FQBMODEL\nmodel text");
+                          "SELECT nr, bezeichnung FROM artikel WHERE nr > 1 ORDER BY nr DESC; "
+                          "/*_FQBMODEL\nmodel text");
     EXPECT_EQ(set->fieldNames(), (std::vector<std::string>{"nr", "bezeichnung"}));
     EXPECT_EQ(column(*set, "nr"), "4 3 2 ");
     ASSERT_TRUE(set->sortBy("NR"));
@@ -167,8 +173,9 @@ TEST_F(OdbcDriverTest, AliasTablesKeepTheServersOrder) {
 }
 
 TEST_F(OdbcDriverTest, StatementsThatWriteAreRefusedByTheReadOnlySession) {
-    for (const char* sql : {"INSERT INTO artikel (nr) VALUES (9) RETURNING nr", "DELETE FROM artikel RETURNING nr",
-                            "CREATE TABLE kopie AS SELECT * FROM artikel"}) {
+    for (const char* sql :
+         {"INSERT INTO artikel (nr) VALUES (9) RETURNING nr", "DELETE FROM artikel RETURNING nr",
+          "CREATE TABLE kopie AS SELECT * FROM artikel"}) {
         EXPECT_THROW(open(SourceKind::OdbcSql, sql), DataSourceError) << sql;
     }
     EXPECT_EQ(open(SourceKind::AliasTable, "artikel")->recordCount(), 4);
@@ -188,7 +195,8 @@ TEST_F(OdbcDriverTest, SourcesThatCannotBeOpenedThrow) {
         link(SourceKind::AccessSql, "/nonexistent/LAGER.MDB", "SELECT * FROM Artikel"),
     };
     for (const DatabaseLink& l : links)
-        EXPECT_THROW(openDataSet(l, drivers), DataSourceError) << l.databaseName << " " << l.tableOrSql;
+        EXPECT_THROW(openDataSet(l, drivers), DataSourceError)
+            << l.databaseName << " " << l.tableOrSql;
 }
 
 TEST_F(OdbcDriverTest, AliasesAreTheDataSourceNamesWithTheirDriversAndTables) {
@@ -197,7 +205,8 @@ TEST_F(OdbcDriverTest, AliasesAreTheDataSourceNamesWithTheirDriversAndTables) {
     EXPECT_EQ(catalog.driverName("Buchhaltung"), "Firebird");
     EXPECT_EQ(catalog.driverName("lager"), "PostgreSQL Unicode");
     EXPECT_EQ(catalog.driverName("Unbekannt"), "");
-    EXPECT_THAT(catalog.tableNames("Lager"), UnorderedElementsAre("artikel", "teure_artikel", "notizen", kOddTable));
+    EXPECT_THAT(catalog.tableNames("Lager"),
+                UnorderedElementsAre("artikel", "teure_artikel", "notizen", kOddTable));
     EXPECT_TRUE(catalog.tableNames("Buchhaltung").empty());
 }
 

@@ -35,7 +35,8 @@ TEST(OdbcValueText, ValuesReadAsTheProgramWritesThem) {
         {SQL_WVARCHAR, "", ""},
         {SQL_NUMERIC, "", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(odbcValueText(c.type, c.driverText), c.expected) << c.driverText;
+    for (const Case& c : cases)
+        EXPECT_EQ(odbcValueText(c.type, c.driverText), c.expected) << c.driverText;
 }
 
 TEST(DateTimeText, IsoFormsBecomeTheProgramsFormsAndOtherTextsStay) {

@@ -25,9 +25,9 @@ TEST(OdbcWideText, CharactersOutsideTheCodePageBecomeQuestionMarks) {
         std::string expected;
     };
     const Case cases[] = {
-        {{0x03A9, 'x'}, "?x"},                  // Greek omega
-        {{0xD83D, 0xDE00, 'x'}, "?x"},          // a pair outside the basic plane is one character
-        {{'a', 0xDE00, 'b', 0xD83D}, "a?b?"},   // broken halves of a pair
+        {{0x03A9, 'x'}, "?x"},                 // Greek omega
+        {{0xD83D, 0xDE00, 'x'}, "?x"},         // a pair outside the basic plane is one character
+        {{'a', 0xDE00, 'b', 0xD83D}, "a?b?"},  // broken halves of a pair
         {{0x201E, 0x00DF, 0x0178}, "\x84\xDF\x9F"},
     };
     for (const Case& c : cases) EXPECT_EQ(fromOdbcText(c.units.data(), c.units.size()), c.expected);

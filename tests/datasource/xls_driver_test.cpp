@@ -31,7 +31,9 @@ protected:
         return l;
     }
 
-    std::unique_ptr<DataSet> open(std::string sheet) const { return openDataSet(link(std::move(sheet)), drivers); }
+    std::unique_ptr<DataSet> open(std::string sheet) const {
+        return openDataSet(link(std::move(sheet)), drivers);
+    }
 
     static std::string column(DataSet& set, const std::string& field) {
         std::string values;
@@ -44,16 +46,18 @@ protected:
 };
 
 TEST_F(XlsDriverTest, SheetsAreListedAsJetListsThem) {
-    EXPECT_EQ(listTables(link(""), drivers), (std::vector<std::string>{"Artikel$", "Preise 2024$", "Leer$"}));
+    EXPECT_EQ(listTables(link(""), drivers),
+              (std::vector<std::string>{"Artikel$", "Preise 2024$", "Leer$"}));
 }
 
 TEST_F(XlsDriverTest, FirstRowNamesTheFieldsAndCellsAreText) {
     const auto set = open("Artikel$");
-    EXPECT_EQ(set->fieldNames(),
-              (std::vector<std::string>{"Nr", "Bezeichnung", "Preis", "Lieferdatum", "Eingang", "F6"}));
+    EXPECT_EQ(set->fieldNames(), (std::vector<std::string>{"Nr", "Bezeichnung", "Preis",
+                                                           "Lieferdatum", "Eingang", "F6"}));
     EXPECT_EQ(set->recordCount(), 4);
     EXPECT_EQ(column(*set, "nr"), "3|1|2|4|");
-    EXPECT_EQ(column(*set, "Bezeichnung"), "SCHRAUBE M4|Mutter Gr\xF6\xDF" "e 5 \x80|d\xFC" "bel|D\xDC" "BEL|");
+    EXPECT_EQ(column(*set, "Bezeichnung"),
+              "SCHRAUBE M4|Mutter Gr\366\337e 5 \200|d\374bel|D\334BEL|");
     EXPECT_EQ(column(*set, "Preis"), "0,1|12,5|1234567,891|-3|");
     EXPECT_EQ(column(*set, "Lieferdatum"), "01.03.2024|31.12.1999||29.02.2024|");
     EXPECT_EQ(column(*set, "Eingang"), "01.03.2024 10:15:00||||");
@@ -85,9 +89,9 @@ TEST_F(XlsDriverTest, SortsEmptyCellsFirstThenNumbersDatesAndTextsWithoutCase) {
 
 TEST_F(XlsDriverTest, LocateMatchesTheShownTextExactly) {
     const auto set = open("Artikel$");
-    ASSERT_TRUE(set->locate("Bezeichnung", "D\xDC" "BEL"));
+    ASSERT_TRUE(set->locate("Bezeichnung", "D\334BEL"));
     EXPECT_EQ(set->fieldText("Nr"), "4");
-    EXPECT_FALSE(set->locate("Bezeichnung", "D\xFC" "bel"));
+    EXPECT_FALSE(set->locate("Bezeichnung", "D\374bel"));
     EXPECT_EQ(set->fieldText("Nr"), "4");
     ASSERT_TRUE(set->locate("Lieferdatum", "31.12.1999"));
     EXPECT_EQ(set->fieldText("Nr"), "1");
