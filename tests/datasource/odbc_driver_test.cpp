@@ -10,6 +10,7 @@
 #include "datasource/mdb_driver.h"
 #include "datasource/odbc_alias_catalog.h"
 #include "datasource/source_kind.h"
+#include "datasource/standard_drivers.h"
 #include "support/private_postgres.h"
 
 namespace labrix::datasource {
@@ -197,6 +198,17 @@ TEST_F(OdbcDriverTest, SourcesThatCannotBeOpenedThrow) {
     for (const DatabaseLink& l : links)
         EXPECT_THROW(openDataSet(l, drivers), DataSourceError)
             << l.databaseName << " " << l.tableOrSql;
+}
+
+TEST_F(OdbcDriverTest, TheProgramsDriversTakeEveryOdbcAccessAndExcelKind) {
+    const DriverRegistry standard = standardDrivers();
+    for (const SourceKind kind :
+         {SourceKind::AliasTable, SourceKind::OdbcSql, SourceKind::AccessTable,
+          SourceKind::AccessSql, SourceKind::ExcelTable})
+        EXPECT_NE(standard.driverFor(link(kind, "x", "y")), nullptr) << int(storedKind(kind));
+    EXPECT_EQ(openDataSet(link(SourceKind::OdbcSql, "Lager", "SELECT 7 AS sieben"), standard)
+                  ->fieldText("sieben"),
+              "7");
 }
 
 TEST_F(OdbcDriverTest, AliasesAreTheDataSourceNamesWithTheirDriversAndTables) {

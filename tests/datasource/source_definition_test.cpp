@@ -10,7 +10,9 @@
 #include "datasource/source_messages.h"
 #include "datasource/sql_model.h"
 #include "datasource/sqlite_rows.h"
-#include "datasource/standard_drivers.h"
+#include "datasource/dbase_driver.h"
+#include "datasource/sqlite_driver.h"
+#include "datasource/text_driver.h"
 #include "scratch_directory.h"
 #include "sqlite_fixture.h"
 #include "support/scripted_messages.h"
@@ -104,7 +106,11 @@ protected:
         ScratchDirectory::SetUp();
         auto aliasDriver = std::make_unique<AliasesAsSqliteFiles>(dir);
         aliases = aliasDriver.get();
+        // The test's aliases come first, so that they and not the ODBC drivers take alias links.
         drivers.add(std::move(aliasDriver));
+        addSqliteDrivers(drivers);
+        addDbaseDrivers(drivers);
+        addTextDrivers(drivers);
         access = std::make_unique<DataAccess>(drivers);
         testing::makeSqliteFile(dir / "Lager.sqlite", "CREATE TABLE artikel (nr INTEGER, name TEXT, preis REAL);"
                                                      "INSERT INTO artikel VALUES (1, 'A', 1.5), (2, 'B', 2.5);");
@@ -136,7 +142,7 @@ protected:
         return shown;
     }
 
-    DriverRegistry drivers = standardDrivers();
+    DriverRegistry drivers;
     AliasesAsSqliteFiles* aliases = nullptr;
     std::unique_ptr<DataAccess> access;
     testing::ScriptedMessages messages;
