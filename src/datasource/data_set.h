@@ -32,6 +32,8 @@ struct Bookmark {
 // - next() and moveBy(n > 0) that run past the last record stay on the last record and set
 //   eof(); moveBy(n < 0) stops at the first record and clears eof(); moveBy(0) does nothing.
 // - An empty or closed data set has no current record and eof() is true.
+// A source that fails while it is read (a file changed or cut short underneath) throws
+// DataSourceError from navigation, recordCount, fieldText and locate.
 class DataSet {
 public:
     virtual ~DataSet() = default;

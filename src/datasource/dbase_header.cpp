@@ -41,7 +41,8 @@ DbaseHeader parseDbaseHeader(std::string_view bytes) {
         std::size_t offset = 1;
         if (header.version == kDbase7) throw DataSourceError("dBase 7 tables have another header");
         for (;;) {
-            if (reader.position() >= header.headerLength) throw DataSourceError("field descriptors run past the header");
+            if (reader.position() >= header.headerLength)
+                throw DataSourceError("field descriptors run past the header");
             if (reader.remaining() == 0) throw base::TruncatedInput();
             if (bytes[reader.position()] == kDescriptorsEnd) break;
             header.fields.push_back(readDescriptor(reader.take(kDescriptorLength), offset));

@@ -21,7 +21,8 @@ std::pair<std::string, std::string> splitPath(const std::string& path) {
 SourceKind kindOfChosenFile(const std::string& path) {
     const std::string upper = upperCp1252(path);
     if (upper.find(".MDB") != std::string::npos) return SourceKind::AccessTable;
-    if (upper.find(".XLS") != std::string::npos || upper.find(".XLT") != std::string::npos) return SourceKind::ExcelTable;
+    if (upper.find(".XLS") != std::string::npos || upper.find(".XLT") != std::string::npos)
+        return SourceKind::ExcelTable;
     if (hasExtension(upper, ".SQLITE") || hasExtension(upper, ".SQLITE3") || hasExtension(upper, ".DB3"))
         return SourceKind::SqliteTable;
     return SourceKind::FileTable;

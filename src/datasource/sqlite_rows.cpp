@@ -52,13 +52,18 @@ std::string SqliteRows::text(std::size_t column) {
             return floatText(sqlite3_column_double(statement, index));
         case SQLITE_NULL:
             return {};
+        case SQLITE_TEXT: {
+            // Asked as UTF-8 whatever the file's encoding; bytes that are no UTF-8 were stored
+            // in code page 1252 by the program that wrote them.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+            const auto length = static_cast<std::size_t>(sqlite3_column_bytes(statement, index));
+            return text != nullptr ? cp1252FromEither(std::string_view(text, length)) : std::string();
+        }
         default: {
-            // Text and blobs: the bytes as stored (blob bytes are taken as they are).
-            const bool isText = sqlite3_column_type(statement, index) == SQLITE_TEXT;
+            // Blobs: the bytes as stored.
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, index));
-            const std::string_view stored(bytes != nullptr ? bytes : "",
-                                          static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
-            return isText ? cp1252FromEither(stored) : std::string(stored);
+            const auto length = static_cast<std::size_t>(sqlite3_column_bytes(statement, index));
+            return bytes != nullptr ? std::string(bytes, length) : std::string();
         }
     }
 }

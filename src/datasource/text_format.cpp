@@ -68,8 +68,8 @@ TextFormat detectTextFormat(std::streambuf& in) {
         pending += bytes;
         const std::size_t keep = unfinishedTail(pending);
         const std::string_view whole = std::string_view(pending).substr(0, pending.size() - keep);
-        nonAscii = nonAscii ||
-                   std::any_of(whole.begin(), whole.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        const auto isHigh = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+        nonAscii = nonAscii || std::any_of(whole.begin(), whole.end(), isHigh);
         valid = isUtf8(whole);
         pending.erase(0, pending.size() - keep);
     }

@@ -24,7 +24,8 @@ TextRows::TextRows(const std::filesystem::path& file) : path_(file) {
     openForReading(file_, path_);
     format_ = detectTextFormat(file_);
     seekTo(file_, format_.start);
-    if (!DelimitedReader(file_, format_.separator).read(names_)) throw DataSourceError("the text file has no header line");
+    if (!DelimitedReader(file_, format_.separator).read(names_))
+        throw DataSourceError("the text file has no header line");
     for (auto& name : names_) name = toCp1252(name);
     dataStart_ = file_.pubseekoff(0, std::ios::cur, std::ios::in);
 }

@@ -95,8 +95,10 @@ TEST_F(DbaseDriverTest, ShowsEachFieldTypeAsText) {
         std::vector<std::string> stored;
         std::vector<std::string> expected;
     } cases[] = {
-        {{"Anna    ", " 12.50", "  -0.125", "20240131", "T", "xxxx"}, {"Anna", "12,5", "-0,125", "31.01.2024", "True", ""}},
-        {{"  Ben  x", "    -3", "    1000", "19991201", "n", "    "}, {"  Ben  x", "-3", "1000", "01.12.1999", "False", ""}},
+        {{"Anna    ", " 12.50", "  -0.125", "20240131", "T", "xxxx"},
+         {"Anna", "12,5", "-0,125", "31.01.2024", "True", ""}},
+        {{"  Ben  x", "    -3", "    1000", "19991201", "n", "    "},
+         {"  Ben  x", "-3", "1000", "01.12.1999", "False", ""}},
         {{"        ", "      ", "********", "        ", "?", "    "}, {"", "", "", "", "", ""}},
         {{"Cora    ", "  +7.0", " 1.5e+03", "2024-1-1", " ", "    "}, {"Cora", "7", "1500", "", "", ""}},
     };
@@ -149,7 +151,8 @@ TEST_F(DbaseDriverTest, SkipsDeletedRecordsAndReadsOnlyWhatTheFileHolds) {
 
 TEST_F(DbaseDriverTest, ReadsCharacterFieldsLongerThan255) {
     const std::string longText = std::string(299, 'x') + "y";
-    const auto link = write("lang.dbf", dbfBytes(0x03, 0, {{"TEXT", 'C', 300}, {"NR", 'N', 2}}, {{false, {longText, " 5"}}}));
+    const auto link =
+        write("lang.dbf", dbfBytes(0x03, 0, {{"TEXT", 'C', 300}, {"NR", 'N', 2}}, {{false, {longText, " 5"}}}));
     EXPECT_EQ(column(link, "TEXT"), std::vector<std::string>{longText});
     EXPECT_EQ(column(link, "NR"), std::vector<std::string>{"5"});
 }

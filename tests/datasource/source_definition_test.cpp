@@ -28,7 +28,8 @@ public:
     explicit AliasesAsSqliteFiles(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
     bool takes(const DatabaseLink& link) const override {
-        return link.sourceKind == storedKind(SourceKind::AliasTable) || link.sourceKind == storedKind(SourceKind::OdbcSql);
+        const SourceKind kind = sourceKindOf(link.sourceKind);
+        return kind == SourceKind::AliasTable || kind == SourceKind::OdbcSql;
     }
     std::unique_ptr<DataSet> open(const DatabaseLink& link) const override {
         const auto file = dir_ / (link.databaseName + ".sqlite");

@@ -61,6 +61,13 @@ TEST_F(SqliteDriverTest, TextStoredInCodePage1252IsTakenAsItIs) {
     EXPECT_EQ(set->fieldText("name"), "M\xFCller");
 }
 
+TEST_F(SqliteDriverTest, ReadsTextOfUtf16Databases) {
+    file = dir / "utf16.sqlite";
+    testing::makeSqliteFile(file, "PRAGMA encoding = 'UTF-16le'; CREATE TABLE artikel (name TEXT);"
+                                  "INSERT INTO artikel VALUES ('Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC');");
+    EXPECT_EQ(openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers)->fieldText("name"), "Gr\xF6\xDF" "e \x80");
+}
+
 TEST_F(SqliteDriverTest, TableNamesAreQuotedNotPasted) {
     testing::makeSqliteFile(file, "CREATE TABLE \"Lager \"\"Nord\"\"; DROP TABLE artikel\" (a);"
                                   "INSERT INTO \"Lager \"\"Nord\"\"; DROP TABLE artikel\" VALUES ('x');");
