@@ -14,7 +14,7 @@ using testing::enhancedMetafileStream;
 using testing::placeableMetafileStream;
 
 std::string withField(std::string stream, std::size_t offset, std::uint32_t value) {
-    std::memcpy(stream.data() + offset, &value, sizeof value);
+    stream.replace(offset, sizeof value, reinterpret_cast<const char*>(&value), sizeof value);
     return stream;
 }
 
