@@ -20,7 +20,8 @@ namespace ds = labrix::datasource;
 // The benchmark's SQLite file, removed when the program ends.
 struct ScratchFile {
     std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("labrix-datasource-bench-" + std::to_string(::getpid()) + ".sqlite");
+        std::filesystem::temp_directory_path() /
+        ("labrix-datasource-bench-" + std::to_string(::getpid()) + ".sqlite");
     ~ScratchFile() { std::filesystem::remove(path); }
 };
 
@@ -32,10 +33,16 @@ std::filesystem::path tableFile(std::int64_t records) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
     const std::string script =
-        "CREATE TABLE IF NOT EXISTS " + table + " (nr INTEGER, name TEXT, preis REAL, ean TEXT);"
-        "INSERT INTO " + table + " SELECT * FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c "
-        "WHERE i < " + std::to_string(records) + ") SELECT i, 'Artikel ' || i, i * 0.25, '400' || (1000000000 + i) "
-        "FROM c) WHERE NOT EXISTS (SELECT 1 FROM " + table + ");";
+        "CREATE TABLE IF NOT EXISTS " + table +
+        " (nr INTEGER, name TEXT, preis REAL, ean TEXT);"
+        "INSERT INTO " +
+        table +
+        " SELECT * FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c "
+        "WHERE i < " +
+        std::to_string(records) +
+        ") SELECT i, 'Artikel ' || i, i * 0.25, '400' || (1000000000 + i) "
+        "FROM c) WHERE NOT EXISTS (SELECT 1 FROM " +
+        table + ");";
     const int result = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
     if (result != SQLITE_OK) throw std::runtime_error("cannot make the benchmark table");
@@ -69,6 +76,10 @@ void WalkSqliteTable(benchmark::State& state) {
     state.counters["peak_rss_kib"] = peakResidentKib();
 }
 
-BENCHMARK(WalkSqliteTable)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WalkSqliteTable)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -21,13 +21,15 @@ char upperCp1252(char c) {
 
 std::string upperCp1252(std::string_view text) {
     std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return upperCp1252(c); });
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return upperCp1252(c); });
     return upper;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upperCp1252(x) == upperCp1252(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return upperCp1252(x) == upperCp1252(y);
+           });
 }
 
 }  // namespace labrix::datasource

@@ -7,7 +7,9 @@
 namespace labrix::datasource {
 
 std::optional<std::size_t> findField(const std::vector<std::string>& names, std::string_view name) {
-    const auto matches = [name](const std::string& candidate) { return equalsIgnoringCase(candidate, name); };
+    const auto matches = [name](const std::string& candidate) {
+        return equalsIgnoringCase(candidate, name);
+    };
     const auto found = std::find_if(names.begin(), names.end(), matches);
     if (found == names.end()) return std::nullopt;
     return static_cast<std::size_t>(found - names.begin());

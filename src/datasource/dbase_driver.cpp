@@ -12,14 +12,17 @@ namespace {
 class DbaseDriver final : public Driver {
 public:
     bool takes(const DatabaseLink& link) const override {
-        return sourceKindOf(link.sourceKind) == SourceKind::FileTable && hasExtension(link.tableOrSql, ".DBF");
+        return sourceKindOf(link.sourceKind) == SourceKind::FileTable &&
+               hasExtension(link.tableOrSql, ".DBF");
     }
 
     std::unique_ptr<DataSet> open(const DatabaseLink& link) const override {
         return std::make_unique<CursorDataSet>(std::make_unique<DbaseRows>(fileTablePath(link)));
     }
 
-    std::vector<std::string> tableNames(const DatabaseLink& link) const override { return {link.tableOrSql}; }
+    std::vector<std::string> tableNames(const DatabaseLink& link) const override {
+        return {link.tableOrSql};
+    }
 };
 
 }  // namespace

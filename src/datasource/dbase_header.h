@@ -9,9 +9,9 @@
 namespace labrix::datasource {
 
 struct DbaseField {
-    std::string name;         // as stored (ASCII in practice)
-    char type = 'C';          // C, N, F, D, L, M; others are read as empty
-    std::size_t offset = 0;   // in the record, after the deletion flag
+    std::string name;        // as stored (ASCII in practice)
+    char type = 'C';         // C, N, F, D, L, M; others are read as empty
+    std::size_t offset = 0;  // in the record, after the deletion flag
     std::size_t length = 0;
     std::uint8_t decimals = 0;
 };
@@ -21,7 +21,7 @@ struct DbaseHeader {
     std::uint8_t version = 0;
     std::uint32_t recordCount = 0;
     std::size_t headerLength = 0;
-    std::size_t recordLength = 0;   // deletion flag included
+    std::size_t recordLength = 0;  // deletion flag included
     std::uint8_t languageDriver = 0;
     std::vector<DbaseField> fields;
 

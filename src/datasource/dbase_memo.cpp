@@ -18,23 +18,27 @@ constexpr std::uint32_t kFoxProDefaultBlockSize = 64;
 
 std::uint32_t bigEndian(std::string_view bytes) {
     std::uint32_t value = 0;
-    for (const char c : bytes) value = (value << 8) | static_cast<unsigned char>(c);
+    for (const char c : bytes)
+        value = (value << 8) | static_cast<unsigned char>(c);
     return value;
 }
 
 std::uint32_t littleEndian(std::string_view bytes) {
     std::uint32_t value = 0;
-    for (auto it = bytes.rbegin(); it != bytes.rend(); ++it) value = (value << 8) | static_cast<unsigned char>(*it);
+    for (auto it = bytes.rbegin(); it != bytes.rend(); ++it)
+        value = (value << 8) | static_cast<unsigned char>(*it);
     return value;
 }
 
 // The memo file has the table's name with the memo extension, in any case.
-std::optional<std::filesystem::path> findMemoFile(const std::filesystem::path& table, std::string_view extension) {
+std::optional<std::filesystem::path> findMemoFile(const std::filesystem::path& table,
+                                                  std::string_view extension) {
     std::error_code error;
     const auto stem = table.stem();
     for (const auto& entry : std::filesystem::directory_iterator(table.parent_path(), error)) {
         const auto& candidate = entry.path();
-        if (candidate.stem() == stem && upperCp1252(candidate.extension().string()) == extension) return candidate;
+        if (candidate.stem() == stem && upperCp1252(candidate.extension().string()) == extension)
+            return candidate;
     }
     return std::nullopt;
 }
@@ -73,8 +77,9 @@ std::string DbaseMemo::readDbase(std::uint64_t offset) {
         const std::string head = readBytes(offset, kDbaseIvBlockHeader);
         if (head.size() == kDbaseIvBlockHeader && head.starts_with(kDbaseIvBlockMark)) {
             const std::uint32_t length = littleEndian(std::string_view(head).substr(4));
-            return length > kDbaseIvBlockHeader ? readBytes(offset + kDbaseIvBlockHeader, length - kDbaseIvBlockHeader)
-                                                 : std::string();
+            return length > kDbaseIvBlockHeader
+                       ? readBytes(offset + kDbaseIvBlockHeader, length - kDbaseIvBlockHeader)
+                       : std::string();
         }
     }
     // dBase III: the text runs to an end-of-file mark.
@@ -108,7 +113,8 @@ std::optional<std::uint32_t> memoBlock(std::string_view stored) {
     const auto digits = stored.substr(first, stored.find_last_not_of(' ') - first + 1);
     std::uint32_t block = 0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), block);
-    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || block == 0) return std::nullopt;
+    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || block == 0)
+        return std::nullopt;
     return block;
 }
 

@@ -22,14 +22,17 @@ void openForReading(std::filebuf& file, const std::filesystem::path& path) {
 DbaseRows::DbaseRows(const std::filesystem::path& file) : path_(file) {
     openForReading(file_, path_);
     std::string head(kLongestHeader, '\0');
-    head.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, file_.sgetn(head.data(), kLongestHeader))));
+    head.resize(static_cast<std::size_t>(
+        std::max<std::streamsize>(0, file_.sgetn(head.data(), kLongestHeader))));
     header_ = parseDbaseHeader(head);
     codePage_ = codePageOfLanguageDriver(header_.languageDriver);
     const auto size = static_cast<std::uint64_t>(file_.pubseekoff(0, std::ios::end, std::ios::in));
-    const std::uint64_t held = size > header_.headerLength ? (size - header_.headerLength) / header_.recordLength : 0;
+    const std::uint64_t held =
+        size > header_.headerLength ? (size - header_.headerLength) / header_.recordLength : 0;
     storedRecords_ = std::min<std::uint64_t>(header_.recordCount, held);
     memo_ = std::make_unique<DbaseMemo>(path_, header_);
-    for (const auto& field : header_.fields) names_.push_back(toCp1252(field.name, codePage_));
+    for (const auto& field : header_.fields)
+        names_.push_back(toCp1252(field.name, codePage_));
     rewind();
 }
 

@@ -20,22 +20,34 @@ std::string numberText(std::string_view stored) {
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     double value = 0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || result.ec != std::errc() || result.ptr != digits.data() + digits.size()) return {};
+    if (digits.empty() || result.ec != std::errc() || result.ptr != digits.data() + digits.size())
+        return {};
     return floatText(value);
 }
 
 std::string dateText(std::string_view stored) {
-    if (stored.size() != 8 || !std::all_of(stored.begin(), stored.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (stored.size() != 8 ||
+        !std::all_of(stored.begin(), stored.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return {};
     std::string text;
-    text.append(stored.substr(6, 2)).append(".").append(stored.substr(4, 2)).append(".").append(stored.substr(0, 4));
+    text.append(stored.substr(6, 2))
+        .append(".")
+        .append(stored.substr(4, 2))
+        .append(".")
+        .append(stored.substr(0, 4));
     return text;
 }
 
 std::string logicalText(std::string_view stored) {
     switch (stored.empty() ? ' ' : stored.front()) {
-        case 'T': case 't': case 'Y': case 'y': return "True";
-        case 'F': case 'f': case 'N': case 'n': return "False";
+        case 'T':
+        case 't':
+        case 'Y':
+        case 'y': return "True";
+        case 'F':
+        case 'f':
+        case 'N':
+        case 'n': return "False";
         default: return {};
     }
 }

@@ -59,14 +59,28 @@ char cp1252ByteOf(char16_t codePoint) {
 DbaseCodePage codePageOfLanguageDriver(std::uint8_t languageDriver) {
     // The DOS drivers of the western European languages (German 0x0F and 0x10 among them).
     switch (languageDriver) {
-        case 0x01: case 0x09: case 0x0B: case 0x0D: case 0x0F: case 0x11: case 0x15: case 0x18: case 0x19:
-        case 0x1B:
-            return DbaseCodePage::Dos437;
-        case 0x02: case 0x0A: case 0x0E: case 0x10: case 0x12: case 0x14: case 0x16: case 0x1A: case 0x1D:
-        case 0x25: case 0x37:
-            return DbaseCodePage::Dos850;
-        default:
-            return DbaseCodePage::Windows1252;
+        case 0x01:
+        case 0x09:
+        case 0x0B:
+        case 0x0D:
+        case 0x0F:
+        case 0x11:
+        case 0x15:
+        case 0x18:
+        case 0x19:
+        case 0x1B: return DbaseCodePage::Dos437;
+        case 0x02:
+        case 0x0A:
+        case 0x0E:
+        case 0x10:
+        case 0x12:
+        case 0x14:
+        case 0x16:
+        case 0x1A:
+        case 0x1D:
+        case 0x25:
+        case 0x37: return DbaseCodePage::Dos850;
+        default: return DbaseCodePage::Windows1252;
     }
 }
 

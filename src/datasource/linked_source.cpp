@@ -26,7 +26,8 @@ void LinkedSource::close() {
     dataSet_.reset();
 }
 
-bool reportSourceAfterLoad(const DatabaseLink& link, const LinkedSource& source, base::MessagePort& messages) {
+bool reportSourceAfterLoad(const DatabaseLink& link, const LinkedSource& source,
+                           base::MessagePort& messages) {
     if (source.isOpen()) return true;
     if (!link.databaseName.empty())
         messages.show(base::MessageKind::Information, kLoadedWithoutSource, base::Buttons::Ok);

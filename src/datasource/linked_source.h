@@ -36,6 +36,7 @@ private:
 
 // After a label was loaded: a label that names a database whose source did not open is
 // reported ("Fehler der Datenbank! ..."). Returns whether the source is open.
-bool reportSourceAfterLoad(const DatabaseLink& link, const LinkedSource& source, base::MessagePort& messages);
+bool reportSourceAfterLoad(const DatabaseLink& link, const LinkedSource& source,
+                           base::MessagePort& messages);
 
 }  // namespace labrix::datasource

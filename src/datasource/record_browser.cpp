@@ -7,7 +7,9 @@ namespace labrix::datasource {
 namespace {
 
 // File tables and alias tables keep their stored order; the other kinds sort.
-bool sortsByField(SourceKind kind) { return kind != SourceKind::FileTable && kind != SourceKind::AliasTable; }
+bool sortsByField(SourceKind kind) {
+    return kind != SourceKind::FileTable && kind != SourceKind::AliasTable;
+}
 
 }  // namespace
 

@@ -8,8 +8,8 @@ namespace {
 
 bool keepsExistingSource(const DatabaseLink& link, base::MessagePort& messages) {
     return !link.databaseName.empty() &&
-           messages.show(base::MessageKind::Warning, kSourceExistsQuestion, base::Buttons::OkCancel) ==
-               base::Answer::Cancel;
+           messages.show(base::MessageKind::Warning, kSourceExistsQuestion,
+                         base::Buttons::OkCancel) == base::Answer::Cancel;
 }
 
 // Fills the browser from the newly opened source (searching by its second field) and shows it.
@@ -22,7 +22,8 @@ bool browseNewSource(SourceKind kind, DataAccess& access, const DefinitionPorts&
 bool isFirebirdAlias(const DatabaseLink& link, const AliasCatalog& aliases) {
     if (link.databaseName.empty()) return false;
     const std::string driver = aliases.driverName(link.databaseName);
-    return driver.find("Firebird") != std::string::npos || driver.find("Interbase") != std::string::npos;
+    return driver.find("Firebird") != std::string::npos ||
+           driver.find("Interbase") != std::string::npos;
 }
 
 // The SQL kind a source of this kind turns into, if SQL can be written on it.
@@ -33,13 +34,10 @@ std::optional<SourceKind> sqlKindFor(const DatabaseLink& link, const AliasCatalo
             if (isFirebirdAlias(link, aliases)) return SourceKind::OdbcSql;
             return std::nullopt;
         case SourceKind::AccessTable:
-        case SourceKind::AccessSql:
-            return SourceKind::AccessSql;
+        case SourceKind::AccessSql: return SourceKind::AccessSql;
         case SourceKind::SqliteTable:
-        case SourceKind::SqliteSql:
-            return SourceKind::SqliteSql;
-        default:
-            return std::nullopt;
+        case SourceKind::SqliteSql: return SourceKind::SqliteSql;
+        default: return std::nullopt;
     }
 }
 
@@ -97,7 +95,8 @@ void defineFromAlias(DatabaseLink& link, DataAccess& access, const DefinitionPor
     link.tableOrSql = chosen.tableOrSql;
 }
 
-void defineBySql(DatabaseLink& link, DataAccess& access, const DefinitionPorts& ports, DatabaseContents& contents) {
+void defineBySql(DatabaseLink& link, DataAccess& access, const DefinitionPorts& ports,
+                 DatabaseContents& contents) {
     const auto sqlKind = sqlKindFor(link, ports.aliases);
     if (!sqlKind) return;
     DatabaseLink target = link;
@@ -118,7 +117,8 @@ void defineBySql(DatabaseLink& link, DataAccess& access, const DefinitionPorts& 
     link.tableOrSql = target.tableOrSql;
 }
 
-bool sqlDesignerEnabled(const DatabaseLink& link, const DataAccess& access, const AliasCatalog& aliases) {
+bool sqlDesignerEnabled(const DatabaseLink& link, const DataAccess& access,
+                        const AliasCatalog& aliases) {
     if (!access.source.isOpen()) return false;
     switch (sourceKindOf(link.sourceKind)) {
         case SourceKind::AliasTable: return isFirebirdAlias(link, aliases);

@@ -21,9 +21,11 @@ void defineFromAlias(DatabaseLink& link, DataAccess& access, const DefinitionPor
 // "SQL-Designer": SQL on the link's database, for Firebird or Interbase aliases (kind 251),
 // Access files (kind 225) and SQLite files (kind 250); other kinds do nothing. A confirmed
 // statement that cannot be opened shows the definition error and removes the source.
-void defineBySql(DatabaseLink& link, DataAccess& access, const DefinitionPorts& ports, DatabaseContents& contents);
+void defineBySql(DatabaseLink& link, DataAccess& access, const DefinitionPorts& ports,
+                 DatabaseContents& contents);
 
 // Whether "SQL-Designer" is enabled: the source is open and its kind takes SQL.
-bool sqlDesignerEnabled(const DatabaseLink& link, const DataAccess& access, const AliasCatalog& aliases);
+bool sqlDesignerEnabled(const DatabaseLink& link, const DataAccess& access,
+                        const AliasCatalog& aliases);
 
 }  // namespace labrix::datasource

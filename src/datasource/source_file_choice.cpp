@@ -23,7 +23,8 @@ SourceKind kindOfChosenFile(const std::string& path) {
     if (upper.find(".MDB") != std::string::npos) return SourceKind::AccessTable;
     if (upper.find(".XLS") != std::string::npos || upper.find(".XLT") != std::string::npos)
         return SourceKind::ExcelTable;
-    if (hasExtension(upper, ".SQLITE") || hasExtension(upper, ".SQLITE3") || hasExtension(upper, ".DB3"))
+    if (hasExtension(upper, ".SQLITE") || hasExtension(upper, ".SQLITE3") ||
+        hasExtension(upper, ".DB3"))
         return SourceKind::SqliteTable;
     return SourceKind::FileTable;
 }

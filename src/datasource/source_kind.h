@@ -22,7 +22,8 @@ inline std::uint8_t storedKind(SourceKind kind) { return static_cast<std::uint8_
 
 // Kinds whose `tableOrSql` is SQL text (possibly followed by a designer model).
 inline bool isSqlKind(SourceKind kind) {
-    return kind == SourceKind::SqliteSql || kind == SourceKind::OdbcSql || kind == SourceKind::AccessSql;
+    return kind == SourceKind::SqliteSql || kind == SourceKind::OdbcSql ||
+           kind == SourceKind::AccessSql;
 }
 
 }  // namespace labrix::datasource

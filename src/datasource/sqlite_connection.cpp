@@ -9,12 +9,15 @@ namespace labrix::datasource {
 namespace {
 
 [[noreturn]] void fail(sqlite3* db, std::string_view what) {
-    throw DataSourceError(std::string(what) + ": " + (db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
+    throw DataSourceError(std::string(what) + ": " +
+                          (db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
 }
 
 }  // namespace
 
-void SqliteStatement::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqliteStatement::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 bool SqliteStatement::step() {
     const int result = sqlite3_step(statement_.get());
@@ -43,7 +46,8 @@ SqliteStatement SqliteConnection::prepare(std::string_view sql) const {
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
     const std::string text(sql);
-    const int result = sqlite3_prepare_v2(db_.get(), text.c_str(), static_cast<int>(text.size() + 1), &raw, &tail);
+    const int result =
+        sqlite3_prepare_v2(db_.get(), text.c_str(), static_cast<int>(text.size() + 1), &raw, &tail);
     SqliteStatement statement(raw);
     if (result != SQLITE_OK) fail(db_.get(), "cannot prepare statement");
     if (raw == nullptr) throw DataSourceError("the statement is empty");

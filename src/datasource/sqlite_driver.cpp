@@ -23,7 +23,8 @@ public:
     std::unique_ptr<DataSet> open(const DatabaseLink& link) const override {
         const auto file = filePathOf(link.databaseName);
         if (sourceKindOf(link.sourceKind) == SourceKind::SqliteSql)
-            return std::make_unique<CursorDataSet>(SqliteRows::query(file, statementOf(link.tableOrSql)));
+            return std::make_unique<CursorDataSet>(
+                SqliteRows::query(file, statementOf(link.tableOrSql)));
         return std::make_unique<CursorDataSet>(SqliteRows::table(file, link.tableOrSql));
     }
 
@@ -34,7 +35,8 @@ public:
             "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name");
         std::vector<std::string> tables;
         while (names.step())
-            tables.push_back(base::utf8ToCp1252(reinterpret_cast<const char*>(sqlite3_column_text(names.handle(), 0))));
+            tables.push_back(base::utf8ToCp1252(
+                reinterpret_cast<const char*>(sqlite3_column_text(names.handle(), 0))));
         return tables;
     }
 };

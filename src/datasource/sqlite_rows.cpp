@@ -12,21 +12,24 @@ namespace {
 
 // The statement without the blanks and semicolons after it, so that it can be nested.
 std::string withoutTrailingSeparators(std::string sql) {
-    while (!sql.empty() && (sql.back() == ';' || sql.back() == ' ' || sql.back() == '\t' || sql.back() == '\r' ||
-                            sql.back() == '\n'))
+    while (!sql.empty() && (sql.back() == ';' || sql.back() == ' ' || sql.back() == '\t' ||
+                            sql.back() == '\r' || sql.back() == '\n'))
         sql.pop_back();
     return sql;
 }
 
 }  // namespace
 
-std::unique_ptr<SqliteRows> SqliteRows::table(const std::filesystem::path& file, std::string_view name) {
+std::unique_ptr<SqliteRows> SqliteRows::table(const std::filesystem::path& file,
+                                              std::string_view name) {
     return std::unique_ptr<SqliteRows>(
         new SqliteRows(file, "SELECT * FROM " + quoteIdentifier(base::cp1252ToUtf8(name))));
 }
 
-std::unique_ptr<SqliteRows> SqliteRows::query(const std::filesystem::path& file, std::string_view sql) {
-    return std::unique_ptr<SqliteRows>(new SqliteRows(file, withoutTrailingSeparators(base::cp1252ToUtf8(sql))));
+std::unique_ptr<SqliteRows> SqliteRows::query(const std::filesystem::path& file,
+                                              std::string_view sql) {
+    return std::unique_ptr<SqliteRows>(
+        new SqliteRows(file, withoutTrailingSeparators(base::cp1252ToUtf8(sql))));
 }
 
 SqliteRows::SqliteRows(const std::filesystem::path& file, std::string select)
@@ -35,7 +38,8 @@ SqliteRows::SqliteRows(const std::filesystem::path& file, std::string select)
       rows_(std::make_unique<SqliteStatement>(connection_->prepare(select_))) {
     const int columns = sqlite3_column_count(rows_->handle());
     if (columns == 0) throw DataSourceError("the statement returns no columns");
-    for (int i = 0; i < columns; ++i) names_.push_back(base::utf8ToCp1252(sqlite3_column_name(rows_->handle(), i)));
+    for (int i = 0; i < columns; ++i)
+        names_.push_back(base::utf8ToCp1252(sqlite3_column_name(rows_->handle(), i)));
 }
 
 void SqliteRows::rewind() { rows_->reset(); }
@@ -46,18 +50,16 @@ std::string SqliteRows::text(std::size_t column) {
     sqlite3_stmt* statement = rows_->handle();
     const int index = static_cast<int>(column);
     switch (sqlite3_column_type(statement, index)) {
-        case SQLITE_INTEGER:
-            return std::to_string(sqlite3_column_int64(statement, index));
-        case SQLITE_FLOAT:
-            return floatText(sqlite3_column_double(statement, index));
-        case SQLITE_NULL:
-            return {};
+        case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(statement, index));
+        case SQLITE_FLOAT: return floatText(sqlite3_column_double(statement, index));
+        case SQLITE_NULL: return {};
         case SQLITE_TEXT: {
             // Asked as UTF-8 whatever the file's encoding; bytes that are no UTF-8 were stored
             // in code page 1252 by the program that wrote them.
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
             const auto length = static_cast<std::size_t>(sqlite3_column_bytes(statement, index));
-            return text != nullptr ? cp1252FromEither(std::string_view(text, length)) : std::string();
+            return text != nullptr ? cp1252FromEither(std::string_view(text, length))
+                                   : std::string();
         }
         default: {
             // Blobs: the bytes as stored.
@@ -77,7 +79,8 @@ std::int64_t SqliteRows::rowCount() {
         // Statements that cannot be nested (a PRAGMA, say) are counted by walking them.
         SqliteStatement walk = connection_->prepare(select_);
         std::int64_t rows = 0;
-        while (walk.step()) ++rows;
+        while (walk.step())
+            ++rows;
         return rows;
     }
 }
@@ -89,7 +92,8 @@ void SqliteRows::close() {
 
 bool SqliteRows::orderBy(std::size_t column) {
     // By position, so that no field name is pasted into the statement.
-    const std::string sorted = "SELECT * FROM (" + select_ + ") ORDER BY " + std::to_string(column + 1);
+    const std::string sorted =
+        "SELECT * FROM (" + select_ + ") ORDER BY " + std::to_string(column + 1);
     try {
         rows_ = std::make_unique<SqliteStatement>(connection_->prepare(sorted));
     } catch (const DataSourceError&) {

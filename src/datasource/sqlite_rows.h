@@ -16,8 +16,10 @@ namespace labrix::datasource {
 class SqliteRows final : public RowSource {
 public:
     // Names and SQL are code page 1252. Both throw DataSourceError.
-    static std::unique_ptr<SqliteRows> table(const std::filesystem::path& file, std::string_view name);
-    static std::unique_ptr<SqliteRows> query(const std::filesystem::path& file, std::string_view sql);
+    static std::unique_ptr<SqliteRows> table(const std::filesystem::path& file,
+                                             std::string_view name);
+    static std::unique_ptr<SqliteRows> query(const std::filesystem::path& file,
+                                             std::string_view sql);
 
     const std::vector<std::string>& fieldNames() const override { return names_; }
     void rewind() override;

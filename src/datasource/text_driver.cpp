@@ -20,7 +20,9 @@ public:
         return std::make_unique<CursorDataSet>(std::make_unique<TextRows>(fileTablePath(link)));
     }
 
-    std::vector<std::string> tableNames(const DatabaseLink& link) const override { return {link.tableOrSql}; }
+    std::vector<std::string> tableNames(const DatabaseLink& link) const override {
+        return {link.tableOrSql};
+    }
 };
 
 }  // namespace

@@ -51,7 +51,8 @@ TextFormat detectTextFormat(std::streambuf& in) {
     std::string pending;
     std::array<char, 65536> chunk{};
     for (bool first = true;; first = false) {
-        const std::streamsize got = in.sgetn(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const std::streamsize got =
+            in.sgetn(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         if (got <= 0) break;
         std::string_view bytes(chunk.data(), static_cast<std::size_t>(got));
         if (first && bytes.starts_with(kByteOrderMark)) {

@@ -8,8 +8,8 @@ namespace labrix::datasource {
 // How a delimited text file is written.
 struct TextFormat {
     char separator = ';';
-    bool utf8 = false;          // otherwise code page 1252
-    std::streamoff start = 0;   // first byte after a UTF-8 byte order mark
+    bool utf8 = false;         // otherwise code page 1252
+    std::streamoff start = 0;  // first byte after a UTF-8 byte order mark
 };
 
 // Separator of a header line: the most frequent of semicolon, tab and comma outside double

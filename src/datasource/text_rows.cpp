@@ -26,7 +26,8 @@ TextRows::TextRows(const std::filesystem::path& file) : path_(file) {
     seekTo(file_, format_.start);
     if (!DelimitedReader(file_, format_.separator).read(names_))
         throw DataSourceError("the text file has no header line");
-    for (auto& name : names_) name = toCp1252(name);
+    for (auto& name : names_)
+        name = toCp1252(name);
     dataStart_ = file_.pubseekoff(0, std::ios::cur, std::ios::in);
 }
 
@@ -45,7 +46,8 @@ std::int64_t TextRows::rowCount() {
     DelimitedReader reader(counter, format_.separator);
     std::vector<std::string> fields;
     std::int64_t rows = 0;
-    while (reader.read(fields)) ++rows;
+    while (reader.read(fields))
+        ++rows;
     return rows;
 }
 

@@ -11,7 +11,8 @@ std::string floatText(double value) {
     std::array<char, 32> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value,
                                       std::chars_format::general, 15);
-    const std::string_view written(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
+    const std::string_view written(digits.data(),
+                                   static_cast<std::size_t>(result.ptr - digits.data()));
     const std::size_t e = written.find('e');
     std::string text(written.substr(0, e));
     if (const std::size_t point = text.find('.'); point != std::string::npos) text[point] = ',';
@@ -21,7 +22,8 @@ std::string floatText(double value) {
     text += 'E';
     if (exponent.front() == '-') text += '-';
     exponent.remove_prefix(1);
-    while (exponent.size() > 1 && exponent.front() == '0') exponent.remove_prefix(1);
+    while (exponent.size() > 1 && exponent.front() == '0')
+        exponent.remove_prefix(1);
     text += exponent;
     return text;
 }

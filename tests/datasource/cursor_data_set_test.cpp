@@ -48,8 +48,8 @@ private:
 class CursorRules : public ::testing::TestWithParam<bool> {
 protected:
     CursorDataSet make(Rows rows) {
-        return CursorDataSet(std::make_unique<MemoryRows>(std::vector<std::string>{"Nr", "Name"}, std::move(rows),
-                                                          GetParam(), rewinds));
+        return CursorDataSet(std::make_unique<MemoryRows>(std::vector<std::string>{"Nr", "Name"},
+                                                          std::move(rows), GetParam(), rewinds));
     }
     static std::string nr(CursorDataSet& set) { return set.fieldText("Nr").value_or("<none>"); }
 
@@ -60,7 +60,8 @@ protected:
 TEST_P(CursorRules, NextRunsPastTheLastRecordOntoEofAndKeepsTheLastRecord) {
     auto set = make(five);
     std::string walked;
-    for (set.first(); !set.eof(); set.next()) walked += nr(set);
+    for (set.first(); !set.eof(); set.next())
+        walked += nr(set);
     EXPECT_EQ(walked, "12345");
     EXPECT_EQ(nr(set), "5");
     EXPECT_EQ(set.bookmark(), Bookmark{4});
@@ -75,7 +76,7 @@ TEST_P(CursorRules, MoveByStopsAtEitherEnd) {
         std::string expected;
         bool eof;
     } cases[] = {
-        {0, 2, "3", false}, {0, 4, "5", false}, {0, 5, "5", true}, {1, 100, "5", true},
+        {0, 2, "3", false},  {0, 4, "5", false},  {0, 5, "5", true},  {1, 100, "5", true},
         {3, -2, "2", false}, {3, -9, "1", false}, {2, 0, "3", false},
     };
     for (const auto& c : cases) {
@@ -160,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(StreamingAndSeeking, CursorRules, ::testing::Bool());
 
 TEST(CursorStreaming, WalkingForwardAndVisitingLaterBookmarksNeverStartsOver) {
     int rewinds = 0;
-    CursorDataSet set(std::make_unique<MemoryRows>(std::vector<std::string>{"Nr"},
-                                                   Rows{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}, false, rewinds));
+    CursorDataSet set(std::make_unique<MemoryRows>(
+        std::vector<std::string>{"Nr"}, Rows{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}, false, rewinds));
     const int afterOpen = rewinds;
     set.next();
     set.moveBy(2);

@@ -20,17 +20,20 @@ struct FieldSpec {
 
 std::string littleEndian(std::uint32_t value, std::size_t bytes) {
     std::string out;
-    for (std::size_t i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    for (std::size_t i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
     return out;
 }
 
 // The bytes of a table file: header, descriptors, records ('*' first for a deleted one, each
 // value padded to its field's length by the test) and the end mark.
-std::string dbfBytes(std::uint8_t version, std::uint8_t languageDriver, const std::vector<FieldSpec>& fields,
+std::string dbfBytes(std::uint8_t version, std::uint8_t languageDriver,
+                     const std::vector<FieldSpec>& fields,
                      const std::vector<std::pair<bool, std::vector<std::string>>>& records,
                      std::optional<std::uint32_t> statedCount = std::nullopt) {
     std::size_t recordLength = 1;
-    for (const auto& f : fields) recordLength += f.length;
+    for (const auto& f : fields)
+        recordLength += f.length;
     const std::size_t headerLength = 32 + 32 * fields.size() + 1;
     std::string bytes;
     bytes += static_cast<char>(version);
@@ -81,7 +84,8 @@ protected:
     std::vector<std::string> column(const DatabaseLink& link, const std::string& field) {
         const auto set = openDataSet(link, drivers);
         std::vector<std::string> values;
-        for (set->first(); !set->eof(); set->next()) values.push_back(set->fieldText(field).value_or("<none>"));
+        for (set->first(); !set->eof(); set->next())
+            values.push_back(set->fieldText(field).value_or("<none>"));
         return values;
     }
 
@@ -89,8 +93,9 @@ protected:
 };
 
 TEST_F(DbaseDriverTest, ShowsEachFieldTypeAsText) {
-    const std::vector<FieldSpec> fields = {{"NAME", 'C', 8}, {"MENGE", 'N', 6, 2}, {"FAKTOR", 'F', 8, 3},
-                                           {"DATUM", 'D', 8}, {"AKTIV", 'L', 1}, {"BILD", 'G', 4}};
+    const std::vector<FieldSpec> fields = {{"NAME", 'C', 8},      {"MENGE", 'N', 6, 2},
+                                           {"FAKTOR", 'F', 8, 3}, {"DATUM", 'D', 8},
+                                           {"AKTIV", 'L', 1},     {"BILD", 'G', 4}};
     const struct {
         std::vector<std::string> stored;
         std::vector<std::string> expected;
@@ -100,15 +105,20 @@ TEST_F(DbaseDriverTest, ShowsEachFieldTypeAsText) {
         {{"  Ben  x", "    -3", "    1000", "19991201", "n", "    "},
          {"  Ben  x", "-3", "1000", "01.12.1999", "False", ""}},
         {{"        ", "      ", "********", "        ", "?", "    "}, {"", "", "", "", "", ""}},
-        {{"Cora    ", "  +7.0", " 1.5e+03", "2024-1-1", " ", "    "}, {"Cora", "7", "1500", "", "", ""}},
+        {{"Cora    ", "  +7.0", " 1.5e+03", "2024-1-1", " ", "    "},
+         {"Cora", "7", "1500", "", "", ""}},
     };
     std::vector<std::pair<bool, std::vector<std::string>>> records;
-    for (const auto& c : cases) records.emplace_back(false, c.stored);
-    const auto set = openDataSet(write("typen.dbf", dbfBytes(0x03, 0x57, fields, records)), drivers);
-    EXPECT_EQ(set->fieldNames(), (std::vector<std::string>{"NAME", "MENGE", "FAKTOR", "DATUM", "AKTIV", "BILD"}));
+    for (const auto& c : cases)
+        records.emplace_back(false, c.stored);
+    const auto set =
+        openDataSet(write("typen.dbf", dbfBytes(0x03, 0x57, fields, records)), drivers);
+    EXPECT_EQ(set->fieldNames(),
+              (std::vector<std::string>{"NAME", "MENGE", "FAKTOR", "DATUM", "AKTIV", "BILD"}));
     for (const auto& c : cases) {
         for (std::size_t i = 0; i < fields.size(); ++i)
-            EXPECT_EQ(set->fieldText(fields[i].name), c.expected[i]) << fields[i].name << " '" << c.stored[i] << "'";
+            EXPECT_EQ(set->fieldText(fields[i].name), c.expected[i])
+                << fields[i].name << " '" << c.stored[i] << "'";
         set->next();
     }
     EXPECT_TRUE(set->eof());
@@ -120,23 +130,28 @@ TEST_F(DbaseDriverTest, ConvertsTheCodePageOfTheLanguageDriver) {
         std::string stored;
         std::string expected;
     } cases[] = {
-        {0x57, "M\xFCller", "M\xFCller"},        // Windows ANSI
-        {0x00, "M\xFCller", "M\xFCller"},        // none given
-        {0x01, "M\x81ller\xE1", "M\xFCller\xDF"}, // DOS 437
-        {0x0F, "\x8E\x99\x9A\xC4", "\xC4\xD6\xDC?"},  // German DOS 437: box drawing has no 1252 letter
-        {0x02, "\x9B\x9D\xD1\xB8", "\xF8\xD8\xD0\xA9"}, // DOS 850
+        {0x57, "M\xFCller", "M\xFCller"},          // Windows ANSI
+        {0x00, "M\xFCller", "M\xFCller"},          // none given
+        {0x01, "M\x81ller\xE1", "M\xFCller\xDF"},  // DOS 437
+        {0x0F, "\x8E\x99\x9A\xC4",
+         "\xC4\xD6\xDC?"},  // German DOS 437: box drawing has no 1252 letter
+        {0x02, "\x9B\x9D\xD1\xB8", "\xF8\xD8\xD0\xA9"},  // DOS 850
     };
     for (const auto& c : cases) {
         std::string stored = c.stored;
         stored.resize(8, ' ');
-        const auto link = write("cp.dbf", dbfBytes(0x03, c.languageDriver, {{"NAME", 'C', 8}}, {{false, {stored}}}));
-        EXPECT_EQ(column(link, "NAME"), std::vector<std::string>{c.expected}) << int{c.languageDriver};
+        const auto link = write(
+            "cp.dbf", dbfBytes(0x03, c.languageDriver, {{"NAME", 'C', 8}}, {{false, {stored}}}));
+        EXPECT_EQ(column(link, "NAME"), std::vector<std::string>{c.expected})
+            << int{c.languageDriver};
     }
 }
 
 TEST_F(DbaseDriverTest, SkipsDeletedRecordsAndReadsOnlyWhatTheFileHolds) {
     const std::vector<FieldSpec> fields = {{"NR", 'N', 3}};
-    auto bytes = dbfBytes(0x03, 0, fields, {{false, {"  1"}}, {true, {"  2"}}, {false, {"  3"}}, {false, {"  4"}}}, 9);
+    auto bytes =
+        dbfBytes(0x03, 0, fields,
+                 {{false, {"  1"}}, {true, {"  2"}}, {false, {"  3"}}, {false, {"  4"}}}, 9);
     bytes.resize(bytes.size() - 3);  // the last record is cut short
     const auto link = write("kurz.DBF", bytes);
     EXPECT_EQ(column(link, "NR"), (std::vector<std::string>{"1", "3"}));
@@ -151,8 +166,8 @@ TEST_F(DbaseDriverTest, SkipsDeletedRecordsAndReadsOnlyWhatTheFileHolds) {
 
 TEST_F(DbaseDriverTest, ReadsCharacterFieldsLongerThan255) {
     const std::string longText = std::string(299, 'x') + "y";
-    const auto link =
-        write("lang.dbf", dbfBytes(0x03, 0, {{"TEXT", 'C', 300}, {"NR", 'N', 2}}, {{false, {longText, " 5"}}}));
+    const auto link = write("lang.dbf", dbfBytes(0x03, 0, {{"TEXT", 'C', 300}, {"NR", 'N', 2}},
+                                                 {{false, {longText, " 5"}}}));
     EXPECT_EQ(column(link, "TEXT"), std::vector<std::string>{longText});
     EXPECT_EQ(column(link, "NR"), std::vector<std::string>{"5"});
 }
@@ -170,19 +185,21 @@ TEST_F(DbaseDriverTest, ReadsMemosFromDbtAndFptFiles) {
 
     // dBase IV: the block size from the header, blocks with their own length.
     std::string dbt4 = std::string(20, '\0') + littleEndian(64, 2) + std::string(42, '\0');
-    dbt4 += std::string("\xFF\xFF\x08\x00", 4) + littleEndian(8 + 5, 4) + "Hallo" + std::string(64 - 13, '\0');
+    dbt4 += std::string("\xFF\xFF\x08\x00", 4) + littleEndian(8 + 5, 4) + "Hallo" +
+            std::string(64 - 13, '\0');
     dbt4 += std::string(64, '\0');
-    dbt4 += std::string("\xFF\xFF\x08\x00", 4) + littleEndian(8 + 3, 4) + "\x1A" "ab";
+    dbt4 += std::string("\xFF\xFF\x08\x00", 4) + littleEndian(8 + 3, 4) + "\x1Axy";
     write("NEU.DBT", dbt4);
     EXPECT_EQ(column(write("NEU.DBF", dbfBytes(0x8B, 0x57, dbaseFields, refs)), "NOTIZ"),
-              (std::vector<std::string>{"Hallo", "", "\x1A" "ab"}));
+              (std::vector<std::string>{"Hallo", "", "\x1Axy"}));
 
     // FoxPro: big-endian block size and lengths, four-byte binary references.
     std::string fpt = std::string(6, '\0') + std::string("\x00\x20", 2) + std::string(24, '\0');
     fpt += std::string("\0\0\0\1\0\0\0\4", 8) + "Fuchs";
     write("fox.FPT", fpt);
-    const auto fox = write("fox.dbf", dbfBytes(0xF5, 0x03, {{"NOTIZ", 'M', 4}},
-                                               {{false, {littleEndian(1, 4)}}, {false, {littleEndian(0, 4)}}}));
+    const auto fox =
+        write("fox.dbf", dbfBytes(0xF5, 0x03, {{"NOTIZ", 'M', 4}},
+                                  {{false, {littleEndian(1, 4)}}, {false, {littleEndian(0, 4)}}}));
     EXPECT_EQ(column(fox, "NOTIZ"), (std::vector<std::string>{"Fuch", ""}));
 
     // Without its memo file every memo is empty.
@@ -198,9 +215,12 @@ TEST_F(DbaseDriverTest, RefusesFilesThatAreNoTable) {
     noEndMark[64] = ' ';
     std::string dbase7 = good;
     dbase7[0] = '\x04';
-    for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
-             {"leer.dbf", ""}, {"kurz.dbf", good.substr(0, 40)}, {"feld.dbf", fieldsTooLong},
-             {"ende.dbf", noEndMark}, {"sieben.dbf", dbase7}})
+    for (const auto& [name, bytes] :
+         std::vector<std::pair<std::string, std::string>>{{"leer.dbf", ""},
+                                                          {"kurz.dbf", good.substr(0, 40)},
+                                                          {"feld.dbf", fieldsTooLong},
+                                                          {"ende.dbf", noEndMark},
+                                                          {"sieben.dbf", dbase7}})
         EXPECT_THROW(openDataSet(write(name, bytes), drivers), DataSourceError) << name;
 }
 

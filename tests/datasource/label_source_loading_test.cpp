@@ -23,8 +23,10 @@ protected:
         ScratchDirectory::SetUp();
         globalDirectory = dir / "global";
         std::filesystem::create_directories(globalDirectory);
-        testing::makeSqliteFile(dir / "a.sqlite", "CREATE TABLE t (wer TEXT); INSERT INTO t VALUES ('a');");
-        testing::makeSqliteFile(dir / "b.sqlite", "CREATE TABLE t (wer TEXT); INSERT INTO t VALUES ('b');");
+        testing::makeSqliteFile(dir / "a.sqlite",
+                                "CREATE TABLE t (wer TEXT); INSERT INTO t VALUES ('a');");
+        testing::makeSqliteFile(dir / "b.sqlite",
+                                "CREATE TABLE t (wer TEXT); INSERT INTO t VALUES ('b');");
         std::ofstream(dir / "liste.csv") << "wer,was\ncsv,1\n";
         std::ofstream(dir / "alt.db") << "Paradox";
     }
@@ -65,7 +67,8 @@ TEST_F(LabelSourceLoading, EachKindOfSourceOpensOnLoad) {
     const std::string directory = dir.string() + "/";
     const DatabaseLink links[] = {
         link(SourceKind::SqliteTable, (dir / "a.sqlite").string(), "t"),
-        link(SourceKind::SqliteSql, (dir / "a.sqlite").string(), "SELECT wer FROM t /*_FQBMODEL x*/"),
+        link(SourceKind::SqliteSql, (dir / "a.sqlite").string(),
+             "SELECT wer FROM t /*_FQBMODEL x*/"),
         link(SourceKind::FileTable, directory, "liste.csv"),
     };
     for (const auto& l : links) {
@@ -89,7 +92,8 @@ TEST_F(LabelSourceLoading, ASourceThatCannotBeOpenedIsReportedOnce) {
 }
 
 TEST_F(LabelSourceLoading, DatenbankIniRedirectsLabelsWithASource) {
-    std::ofstream(globalDirectory / "Datenbank.ini") << (dir / "b.sqlite").string() << "\r\nzweite Zeile\r\n";
+    std::ofstream(globalDirectory / "Datenbank.ini")
+        << (dir / "b.sqlite").string() << "\r\nzweite Zeile\r\n";
     EXPECT_TRUE(load(link(SourceKind::SqliteTable, (dir / "a.sqlite").string(), "t")));
     EXPECT_EQ(firstValue(), "b");
     EXPECT_EQ(loadedLink.databaseName, (dir / "b.sqlite").string());

@@ -15,9 +15,10 @@ class RecordBrowserTest : public testing::ScratchDirectory {
 protected:
     void SetUp() override {
         ScratchDirectory::SetUp();
-        testing::makeSqliteFile(dir / "lager.sqlite",
-                                "CREATE TABLE artikel (nr INTEGER, name TEXT);"
-                                "INSERT INTO artikel VALUES (4, 'apfel'), (2, 'BIRNE'), (3, 'birne'), (1, 'KIWI');");
+        testing::makeSqliteFile(
+            dir / "lager.sqlite",
+            "CREATE TABLE artikel (nr INTEGER, name TEXT);"
+            "INSERT INTO artikel VALUES (4, 'apfel'), (2, 'BIRNE'), (3, 'birne'), (1, 'KIWI');");
         std::ofstream(dir / "lager.csv") << "nr;name\n4;apfel\n2;BIRNE\n3;birne\n1;KIWI\n";
     }
 
@@ -36,7 +37,9 @@ protected:
         source.open(link);
     }
 
-    std::string current(const char* field = "nr") { return source.dataSet()->fieldText(field).value_or("<none>"); }
+    std::string current(const char* field = "nr") {
+        return source.dataSet()->fieldText(field).value_or("<none>");
+    }
 
     DriverRegistry drivers = standardDrivers();
     LinkedSource source{drivers};
@@ -107,7 +110,8 @@ TEST_F(RecordBrowserTest, SteppingShowsEachRecordsValueOfTheChosenField) {
     shown.push_back(browser.searchText());
     browser.gotoRecord(Bookmark{2});
     shown.push_back(browser.searchText());
-    EXPECT_EQ(shown, (std::vector<std::string>{"BIRNE", "birne", "KIWI", "birne", "apfel", "birne"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"BIRNE", "birne", "KIWI", "birne", "apfel", "birne"}));
     EXPECT_FALSE(browser.okEnabled());
 }
 
@@ -133,7 +137,8 @@ TEST_F(RecordBrowserTest, ChoosingAFieldSortsDatabaseSourcesButNotFileTables) {
 TEST_F(RecordBrowserTest, MarkedRecordsComeInGridOrderAndCanBeRevisited) {
     openCsv();
     browser.prepare(SourceKind::FileTable, {0, ""});
-    for (const std::int64_t row : {3, 0, 2}) browser.setMarked(Bookmark{row}, true);
+    for (const std::int64_t row : {3, 0, 2})
+        browser.setMarked(Bookmark{row}, true);
     browser.setMarked(Bookmark{0}, false);
     EXPECT_TRUE(browser.isMarked(Bookmark{2}));
     std::string revisited;

@@ -14,7 +14,8 @@ protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /
-              ("labrix-data-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+              ("labrix-data-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" +
+               test->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

@@ -35,7 +35,8 @@ public:
         const auto file = dir_ / (link.databaseName + ".sqlite");
         if (!std::filesystem::exists(file)) throw DataSourceError("no such alias");
         if (link.sourceKind == storedKind(SourceKind::OdbcSql))
-            return std::make_unique<CursorDataSet>(SqliteRows::query(file, statementOf(link.tableOrSql)));
+            return std::make_unique<CursorDataSet>(
+                SqliteRows::query(file, statementOf(link.tableOrSql)));
         return std::make_unique<CursorDataSet>(SqliteRows::table(file, link.tableOrSql));
     }
     std::vector<std::string> tableNames(const DatabaseLink&) const override { return {}; }
@@ -113,16 +114,20 @@ protected:
         addDbaseDrivers(drivers);
         addTextDrivers(drivers);
         access = std::make_unique<DataAccess>(drivers);
-        testing::makeSqliteFile(dir / "Lager.sqlite", "CREATE TABLE artikel (nr INTEGER, name TEXT, preis REAL);"
-                                                     "INSERT INTO artikel VALUES (1, 'A', 1.5), (2, 'B', 2.5);");
+        testing::makeSqliteFile(dir / "Lager.sqlite",
+                                "CREATE TABLE artikel (nr INTEGER, name TEXT, preis REAL);"
+                                "INSERT INTO artikel VALUES (1, 'A', 1.5), (2, 'B', 2.5);");
         std::ofstream(dir / "kunden.txt") << "Nr;Name\n1;Anna\n";
         std::ofstream(dir / "alt.db") << "Paradox";
     }
 
-    void useMessages(std::deque<Answer> answers) { messages = testing::ScriptedMessages(std::move(answers)); }
+    void useMessages(std::deque<Answer> answers) {
+        messages = testing::ScriptedMessages(std::move(answers));
+    }
 
     DefinitionPorts ports() {
-        return DefinitionPorts{messages, sourceDialog, aliasDialog, sqlEditor, browserView, *aliases};
+        return DefinitionPorts{messages,  sourceDialog, aliasDialog,
+                               sqlEditor, browserView,  *aliases};
     }
 
     DatabaseLink existingSource() {
@@ -139,7 +144,8 @@ protected:
 
     std::vector<std::string> texts() const {
         std::vector<std::string> shown;
-        for (const auto& m : messages.shown) shown.push_back(m.text);
+        for (const auto& m : messages.shown)
+            shown.push_back(m.text);
         return shown;
     }
 
@@ -159,13 +165,19 @@ TEST(KindOfChosenFile, FollowsTheUpperCasedPath) {
         std::string path;
         SourceKind kind;
     } cases[] = {
-        {"/d/Lager.mdb", SourceKind::AccessTable},   {"/d/mappe.Xlt", SourceKind::ExcelTable},
-        {"/d/mappe.xls", SourceKind::ExcelTable},    {"/d.mdb/kunden.txt", SourceKind::AccessTable},
-        {"/d/lager.sqlite", SourceKind::SqliteTable}, {"/d/lager.SQLITE3", SourceKind::SqliteTable},
-        {"/d/lager.db3", SourceKind::SqliteTable},   {"/d/alt.db", SourceKind::FileTable},
-        {"/d/kunden.DBF", SourceKind::FileTable},    {"/d/sqlite.txt", SourceKind::FileTable},
+        {"/d/Lager.mdb", SourceKind::AccessTable},
+        {"/d/mappe.Xlt", SourceKind::ExcelTable},
+        {"/d/mappe.xls", SourceKind::ExcelTable},
+        {"/d.mdb/kunden.txt", SourceKind::AccessTable},
+        {"/d/lager.sqlite", SourceKind::SqliteTable},
+        {"/d/lager.SQLITE3", SourceKind::SqliteTable},
+        {"/d/lager.db3", SourceKind::SqliteTable},
+        {"/d/alt.db", SourceKind::FileTable},
+        {"/d/kunden.DBF", SourceKind::FileTable},
+        {"/d/sqlite.txt", SourceKind::FileTable},
     };
-    for (const auto& c : cases) EXPECT_EQ(kindOfChosenFile(c.path), c.kind) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(kindOfChosenFile(c.path), c.kind) << c.path;
 }
 
 TEST_F(SourceDefinitionTest, StandardWithAFileTableStoresItsDirectoryAndName) {
@@ -189,7 +201,8 @@ TEST_F(SourceDefinitionTest, StandardOverASourceAsksAndReplacesItsPrintSettings)
     sourceDialog.file = (dir / "Lager.sqlite").string();
     sourceDialog.selections = {std::nullopt, 0};
     defineFromFile(link, *access, ports());
-    EXPECT_EQ(texts(), (std::vector<std::string>{std::string(kSourceExistsQuestion), std::string(kNoTableChosen)}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{std::string(kSourceExistsQuestion),
+                                                 std::string(kNoTableChosen)}));
     EXPECT_EQ(sourceDialog.listed, std::vector<std::string>{"artikel"});
     EXPECT_EQ(link.sourceKind, storedKind(SourceKind::SqliteTable));
     EXPECT_EQ(link.databaseName, (dir / "Lager.sqlite").string());
@@ -311,8 +324,9 @@ TEST_F(SourceDefinitionTest, SqlDesignerIsEnabledForOpenSourcesThatTakeSql) {
         std::string name;
         bool enabled;
     } cases[] = {
-        {255, "Fb", true}, {255, "Ib", true}, {255, "Pg", false}, {251, "Pg", true}, {225, "x", true},
-        {253, "x", true},  {254, "x", false}, {0, "x", false},    {252, "x", true},  {250, "x", true},
+        {255, "Fb", true}, {255, "Ib", true}, {255, "Pg", false}, {251, "Pg", true},
+        {225, "x", true},  {253, "x", true},  {254, "x", false},  {0, "x", false},
+        {252, "x", true},  {250, "x", true},
     };
     existingSource();
     for (const auto& c : cases) {

@@ -17,11 +17,12 @@ protected:
         ScratchDirectory::SetUp();
         addSqliteDrivers(drivers);
         file = dir / "Artikel.sqlite";
-        testing::makeSqliteFile(file,
-                                "CREATE TABLE artikel (nr INTEGER, name TEXT, preis REAL, bild BLOB, leer TEXT);"
-                                "INSERT INTO artikel VALUES (3, 'M\xC3\xBC" "ller', 12.5, x'41420043', NULL);"
-                                "INSERT INTO artikel VALUES (1, 'ZEBRA', 2.0, NULL, 'x');"
-                                "INSERT INTO artikel VALUES (2, 'zebra', 1e20, NULL, '');");
+        testing::makeSqliteFile(
+            file,
+            "CREATE TABLE artikel (nr INTEGER, name TEXT, preis REAL, bild BLOB, leer TEXT);"
+            "INSERT INTO artikel VALUES (3, 'M\xC3\xBCller', 12.5, x'41420043', NULL);"
+            "INSERT INTO artikel VALUES (1, 'ZEBRA', 2.0, NULL, 'x');"
+            "INSERT INTO artikel VALUES (2, 'zebra', 1e20, NULL, '');");
     }
 
     DatabaseLink link(SourceKind kind, std::string tableOrSql) const {
@@ -55,7 +56,8 @@ TEST_F(SqliteDriverTest, ReadsFieldsInTableOrderAndValuesAsText) {
 }
 
 TEST_F(SqliteDriverTest, TextStoredInCodePage1252IsTakenAsItIs) {
-    testing::makeSqliteFile(file, "INSERT INTO artikel (nr, name) VALUES (4, CAST(x'4DFC6C6C6572' AS TEXT));");
+    testing::makeSqliteFile(
+        file, "INSERT INTO artikel (nr, name) VALUES (4, CAST(x'4DFC6C6C6572' AS TEXT));");
     const auto set = openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers);
     ASSERT_TRUE(set->locate("nr", "4"));
     EXPECT_EQ(set->fieldText("name"), "M\xFCller");
@@ -63,15 +65,19 @@ TEST_F(SqliteDriverTest, TextStoredInCodePage1252IsTakenAsItIs) {
 
 TEST_F(SqliteDriverTest, ReadsTextOfUtf16Databases) {
     file = dir / "utf16.sqlite";
-    testing::makeSqliteFile(file, "PRAGMA encoding = 'UTF-16le'; CREATE TABLE artikel (name TEXT);"
-                                  "INSERT INTO artikel VALUES ('Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC');");
-    EXPECT_EQ(openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers)->fieldText("name"), "Gr\xF6\xDF" "e \x80");
+    testing::makeSqliteFile(file,
+                            "PRAGMA encoding = 'UTF-16le'; CREATE TABLE artikel (name TEXT);"
+                            "INSERT INTO artikel VALUES ('Gr\xC3\xB6\xC3\x9F \xE2\x82\xAC');");
+    EXPECT_EQ(openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers)->fieldText("name"),
+              "Gr\xF6\xDF \x80");
 }
 
 TEST_F(SqliteDriverTest, TableNamesAreQuotedNotPasted) {
-    testing::makeSqliteFile(file, "CREATE TABLE \"Lager \"\"Nord\"\"; DROP TABLE artikel\" (a);"
-                                  "INSERT INTO \"Lager \"\"Nord\"\"; DROP TABLE artikel\" VALUES ('x');");
-    const auto set = openDataSet(link(SourceKind::SqliteTable, "Lager \"Nord\"; DROP TABLE artikel"), drivers);
+    testing::makeSqliteFile(file,
+                            "CREATE TABLE \"Lager \"\"Nord\"\"; DROP TABLE artikel\" (a);"
+                            "INSERT INTO \"Lager \"\"Nord\"\"; DROP TABLE artikel\" VALUES ('x');");
+    const auto set =
+        openDataSet(link(SourceKind::SqliteTable, "Lager \"Nord\"; DROP TABLE artikel"), drivers);
     EXPECT_EQ(set->fieldText("a"), "x");
     EXPECT_EQ(openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers)->recordCount(), 3);
 }
@@ -80,7 +86,8 @@ TEST_F(SqliteDriverTest, SortsByAFieldAndKeepsRecordsReachableByBookmark) {
     const auto set = openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers);
     ASSERT_TRUE(set->sortBy("NR"));
     std::string order;
-    for (set->first(); !set->eof(); set->next()) order += *set->fieldText("nr");
+    for (set->first(); !set->eof(); set->next())
+        order += *set->fieldText("nr");
     EXPECT_EQ(order, "123");
     ASSERT_TRUE(set->gotoBookmark(Bookmark{1}));
     EXPECT_EQ(set->fieldText("name"), "zebra");
@@ -100,10 +107,11 @@ TEST_F(SqliteDriverTest, LocateComparesTheTextExactly) {
 }
 
 TEST_F(SqliteDriverTest, SqlRunsTheStatementBeforeTheDesignerModel) {
-    const auto set = openDataSet(
-        link(SourceKind::SqliteSql, "SELECT name, nr * 10 AS zehn FROM artikel WHERE nr > 1 ORDER BY nr ;  "
-                                    "/*_FQBMODEL\nanything the designer keeps*/"),
-        drivers);
+    const auto set =
+        openDataSet(link(SourceKind::SqliteSql,
+                         "SELECT name, nr * 10 AS zehn FROM artikel WHERE nr > 1 ORDER BY nr ;  "
+                         "/*_FQBMODEL\nanything the designer keeps*/"),
+                    drivers);
     EXPECT_EQ(set->fieldNames(), (std::vector<std::string>{"name", "zehn"}));
     EXPECT_EQ(set->recordCount(), 2);
     EXPECT_EQ(set->fieldText("zehn"), "20");
@@ -112,9 +120,11 @@ TEST_F(SqliteDriverTest, SqlRunsTheStatementBeforeTheDesignerModel) {
 }
 
 TEST_F(SqliteDriverTest, RefusesWhatIsNotOneReadingStatement) {
-    for (const std::string sql : {"DELETE FROM artikel", "SELECT 1; DELETE FROM artikel", "CREATE TABLE t (a)",
-                                  "ATTACH DATABASE 'other.db' AS o", "", "SELECT * FROM fehlt"})
-        EXPECT_THROW(openDataSet(link(SourceKind::SqliteSql, sql), drivers), DataSourceError) << sql;
+    for (const std::string sql :
+         {"DELETE FROM artikel", "SELECT 1; DELETE FROM artikel", "CREATE TABLE t (a)",
+          "ATTACH DATABASE 'other.db' AS o", "", "SELECT * FROM fehlt"})
+        EXPECT_THROW(openDataSet(link(SourceKind::SqliteSql, sql), drivers), DataSourceError)
+            << sql;
     EXPECT_EQ(openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers)->recordCount(), 3);
     EXPECT_FALSE(std::filesystem::exists(dir / "other.db"));
 }
@@ -133,8 +143,9 @@ TEST_F(SqliteDriverTest, AMissingFileOrTableIsAnErrorAndNoFileIsCreated) {
 }
 
 TEST_F(SqliteDriverTest, ListsTablesAndViewsWithoutInternalTables) {
-    testing::makeSqliteFile(file, "CREATE TABLE kunden (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT);"
-                                  "CREATE VIEW billig AS SELECT * FROM artikel WHERE preis < 5;");
+    testing::makeSqliteFile(file,
+                            "CREATE TABLE kunden (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT);"
+                            "CREATE VIEW billig AS SELECT * FROM artikel WHERE preis < 5;");
     EXPECT_EQ(listTables(link(SourceKind::SqliteTable, ""), drivers),
               (std::vector<std::string>{"artikel", "billig", "kunden"}));
 }

@@ -11,7 +11,8 @@ namespace labrix::testing {
 // Writes a SQLite file by running the script (UTF-8 SQL) on it.
 inline void makeSqliteFile(const std::filesystem::path& file, const std::string& script) {
     sqlite3* db = nullptr;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot create test database");
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot create test database");
     char* error = nullptr;
     const int result = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error);
     const std::string message = error != nullptr ? error : "";

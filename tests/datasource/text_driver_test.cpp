@@ -18,10 +18,11 @@ TEST(TextSeparator, TheMostFrequentOutsideQuotesWinsSemicolonOnATie) {
         std::string_view header;
         char expected;
     } cases[] = {
-        {"a;b;c", ';'},   {"a,b,c", ','},     {"a\tb\tc", '\t'}, {"a;b,c", ';'}, {"a,b\tc", '\t'},
-        {"nur", ';'},     {"\"x;y;z\",b", ','}, {"a,b,c;d", ','},
+        {"a;b;c", ';'},   {"a,b,c", ','}, {"a\tb\tc", '\t'},    {"a;b,c", ';'},
+        {"a,b\tc", '\t'}, {"nur", ';'},   {"\"x;y;z\",b", ','}, {"a,b,c;d", ','},
     };
-    for (const auto& c : cases) EXPECT_EQ(detectSeparator(c.header), c.expected) << c.header;
+    for (const auto& c : cases)
+        EXPECT_EQ(detectSeparator(c.header), c.expected) << c.header;
 }
 
 class TextDriverTest : public testing::ScratchDirectory {
@@ -45,7 +46,8 @@ protected:
         Table table{set->fieldNames()};
         for (set->first(); !set->eof(); set->next()) {
             std::vector<std::string> row;
-            for (const auto& name : set->fieldNames()) row.push_back(set->fieldText(name).value_or("<none>"));
+            for (const auto& name : set->fieldNames())
+                row.push_back(set->fieldText(name).value_or("<none>"));
             table.push_back(row);
         }
         EXPECT_EQ(set->recordCount(), static_cast<std::int64_t>(table.size() - 1));
@@ -56,27 +58,31 @@ protected:
 };
 
 TEST_F(TextDriverTest, ReadsEachWayOfWritingTheSameTable) {
-    const Table expected{{"Nr", "Name"}, {"1", "M\xFCller"}, {"2", "Stra\xDF" "e"}};
+    const Table expected{{"Nr", "Name"}, {"1", "M\xFCller"}, {"2", "Fu\xDF"}};
     const struct {
         std::string name;
         std::string bytes;
     } cases[] = {
-        {"cp1252.txt", "Nr;Name\r\n1;M\xFCller\r\n2;Stra\xDF" "e\r\n"},
-        {"utf8.csv", "Nr,Name\n1,M\xC3\xBCller\n2,Stra\xC3\x9F" "e"},
-        {"bom.CSV", "\xEF\xBB\xBFNr\tName\n1\tM\xC3\xBCller\n2\tStra\xC3\x9F" "e\n"},
-        {"quoted.txt", "\"Nr\";\"Name\"\r1;\"M\xFCller\"\r\"2\";Stra\xDF" "e\r"},
-        {"blank-lines.txt", "Nr;Name\n\n1;M\xFCller\r\n\r\n2;Stra\xDF" "e\n\n\n"},
+        {"cp1252.txt", "Nr;Name\r\n1;M\xFCller\r\n2;Fu\xDF\r\n"},
+        {"utf8.csv", "Nr,Name\n1,M\xC3\xBCller\n2,Fu\xC3\x9F"},
+        {"bom.CSV", "\xEF\xBB\xBFNr\tName\n1\tM\xC3\xBCller\n2\tFu\xC3\x9F\n"},
+        {"quoted.txt", "\"Nr\";\"Name\"\r1;\"M\xFCller\"\r\"2\";Fu\xDF\r"},
+        {"blank-lines.txt", "Nr;Name\n\n1;M\xFCller\r\n\r\n2;Fu\xDF\n\n\n"},
     };
-    for (const auto& c : cases) EXPECT_EQ(read(write(c.name, c.bytes)), expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(read(write(c.name, c.bytes)), expected) << c.name;
 }
 
 TEST_F(TextDriverTest, QuotedFieldsHoldSeparatorsQuotesAndLineBreaks) {
-    const Table table = read(write("q.csv", "a,b,c\n\"x, y\",\"sagt \"\"hallo\"\"\",\"zwei\r\nZeilen\"\n,,\n"));
-    EXPECT_EQ(table, (Table{{"a", "b", "c"}, {"x, y", "sagt \"hallo\"", "zwei\r\nZeilen"}, {"", "", ""}}));
+    const Table table =
+        read(write("q.csv", "a,b,c\n\"x, y\",\"sagt \"\"hallo\"\"\",\"zwei\r\nZeilen\"\n,,\n"));
+    EXPECT_EQ(table,
+              (Table{{"a", "b", "c"}, {"x, y", "sagt \"hallo\"", "zwei\r\nZeilen"}, {"", "", ""}}));
 }
 
 TEST_F(TextDriverTest, ShortRecordsHaveEmptyFieldsAndLongOnesAreCut) {
-    EXPECT_EQ(read(write("r.txt", "a;b;c\n1\n1;2;3;4\n")), (Table{{"a", "b", "c"}, {"1", "", ""}, {"1", "2", "3"}}));
+    EXPECT_EQ(read(write("r.txt", "a;b;c\n1\n1;2;3;4\n")),
+              (Table{{"a", "b", "c"}, {"1", "", ""}, {"1", "2", "3"}}));
 }
 
 TEST_F(TextDriverTest, OneBadByteMakesTheWholeFileCodePage1252) {
