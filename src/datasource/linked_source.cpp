@@ -26,6 +26,12 @@ void LinkedSource::close() {
     dataSet_.reset();
 }
 
+bool requireOpenSource(const LinkedSource& source, base::MessagePort& messages) {
+    if (source.isOpen()) return true;
+    messages.show(base::MessageKind::Error, kNoSourceDefined, base::Buttons::Ok);
+    return false;
+}
+
 bool reportSourceAfterLoad(const DatabaseLink& link, const LinkedSource& source,
                            base::MessagePort& messages) {
     if (source.isOpen()) return true;

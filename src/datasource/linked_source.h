@@ -34,6 +34,10 @@ private:
     std::unique_ptr<DataSet> dataSet_;
 };
 
+// "Sätze wählen" and the database prints need an open source: without one the error
+// "Es wurde noch keine Datenbank definiert!" is shown. Returns whether the source is open.
+bool requireOpenSource(const LinkedSource& source, base::MessagePort& messages);
+
 // After a label was loaded: a label that names a database whose source did not open is
 // reported ("Fehler der Datenbank! ..."). Returns whether the source is open.
 bool reportSourceAfterLoad(const DatabaseLink& link, const LinkedSource& source,

@@ -103,5 +103,18 @@ TEST_F(LabelSourceLoading, DatenbankIniRedirectsLabelsWithASource) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(LabelSourceLoading, ChoosingRecordsNeedsAnOpenSource) {
+    load(link(SourceKind::FileTable, dir.string() + "/", "alt.db"));
+    messages.shown.clear();
+    EXPECT_FALSE(requireOpenSource(source, messages));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, kNoSourceDefined);
+    EXPECT_EQ(messages.shown[0].kind, base::MessageKind::Error);
+
+    load(link(SourceKind::FileTable, dir.string() + "/", "liste.csv"));
+    EXPECT_TRUE(requireOpenSource(source, messages));
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
 }  // namespace
 }  // namespace labrix::datasource
