@@ -1,0 +1,267 @@
+#include "print/database_printing.h"
+
+#include <algorithm>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/process_settings_store.h"
+#include "datasource/source_kind.h"
+#include "print/print_job.h"
+#include "print/printer_setup.h"
+#include "print/printing_state.h"
+#include "print/sheet_placement.h"
+#include "print/timer_pause.h"
+#include "print/whole_number.h"
+#include "variables/evaluation/database_field.h"
+#include "variables/evaluation/object_content.h"
+#include "variables/source_kind.h"
+
+namespace labrix::print {
+namespace {
+
+constexpr const char* kQuantityFieldMissing =
+    "Menge in der Datenbank nicht definiert!\nEs kann nichts gedruckt werden!";
+
+bool readsDatabase(const document::LabelDocument& document, document::ObjectRef ref) {
+    if (!document.contains(ref)) return false;
+    if (ref.kind == 'T') return document.text(ref.index).layout.Daten == variables::kSourceDatabase;
+    if (ref.kind == 'B')
+        return document.barcode(ref.index).layout.Daten == variables::kSourceDatabase;
+    return false;
+}
+
+const std::string& fieldOf(const document::LabelDocument& document, document::ObjectRef ref) {
+    return ref.kind == 'T' ? document.text(ref.index).strings.Datenfeld
+                           : document.barcode(ref.index).strings.Datenfeld;
+}
+
+// An EAN barcode follows the length of its value: 8 characters make it "EAN 8".
+void takeBarcodeValue(document::LabelDocument& document, document::ObjectRef ref,
+                      std::string value) {
+    document::BARZEILE& layout = document.barcode(ref.index).layout;
+    if (layout.BarTyp == 1 || layout.BarTyp == 2) layout.BarTyp = value.size() == 8 ? 2 : 1;
+    variables::SetObjectContent(document, ref, std::move(value));
+}
+
+// The texts and barcodes of source "Datenbank" whose field the data set has take the current
+// record's values. True when any of them took one.
+bool takeRecord(PrintWindow& window, datasource::DataSet& records) {
+    document::LabelDocument& document = window.document;
+    const std::vector<std::string>& fields = records.fieldNames();
+    bool took = false;
+    for (const document::ObjectRef& ref : document.order) {
+        if (!readsDatabase(document, ref)) continue;
+        const std::string& field = fieldOf(document, ref);
+        if (std::find(fields.begin(), fields.end(), field) == fields.end()) continue;
+        if (ref.kind == 'T') {
+            took = variables::ReadDatabaseField(document, ref, records, window.evaluation) || took;
+        } else if (std::optional<std::string> value = records.fieldText(field)) {
+            takeBarcodeValue(document, ref, std::move(*value));
+            took = true;
+        }
+    }
+    return took;
+}
+
+// Goes to the chosen record at index or the next one that still exists.
+bool gotoChosen(datasource::DataSet& records, const std::vector<datasource::Bookmark>& chosen,
+                std::size_t& index) {
+    for (; index < chosen.size(); ++index)
+        if (records.gotoBookmark(chosen[index])) return true;
+    return false;
+}
+
+// The walk over the records and the print job of each.
+class RecordPrint {
+public:
+    RecordPrint(DatabaseWindow& window, datasource::DataSet& records, std::int32_t start,
+                bool chosenOnly, bool quantityPerRecord)
+        : window_(window), document_(window.print.document), link_(document_.databaseLink),
+          records_(records), start_(start), chosenOnly_(chosenOnly),
+          quantityPerRecord_(quantityPerRecord) {}
+
+    // False when a print job failed.
+    bool run() {
+        records_.first();
+        const std::int64_t recordCount = records_.recordCount();
+        std::int64_t recordNo = 1;
+        std::optional<std::int32_t> passesLeft;
+        if (link_.Druckart != 0 && !chosenOnly_) {
+            const std::int32_t first = ParseWholeNumber(link_.AbSatzDrucken).value_or(0);
+            const std::optional<std::int32_t> limit = ParseWholeNumber(link_.AnzahlSaetze);
+            if (limit && *limit > 0) passesLeft = limit;
+            recordNo = first;
+            if (first > 1) records_.moveBy(first - 1);
+        }
+        // The same record again and again without a limit would never end: nothing is printed.
+        if (link_.Druckart == 3 && !chosenOnly_ && !passesLeft) return true;
+        std::size_t chosenIndex = 0;
+        if (chosenOnly_ && !gotoChosen(records_, window_.choice.chosen, chosenIndex)) return true;
+
+        while (!records_.eof()) {
+            const bool lastRecord = quantityPerRecord_ && !takeQuantityField();
+            if (document_.printQuantity != 0 && takeRecord(window_.print, records_)) {
+                const JobEnd end = RunPrintJob(window_.print, start_, newDocument_);
+                if (end == JobEnd::Aborted) return false;
+                newDocument_ = end != JobEnd::SheetOpen;
+            }
+            if (lastRecord) break;
+            if (chosenOnly_) {
+                ++chosenIndex;
+                if (!gotoChosen(records_, window_.choice.chosen, chosenIndex)) break;
+            } else if (link_.Druckart != 3) {
+                records_.next();
+                ++recordNo;
+            }
+            if (recordNo > recordCount) break;
+            if (passesLeft && --*passesLeft == 0) break;
+        }
+        return true;
+    }
+
+private:
+    // The record's quantity from the field named by `MengeDefinieren`; false (quantity 0, after
+    // the message) when the record has no whole number there.
+    bool takeQuantityField() {
+        const std::optional<std::string> text = records_.fieldText(link_.MengeDefinieren);
+        const std::optional<std::int32_t> quantity =
+            text ? ParseWholeNumber(*text) : std::nullopt;
+        document_.printQuantity = quantity.value_or(0);
+        if (!quantity)
+            window_.print.messages.show(base::MessageKind::Information, kQuantityFieldMissing,
+                                        base::Buttons::Ok);
+        return quantity.has_value();
+    }
+
+    DatabaseWindow& window_;
+    document::LabelDocument& document_;
+    const datasource::DatabaseLink& link_;
+    datasource::DataSet& records_;
+    std::int32_t start_;
+    bool chosenOnly_;
+    bool quantityPerRecord_;
+    bool newDocument_ = true;
+};
+
+void endOpenDocument(PrinterPort& printer) {
+    try {
+        if (printer.inDocument()) printer.endDocument();
+    } catch (const std::exception&) {
+        printer.abortDocument();
+    }
+}
+
+void printRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
+                  std::int32_t quantity) {
+    document::LabelDocument& document = window.print.document;
+    PrinterPort& printer = window.print.printer;
+    const datasource::DatabaseLink& link = document.databaseLink;
+    const PrintingState printing(document);
+    const std::lock_guard lock(app::programLock());
+    try {
+        SetUpPrinter(document.sheetFormat, printer);
+    } catch (const std::exception&) {
+        return;
+    }
+    const bool quantityPerRecord = quantity == 0 && link.Druckart == 2;
+    if (quantity != 0) {
+        document.printQuantity = quantity;
+    } else if (link.Druckart == 1) {
+        const std::optional<std::int32_t> perRecord =
+            ParseTypedNumber(window.print.messages, link.MengeDefinieren);
+        if (!perRecord) return;
+        document.printQuantity = *perRecord;
+    } else {
+        document.printQuantity = 1;
+    }
+    document.pixelsPerInch = printer.pixelsPerInchX();
+    datasource::DataSet* records = window.source.dataSet();
+    if (records == nullptr) return;
+    try {
+        if (!RecordPrint(window, *records, start, chosenOnly, quantityPerRecord).run()) return;
+    } catch (const datasource::DataSourceError&) {
+        // A source that fails while read ends the print; the labels so far are good.
+    } catch (const std::exception&) {
+        printer.abortDocument();
+        return;
+    }
+    endOpenDocument(printer);
+}
+
+void openSource(DatabaseWindow& window) {
+    if (!window.source.isOpen()) window.source.openLink(window.print.document.databaseLink);
+}
+
+}  // namespace
+
+void PrintDatabaseRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
+                          std::int32_t quantity) {
+    const TimerPause pause(window.timer);
+    openSource(window);
+    printRecords(window, start, chosenOnly, quantity);
+    window.print.window.repaint();
+}
+
+void PrintDatabaseFromStartLabel(DatabaseWindow& window) {
+    document::LabelDocument& document = window.print.document;
+    if (!AnyDuplicated(document)) {
+        PrintDatabaseRecords(window, 0, false, 0);
+        return;
+    }
+    const std::optional<PrintDialogAnswer> answer = window.dialog.ask(
+        DialogRequestFor(document.sheetFormat, true, 1, false), document.sheetFormat);
+    if (!answer) return;
+    const std::optional<std::int32_t> startLabel =
+        ParseTypedNumber(window.print.messages, answer->startLabel);
+    if (!startLabel) return;
+    document.printTurn = answer->turn;
+    PrintDatabaseRecords(window, *startLabel - 1, false, 0);
+}
+
+bool PrintChosenRecords(DatabaseWindow& window) {
+    document::LabelDocument& document = window.print.document;
+    const TimerPause pause(window.timer);
+    openSource(window);
+    window.print.window.clearSelection();
+    datasource::DataSet* records = window.source.dataSet();
+    if (records == nullptr) return false;
+    records->first();
+    if (records->eof()) return false;
+
+    datasource::RecordBrowser browser(window.source);
+    browser.prepare(datasource::sourceKindOf(document.databaseLink.sourceKind),
+                    window.choice.memory);
+    if (!window.browser.show(browser)) return false;
+    const std::vector<datasource::Bookmark> chosen = browser.markedRecords();
+    if (!chosen.empty()) {
+        const std::optional<PrintDialogAnswer> answer = window.dialog.ask(
+            DialogRequestFor(document.sheetFormat, AnyDuplicated(document), 1, true),
+            document.sheetFormat);
+        if (!answer) {
+            ReturnToRest(document);
+            return false;
+        }
+        const std::optional<std::int32_t> quantity =
+            ParseTypedNumber(window.print.messages, answer->quantity);
+        if (!quantity) return false;
+        const std::optional<std::int32_t> startLabel =
+            ParseTypedNumber(window.print.messages, answer->startLabel);
+        if (!startLabel) return false;
+        document.printTurn = answer->turn;
+        document.printQuantity = *quantity;
+        window.choice.chosen = chosen;
+        PrintDatabaseRecords(window, *startLabel - 1, true, *quantity);
+    }
+    window.choice.memory = browser.memory();
+    if (datasource::DataSet* current = window.source.dataSet())
+        for (const document::ObjectRef& ref : document.order)
+            if (readsDatabase(document, ref))
+                variables::ReadDatabaseField(document, ref, *current, window.print.evaluation);
+    window.print.window.repaint();
+    return true;
+}
+
+}  // namespace labrix::print

@@ -1,0 +1,74 @@
+#include "print/label_printing.h"
+
+#include <exception>
+#include <optional>
+
+#include "print/print_job.h"
+#include "print/printer_setup.h"
+#include "print/printing_state.h"
+#include "print/sheet_placement.h"
+#include "print/whole_number.h"
+
+namespace labrix::print {
+namespace {
+
+// Sets the printer up and runs the job; the last sheet is ended when the job left it open.
+void printFrom(PrintWindow& window, std::int32_t& start) {
+    try {
+        SetUpPrinter(window.document.sheetFormat, window.printer);
+        if (RunPrintJob(window, start, true) == JobEnd::SheetOpen) window.printer.endDocument();
+    } catch (const std::exception&) {
+        // Printing failures end the print without a message of their own.
+        window.printer.abortDocument();
+    }
+}
+
+}  // namespace
+
+PrintDialogRequest DialogRequestFor(const format::SheetFormat& sheet, bool duplicated,
+                                    std::int32_t quantity, bool showQuantity) {
+    PrintDialogRequest request;
+    request.quantity = quantity;
+    request.showQuantity = showQuantity;
+    if (duplicated) {
+        request.columns = sheet.AnzahlEtikettenNeben;
+        request.rows = sheet.AnzahlEtikettenUeber;
+    }
+    return request;
+}
+
+void PrintLabels(PrintWindow& window, PrintDialogPort& dialog, bool withDialog,
+                 std::int32_t quantity) {
+    document::LabelDocument& document = window.document;
+    std::int32_t start = 0;
+    std::int32_t turn = 0;
+    if (withDialog) {
+        const std::optional<PrintDialogAnswer> answer = dialog.ask(
+            DialogRequestFor(document.sheetFormat, AnyDuplicated(document), quantity, true),
+            document.sheetFormat);
+        if (!answer) {
+            ReturnToRest(document);
+            return;
+        }
+        const std::optional<std::int32_t> typedQuantity = ParseTypedNumber(window.messages, answer->quantity);
+        if (!typedQuantity) return;
+        const std::optional<std::int32_t> startLabel = ParseTypedNumber(window.messages, answer->startLabel);
+        if (!startLabel) return;
+        quantity = *typedQuantity;
+        start = *startLabel - 1;
+        turn = answer->turn;
+    }
+    PrintLabelsAt(window, quantity, start, turn);
+    window.window.repaint();
+}
+
+std::int32_t PrintLabelsAt(PrintWindow& window, std::int32_t quantity, std::int32_t start,
+                           std::int32_t turn) {
+    const PrintingState printing(window.document);
+    window.document.printQuantity = quantity;
+    window.document.printTurn = turn;
+    printFrom(window, start);
+    return start;
+}
+
+}  // namespace labrix::print

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "print/print_dialog_port.h"
+#include "print/print_window.h"
+
+namespace labrix::print {
+
+// "Drucken": with the dialog, the quantity is only its initial value and the dialog gives
+// quantity, start position and turn; without it, quantity labels from the first position,
+// unturned. The window is at rest again afterwards, whatever happened.
+void PrintLabels(PrintWindow& window, PrintDialogPort& dialog, bool withDialog,
+                 std::int32_t quantity);
+
+// Prints without a dialog from the 0-based start position with the print turn, and returns the
+// start position for the next job.
+std::int32_t PrintLabelsAt(PrintWindow& window, std::int32_t quantity, std::int32_t start,
+                           std::int32_t turn);
+
+}  // namespace labrix::print

@@ -1,0 +1,140 @@
+#include "print/print_job.h"
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+#include "format/sheet_layout.h"
+#include "print/counter_slots.h"
+#include "print/sheet_placement.h"
+#include "variables/evaluation/counter_protocol.h"
+#include "variables/evaluation/evaluate_dependents.h"
+
+namespace labrix::print {
+namespace {
+
+bool isHidden(const document::LabelDocument& document, document::ObjectRef ref) {
+    switch (ref.kind) {
+        case 'T': return document.text(ref.index).layout.NichtDrucken != 0;
+        case 'B': return document.barcode(ref.index).layout.NichtDrucken != 0;
+        case 'G': return document.graphic(ref.index).layout.NichtDrucken != 0;
+        case 'O': return document.shape(ref.index).NichtDrucken != 0;
+        default: return true;  // format frames are never printed
+    }
+}
+
+bool isCounter(const document::LabelDocument& document, document::ObjectRef ref) {
+    if (ref.kind == 'T') return document.text(ref.index).layout.Daten == 1;
+    if (ref.kind == 'B') return document.barcode(ref.index).layout.Daten == 1;
+    return false;
+}
+
+class Job {
+public:
+    Job(PrintWindow& window, std::int32_t& start, bool newDocument)
+        : window_(window), document_(window.document), start_(start), newDocument_(newDocument),
+          slots_(document_) {}
+
+    JobEnd run() {
+        if (duplicated_ && format::labelCount(document_.sheetFormat) < 1)
+            throw std::runtime_error("the sheet has no label position");
+        document_.pixelsPerInch = window_.printer.pixelsPerInchX();
+        std::int32_t remaining = document_.printQuantity;
+        while (remaining > 0) {
+            if (overflow_ <= 0) batch_ = slots_.takeBatch(remaining);
+            if (overflow_ > 0 || newDocument_)
+                window_.printer.beginDocument(window_.window.caption(), duplicated_ ? 1 : batch_);
+            variables::EvaluateDependents(document_, '\0', 0, window_.evaluation);
+            printPass();
+            newDocument_ = false;
+            if (overflow_ == 0) {
+                remaining -= batch_;
+            } else {
+                // The sheet is full: the rest of this batch goes on the next sheet.
+                window_.printer.endDocument();
+                remaining += overflow_ - batch_;
+                batch_ = overflow_;
+                newDocument_ = true;
+            }
+            if (!duplicated_) {
+                // Every pass was one sheet image printed batch times.
+                window_.printer.endDocument();
+                newDocument_ = true;
+            }
+        }
+        return window_.printer.inDocument() ? JobEnd::SheetOpen : JobEnd::SheetEnded;
+    }
+
+private:
+    // Draws every object once for the current batch. Duplicated objects all start from the
+    // position the pass began at.
+    void printPass() {
+        const std::int32_t passStart = start_;
+        for (const document::ObjectRef& ref : document_.order) {
+            if (!document_.contains(ref)) continue;
+            if (isCounter(document_, ref)) {
+                if (variables::IsSteppedCounter(document_, ref)) printCounter(ref, passStart);
+                continue;
+            }
+            if (isHidden(document_, ref)) continue;
+            if (IsDuplicated(document_, ref)) {
+                place(ref, 0, passStart);
+            } else if (newDocument_ || ref.kind == 'G' || ref.kind == 'O') {
+                window_.drawing.draw(document_, ref, window_.printer.canvas());
+            }
+        }
+    }
+
+    void printCounter(document::ObjectRef ref, std::int32_t passStart) {
+        const std::int32_t countdown = slots_.countdown(ref);
+        if (IsDuplicated(document_, ref)) {
+            if (!isHidden(document_, ref)) place(ref, countdown + batch_, passStart);
+        } else {
+            // The sheet image is drawn once per document; the counter steps with the batch,
+            // by the countdown its last label would have.
+            stepOnce(ref, countdown + 1, newDocument_ && !isHidden(document_, ref));
+        }
+        if (overflow_ == 0) slots_.restartIfRunEnded(ref);
+    }
+
+    void stepOnce(document::ObjectRef ref, std::int32_t countdown, bool draw) {
+        const std::optional<variables::CounterLabel> label = variables::BeginCounterLabel(
+            document_, ref, countdown, window_.evaluation.globalDirectory);
+        if (!label) throw CounterValueError("counter content is not a whole number");
+        if (draw) window_.drawing.draw(document_, ref, window_.printer.canvas());
+        variables::EvaluateDependents(document_, ref.kind, ref.index, window_.evaluation);
+        variables::FinishCounterLabel(document_, *label);
+    }
+
+    void place(document::ObjectRef ref, std::int32_t countdown, std::int32_t passStart) {
+        std::int32_t start = passStart;
+        overflow_ = PlaceObjectOnSheet(window_, ref, countdown, batch_, start);
+        start_ = start;
+    }
+
+    PrintWindow& window_;
+    document::LabelDocument& document_;
+    std::int32_t& start_;
+    bool newDocument_;
+    CounterSlots slots_;
+    bool duplicated_ = AnyDuplicated(window_.document);
+    std::int32_t batch_ = 0;
+    std::int32_t overflow_ = 0;
+};
+
+}  // namespace
+
+JobEnd RunPrintJob(PrintWindow& window, std::int32_t& start, bool newDocument) {
+    try {
+        for (const document::ObjectRef& ref : window.document.order)
+            if (window.document.contains(ref))
+                variables::EvaluateDependents(window.document, ref.kind, ref.index,
+                                              window.evaluation);
+        return Job(window, start, newDocument).run();
+    } catch (const std::exception&) {
+        window.printer.abortDocument();
+        return JobEnd::Aborted;
+    }
+}
+
+}  // namespace labrix::print

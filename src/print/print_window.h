@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "base/message_port.h"
+#include "document/label_document.h"
+#include "print/printer_port.h"
+#include "render/canvas/canvas.h"
+#include "variables/evaluation/evaluation_context.h"
+
+namespace labrix::print {
+
+// Draws one object of the document onto the printer page (the renderer's DrawObject while the
+// document is printing).
+class ObjectDrawing {
+public:
+    virtual ~ObjectDrawing() = default;
+    virtual void draw(document::LabelDocument& document, document::ObjectRef ref,
+                      render::Canvas& canvas) = 0;
+};
+
+// The label window around the document being printed.
+class WindowPort {
+public:
+    virtual ~WindowPort() = default;
+    // The window caption: the title of every printer document.
+    virtual std::string caption() const = 0;
+    virtual void repaint() = 0;
+    virtual void clearSelection() = 0;
+};
+
+// The automatic-print timer of a label window.
+class AutoPrintTimer {
+public:
+    virtual ~AutoPrintTimer() = default;
+    virtual bool isRunning() const = 0;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+};
+
+// Everything a print job of one label window works with.
+struct PrintWindow {
+    document::LabelDocument& document;
+    PrinterPort& printer;
+    ObjectDrawing& drawing;
+    WindowPort& window;
+    base::MessagePort& messages;
+    variables::EvaluationContext evaluation;
+};
+
+}  // namespace labrix::print

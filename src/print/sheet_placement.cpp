@@ -1,0 +1,96 @@
+#include "print/sheet_placement.h"
+
+#include <optional>
+
+#include "document/geometry.h"
+#include "format/sheet_layout.h"
+#include "variables/evaluation/counter_protocol.h"
+#include "variables/evaluation/evaluate_dependents.h"
+
+namespace labrix::print {
+namespace {
+
+std::int32_t duplizieren(const document::LabelDocument& document, document::ObjectRef ref) {
+    switch (ref.kind) {
+        case 'T': return document.text(ref.index).layout.Duplizieren;
+        case 'B': return document.barcode(ref.index).layout.Duplizieren;
+        case 'G': return document.graphic(ref.index).layout.Duplizieren;
+        case 'O': return document.shape(ref.index).Duplizieren;
+        case 'F': return document.frame(ref.index).Duplizieren;
+        default: return 0;
+    }
+}
+
+// The object goes back to its own place however the placement ends.
+class KeptPosition {
+public:
+    explicit KeptPosition(document::GeometryFields fields)
+        : fields_(fields), x_(fields.x), y_(fields.y) {}
+    ~KeptPosition() {
+        fields_.x = x_;
+        fields_.y = y_;
+    }
+    KeptPosition(const KeptPosition&) = delete;
+    KeptPosition& operator=(const KeptPosition&) = delete;
+    double x() const { return x_; }
+    double y() const { return y_; }
+
+private:
+    document::GeometryFields fields_;
+    double x_;
+    double y_;
+};
+
+}  // namespace
+
+bool IsDuplicated(const document::LabelDocument& document, document::ObjectRef ref) {
+    return document.contains(ref) && duplizieren(document, ref) != 0;
+}
+
+bool AnyDuplicated(const document::LabelDocument& document) {
+    for (const document::ObjectRef& ref : document.order)
+        if (IsDuplicated(document, ref)) return true;
+    return false;
+}
+
+void DrawAtLabel(PrintWindow& window, document::ObjectRef ref, std::int32_t countdown) {
+    document::LabelDocument& document = window.document;
+    if (!variables::IsSteppedCounter(document, ref)) {
+        window.drawing.draw(document, ref, window.printer.canvas());
+        return;
+    }
+    const std::optional<variables::CounterLabel> label = variables::BeginCounterLabel(
+        document, ref, countdown, window.evaluation.globalDirectory);
+    if (!label) throw CounterValueError("counter content is not a whole number");
+    window.drawing.draw(document, ref, window.printer.canvas());
+    variables::FinishCounterLabel(document, *label);
+    variables::EvaluateDependents(document, ref.kind, ref.index, window.evaluation);
+}
+
+std::int32_t PlaceObjectOnSheet(PrintWindow& window, document::ObjectRef ref,
+                                std::int32_t countdown, std::int32_t count, std::int32_t& start) {
+    if (count <= 0) return 0;
+    const format::SheetFormat& sheet = window.document.sheetFormat;
+    document::GeometryFields fields = document::geometry(window.document, ref);
+    const KeptPosition kept(fields);
+    const format::MmPoint first = format::labelOrigin(sheet, 0, 0);
+    const double offsetX = kept.x() - first.x;
+    const double offsetY = kept.y() - first.y;
+
+    std::int32_t position = 0;
+    for (int column = 0; column < sheet.AnzahlEtikettenNeben && count > 0; ++column) {
+        for (int row = 0; row < sheet.AnzahlEtikettenUeber && count > 0; ++row) {
+            if (++position <= start) continue;
+            const format::MmPoint origin = format::labelOrigin(sheet, column, row);
+            fields.x = origin.x + offsetX;
+            fields.y = origin.y + offsetY;
+            DrawAtLabel(window, ref, countdown);
+            --count;
+            --countdown;
+        }
+    }
+    start = count > 0 ? 0 : position;
+    return count;
+}
+
+}  // namespace labrix::print
