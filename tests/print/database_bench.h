@@ -30,6 +30,8 @@ public:
 // The print bench with a SQLite table "artikel" of five records linked to the label:
 // name A..E, menge 1, 0, 2, 1, 3, and an EAN of 8 digits for A, of 13 for the others.
 struct DatabaseBench : PrintBench {
+    using Labels = std::vector<std::vector<std::pair<int, std::string>>>;
+
     DatabaseBench() {
         dataFile = globals.path() / "artikel.sqlite";
         makeSqliteFile(dataFile,

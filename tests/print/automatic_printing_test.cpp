@@ -1,0 +1,212 @@
+#include "print/automatic_printing.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "database_bench.h"
+#include "format/fixed_text.h"
+#include "print/printer_description.h"
+
+namespace labrix::print {
+namespace {
+
+namespace fs = std::filesystem;
+using datasource::SourceKind;
+
+void writeFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Local files whose renames fail as often as asked.
+class BusyFiles final : public LocalFileSystem {
+public:
+    void rename(const fs::path& from, const fs::path& to) override {
+        ++renames;
+        if (failures > 0) {
+            --failures;
+            throw fs::filesystem_error("busy", from, to,
+                                       std::make_error_code(std::errc::device_or_resource_busy));
+        }
+        LocalFileSystem::rename(from, to);
+    }
+    int failures = 0;
+    int renames = 0;
+};
+
+struct AutomaticBench : testing::DatabaseBench {
+    AutomaticBench() {
+        addNameField();
+        setMode(1, "1", "", "");
+        label.document.databaseLink.DatenAutomatisch = true;
+    }
+    void tick() {
+        DatabaseWindow window = databaseWindow();
+        TimerTimer(window, files, pending);
+    }
+    fs::path printedFile() const { return dataFile.parent_path() / "artikel.sqlit~"; }
+
+    BusyFiles files;
+    PendingRename pending;
+};
+
+TEST(AutomaticPrinting, TheDataFileIsTheFileOfTheSource) {
+    const struct {
+        SourceKind kind;
+        const char* database;
+        const char* table;
+        std::optional<fs::path> file;
+    } cases[] = {
+        {SourceKind::FileTable, "/daten/", "orders.dbf", fs::path("/daten/orders.dbf")},
+        {SourceKind::FileTable, "/daten/", "liste.txt", fs::path("/daten/liste.txt")},
+        {SourceKind::SqliteTable, "/daten/lager.sqlite", "artikel", fs::path("/daten/lager.sqlite")},
+        {SourceKind::SqliteSql, "/daten/lager.sqlite", "SELECT 1", fs::path("/daten/lager.sqlite")},
+        {SourceKind::ExcelTable, "/daten/l.xls", "Tabelle1", fs::path("/daten/l.xls")},
+        {SourceKind::AliasTable, "Lager", "artikel", std::nullopt},
+        {SourceKind::OdbcSql, "Lager", "SELECT 1", std::nullopt},
+        {SourceKind::SqliteTable, "", "artikel", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        datasource::DatabaseLink link;
+        link.sourceKind = datasource::storedKind(c.kind);
+        link.databaseName = c.database;
+        link.tableOrSql = c.table;
+        EXPECT_EQ(DataFilePath(link), c.file) << c.database << c.table;
+    }
+}
+
+TEST(AutomaticPrinting, APrintedFileLosesItsLastCharacterToATilde) {
+    const std::pair<fs::path, fs::path> cases[] = {
+        {"/d/orders.dbf", "/d/orders.db~"},
+        {"/d/lager.sqlite", "/d/lager.sqlit~"},
+        {"/d/daten.tx\xC3\xA4", "/d/daten.tx~"},
+    };
+    for (const auto& [file, printed] : cases) EXPECT_EQ(PrintedFileName(file), printed);
+}
+
+TEST(AutomaticPrinting, OnlyLabelsThatAskForItWithAPrintModeWatch) {
+    datasource::DatabaseLink link;
+    link.DatenAutomatisch = true;
+    EXPECT_FALSE(WantsAutomaticPrinting(link));
+    link.Druckart = 2;
+    EXPECT_TRUE(WantsAutomaticPrinting(link));
+    link.DatenAutomatisch = false;
+    EXPECT_FALSE(WantsAutomaticPrinting(link));
+}
+
+TEST(PrinterDescriptions, LineOneIsTheDeviceAndLineTwoTheDriver) {
+    const struct {
+        const char* text;
+        const char* device;
+        const char* driver;
+    } cases[] = {{"PDF\r\nLabrix PDF\r\npdf:\r\nmehr\r\n", "PDF", "Labrix PDF"},
+                 {"Etiketten\nZDesigner\n", "Etiketten", "ZDesigner"},
+                 {"Etiketten", "Etiketten", ""},
+                 {"", "", ""}};
+    for (const auto& c : cases) {
+        const PrinterDescription description = ParsePrinterDescription(c.text);
+        EXPECT_EQ(description.device, c.device);
+        EXPECT_EQ(description.driver, c.driver);
+    }
+}
+
+TEST(AutomaticPrinting, NothingHappensWithoutTheDataFile) {
+    AutomaticBench bench;
+    fs::remove(bench.dataFile);
+
+    bench.tick();
+
+    EXPECT_TRUE(bench.printer.documents.empty());
+    EXPECT_TRUE(bench.timer.running);
+}
+
+TEST(AutomaticPrinting, PrintsTheDataFileOnceAndRenamesItOverAnOlderPrintedFile) {
+    AutomaticBench bench;
+    writeFile(bench.printedFile(), "alt");
+
+    bench.tick();
+    bench.tick();
+
+    EXPECT_EQ(testing::labelsPerDocument(bench.printer),
+              (testing::DatabaseBench::Labels{{{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}}}));
+    EXPECT_FALSE(fs::exists(bench.dataFile));
+    EXPECT_GT(fs::file_size(bench.printedFile()), 3u);
+    EXPECT_TRUE(bench.timer.running);
+}
+
+struct DescriptionCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> files;
+    std::vector<std::string> devices;  // of the printed documents
+    const char* driverAfter;
+};
+
+class DescribedPrinters : public ::testing::TestWithParam<DescriptionCase> {};
+
+TEST_P(DescribedPrinters, TheDatabasePrintsOnceOnEveryDescribedPrinter) {
+    const DescriptionCase& c = GetParam();
+    AutomaticBench bench;
+    for (const auto& [name, text] : c.files) writeFile(bench.globals.path() / name, text);
+
+    bench.tick();
+
+    std::vector<std::string> devices;
+    for (const auto& document : bench.printer.documents) devices.push_back(document.device);
+    EXPECT_EQ(devices, c.devices);
+    EXPECT_EQ(format::fixedText(bench.label.document.sheetFormat.DruckerTreiber), c.driverAfter);
+    EXPECT_FALSE(fs::exists(bench.dataFile));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DescribedPrinters,
+    ::testing::Values(
+        DescriptionCase{"NoneOnTheLabelsPrinter", {}, {"Etiketten"}, ""},
+        DescriptionCase{"TwoFiles",
+                        {{"Druckers1.INI", "PDF\r\nLabrix PDF\r\npdf:\r\n"},
+                         {"druckers2.ini", "Etiketten\r\nZDesigner\r\nUSB001\r\n"}},
+                        {"PDF", "Etiketten"},
+                        "ZDesigner"},
+        // The device stays the selected one, so nothing refills the driver.
+        DescriptionCase{"OneLine", {{"Druckers.INI", "Etiketten"}}, {"Etiketten"}, ""},
+        DescriptionCase{"OtherNamesAreNoDescriptions",
+                        {{"Drucker1.INI", "PDF"}, {"Druckers1.TXT", "PDF"}},
+                        {"Etiketten"},
+                        ""}),
+    testing::CaseName<DescriptionCase>);
+
+TEST(AutomaticPrinting, AFailedRenameIsRetriedFirstWithoutPrintingTheFileAgain) {
+    AutomaticBench bench;
+    bench.files.failures = 2;
+
+    bench.tick();  // prints; the rename fails
+    EXPECT_TRUE(bench.pending.pending);
+    bench.tick();  // the retry fails again; the file waits for its rename only
+    EXPECT_TRUE(fs::exists(bench.dataFile));
+    bench.tick();  // the retry succeeds
+
+    EXPECT_EQ(bench.files.renames, 3);
+    EXPECT_FALSE(bench.pending.pending);
+    EXPECT_EQ(bench.printer.documents.size(), 1u);
+    EXPECT_FALSE(fs::exists(bench.dataFile));
+    EXPECT_TRUE(fs::exists(bench.printedFile()));
+}
+
+TEST(AutomaticPrinting, AnotherWindowsTickRetriesThePendingRename) {
+    AutomaticBench other;
+    AutomaticBench bench;
+    other.pending = {true, bench.dataFile, bench.printedFile()};
+    fs::remove(other.dataFile);
+
+    other.tick();
+
+    EXPECT_FALSE(other.pending.pending);
+    EXPECT_TRUE(fs::exists(bench.printedFile()));
+    EXPECT_TRUE(other.printer.documents.empty());
+}
+
+}  // namespace
+}  // namespace labrix::print
