@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "document/settings_transfer.h"
+#include "document/text_lines.h"
 #include "document/templates.h"
 
 namespace labrix::document {
@@ -15,15 +16,6 @@ namespace {
 constexpr std::string_view kKindFull = "Die maximale Anzahl an Objekten dieser Art ist erreicht!";
 constexpr std::string_view kLabelFull =
     "Die maximale Anzahl von 200 Objekten auf einem Etikett ist erreicht!";
-
-std::int32_t lineCount(std::string_view text) {
-    if (text.empty()) return 0;
-    std::int32_t lines = 1;
-    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) {
-        ++lines;
-    }
-    return lines;
-}
 
 // Kinds T, B, G and O: new objects take the settings last used for their kind, but never the
 // content or the identity of the object those settings came from.

@@ -7,6 +7,7 @@
 #include "document/object_record_graphic.h"
 #include "format/fixed_text.h"
 #include "variables/date_format.h"
+#include "variables/source_kind.h"
 
 namespace labrix::document {
 
@@ -17,7 +18,6 @@ constexpr std::int32_t kLinkSlotsField = 2;  // the slot count is this field + 9
 constexpr std::int32_t kLinkSlotsBeyondField = 9;
 constexpr std::int32_t kAlignmentFollows = 3;
 
-constexpr std::int32_t kSourceDate = 5;  // "Datum"
 // "Woche/Tag" and any later date format keep the content as stored.
 constexpr std::int32_t kLastRefreshedDateFormat = variables::kTimeCode;
 
@@ -48,7 +48,7 @@ SCHRIFTDATEN readFont(std::int32_t length, std::int32_t version, SCHRIFTDATEN ki
 // the object's source is "Datum"; for any other source the date settings are cleared.
 template <class Layout>
 bool refreshDateContent(Layout& layout, std::string& content, const base::LocalDateTime& now) {
-    if (layout.Daten != kSourceDate) {
+    if (layout.Daten != variables::kSourceDate) {
         layout.Datum = 0;
         layout.AddTage = 0;
         return false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "variables/source_kind.h"
+
 namespace labrix::document {
 
 namespace {
@@ -11,11 +13,9 @@ constexpr std::string_view kLinkedWarning =
     "Mit dem zu l\xF6schenden Objekt sind\nandere Objekte verbunden\nVortfahren?";
 
 // Source kinds whose link slots name other objects.
-constexpr std::int32_t kSourceStatic = 0;
-constexpr std::int32_t kSourceCopy = 4;     // "Kopieren"
-constexpr std::int32_t kSourceConnect = 6;  // "Verbinden mit"
-
-bool followsLinks(std::int32_t source) { return source == kSourceCopy || source == kSourceConnect; }
+bool followsLinks(std::int32_t source) {
+    return source == variables::kSourceCopy || source == variables::kSourceLink;
+}
 
 bool names(const VERKNUEPFUNG& slot, ObjectRef ref) {
     return slot.Art == ref.kind && slot.Nummer == ref.index;
@@ -58,7 +58,7 @@ void renumberLinks(LabelDocument& document, ObjectRef removed) {
         for (int slot = 1; slot < kLinkSlots; ++slot) {
             VERKNUEPFUNG& link = slots[slot];
             if (names(link, removed)) {
-                source = kSourceStatic;
+                source = variables::kSourceStatic;
             } else if (link.Art == removed.kind && link.Nummer > removed.index) {
                 --link.Nummer;
             }

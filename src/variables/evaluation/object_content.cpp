@@ -1,20 +1,14 @@
 #include "variables/evaluation/object_content.h"
 
+#include "document/text_lines.h"
+
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
 namespace labrix::variables {
 
 namespace {
-
-std::int32_t LineCount(std::string_view text) {
-    std::int32_t lines = 1;
-    for (auto at = text.find("\r\n"); at != std::string_view::npos;
-         at = text.find("\r\n", at + 2)) {
-        ++lines;
-    }
-    return lines;
-}
 
 double AtLeastOne(double measured) { return measured > 0.0 ? measured : 1.0; }
 
@@ -40,7 +34,7 @@ void SetObjectContent(document::LabelDocument& document, document::ObjectRef ref
 
 void RefreshTextLayout(document::LabelDocument& document, std::int32_t index,
                        ObjectMeasurer& measurer) {
-    document.text(index).layout.Zeilen = LineCount(document.text(index).strings.Text);
+    document.text(index).layout.Zeilen = std::max(1, document::lineCount(document.text(index).strings.Text));
     const MeasuredSize size = measurer.measureText(document, index);
     document::TEXTZEILE& layout = document.text(index).layout;
     layout.TextBreite = AtLeastOne(size.width);
