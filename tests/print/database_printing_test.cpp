@@ -8,6 +8,7 @@
 
 #include "app/process_settings_store.h"
 #include "database_bench.h"
+#include "print/database_commands.h"
 
 namespace labrix::print {
 namespace {
@@ -185,6 +186,29 @@ TEST(ChosenRecords, CancellingTheBrowserOrTheDialogPrintsNothingAndKeepsTheTimer
         EXPECT_TRUE(bench.printer.documents.empty());
         EXPECT_TRUE(bench.timer.running);
         EXPECT_FALSE(bench.label.document.printing);
+    }
+}
+
+TEST(DatabaseCommands, NeedAnOpenSourceAndOnlyTheRecordChoiceSaysSo) {
+    using Command = void (*)(DatabaseWindow&);
+    const struct {
+        Command command;
+        std::size_t messages;
+    } cases[] = {{DatenbankDruckenClick, 0}, {StartetikettClick, 0}, {SatzwaehlenClick, 1}};
+    for (const auto& c : cases) {
+        DatabaseBench bench;
+        bench.addNameField();
+        DatabaseWindow window = bench.databaseWindow();
+
+        c.command(window);
+        EXPECT_TRUE(bench.printer.documents.empty());
+        EXPECT_EQ(bench.messages.shown.size(), c.messages);
+
+        bench.source.openLink(bench.label.document.databaseLink);
+        bench.dialog.answer = PrintDialogAnswer{"1", "1", 0};
+        bench.browser.marked = {0};
+        c.command(window);
+        EXPECT_FALSE(bench.printer.documents.empty());
     }
 }
 
