@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEngine>
+#include <QPolygon>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -14,6 +16,7 @@
 
 #include "base/cp1252.h"
 #include "base/file_io.h"
+#include "platform/qt_font_mapping.h"
 
 namespace labrix::platform {
 
@@ -33,33 +36,6 @@ QPoint qtPoint(render::Point point) { return QPoint(point.x, point.y); }
 int widthToDevice(const render::Mapping& mapping, int logical) {
     return std::abs(mapping.toDevice(render::Point{logical, 0}).x -
                     mapping.toDevice(render::Point{0, 0}).x);
-}
-
-// A GDI font request as a QFont in device pixels: a positive height is the cell height (ascent
-// plus descent), a negative one the em height, a width the average character width.
-QFont qtFontOf(const render::LogFont& font, int deviceHeight, int deviceWidth) {
-    QFont qtFont(fromCp1252(font.faceName));
-    if (deviceHeight < 0) {
-        qtFont.setPixelSize(-deviceHeight);
-    } else if (deviceHeight > 0) {
-        qtFont.setPixelSize(deviceHeight);
-        const qreal cell = QFontMetricsF(qtFont).height();
-        if (cell > 0)
-            qtFont.setPixelSize(
-                std::max(1, static_cast<int>(std::lround(deviceHeight * deviceHeight / cell))));
-    }
-    qtFont.setWeight(
-        static_cast<QFont::Weight>(font.weight == 0 ? 400 : std::clamp(font.weight, 1, 1000)));
-    qtFont.setItalic(font.italic);
-    qtFont.setUnderline(font.underline);
-    qtFont.setStrikeOut(font.strikeOut);
-    if (deviceWidth > 0) {
-        const qreal natural = QFontMetricsF(qtFont).averageCharWidth();
-        if (natural > 0)
-            qtFont.setStretch(
-                std::clamp(static_cast<int>(std::lround(100 * deviceWidth / natural)), 1, 4000));
-    }
-    return qtFont;
 }
 
 }  // namespace
@@ -82,7 +58,7 @@ void QtCanvas::selectFont(const render::LogFont& font) {
 }
 
 void QtCanvas::realizeFont() {
-    deviceFont_ = qtFontOf(font_, mapping_.heightToDevice(font_.height),
+    deviceFont_ = QtFontForLogFont(font_, mapping_.heightToDevice(font_.height),
                            widthToDevice(mapping_, font_.width));
 }
 
@@ -113,54 +89,166 @@ void QtCanvas::fillRect(const render::Rect& rect, render::ColorRef color) {
                       qtColor(color));
 }
 
-void QtCanvas::lineTo(render::Point point) {
+QPen QtCanvas::devicePen() const {
     const int width = widthToDevice(mapping_, pen_.width);
     QPen qtPen(qtColor(pen_.color), width <= 1 ? 0 : width);  // 0: one device pixel
     qtPen.setStyle(pen_.style == render::PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    qtPen.setJoinStyle(Qt::MiterJoin);
+    qtPen.setCapStyle(Qt::SquareCap);
+    return qtPen;
+}
+
+void QtCanvas::lineTo(render::Point point) {
     painter_.save();
-    painter_.setPen(qtPen);
+    painter_.setPen(devicePen());
     painter_.drawLine(qtPoint(mapping_.toDevice(position_)), qtPoint(mapping_.toDevice(point)));
     painter_.restore();
     position_ = point;
 }
 
+void QtCanvas::polyline(std::span<const render::Point> points) {
+    QPolygon polygon;
+    for (const render::Point point : points) polygon << qtPoint(mapping_.toDevice(point));
+    painter_.save();
+    painter_.setPen(devicePen());
+    painter_.drawPolyline(polygon);
+    painter_.restore();
+}
+
+namespace {
+
+Qt::BrushStyle qtBrushStyle(render::BrushStyle style) {
+    switch (style) {
+    case render::BrushStyle::Solid: return Qt::SolidPattern;
+    case render::BrushStyle::Clear: return Qt::NoBrush;
+    case render::BrushStyle::BackDiagonal: return Qt::BDiagPattern;
+    case render::BrushStyle::ForwardDiagonal: return Qt::FDiagPattern;
+    case render::BrushStyle::Cross: return Qt::CrossPattern;
+    case render::BrushStyle::DiagonalCross: return Qt::DiagCrossPattern;
+    case render::BrushStyle::Horizontal: return Qt::HorPattern;
+    case render::BrushStyle::Vertical: return Qt::VerPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+}  // namespace
+
+void QtCanvas::drawFigure(const render::Rect& rect,
+                          const std::function<void(const QRectF&)>& draw) {
+    const render::Rect device = mapping_.toDevice(rect).normalized();
+    if (device.width() <= 0 || device.height() <= 0) return;
+    painter_.save();
+    painter_.setBackgroundMode(background_ == render::BackgroundMode::Opaque ? Qt::OpaqueMode
+                                                                            : Qt::TransparentMode);
+    painter_.setBackground(Qt::white);
+    painter_.setBrush(QBrush(qtColor(brush_.color), qtBrushStyle(brush_.style)));
+    painter_.setPen(devicePen());
+    // GDI's figures end one pixel inside their right and bottom edges.
+    draw(QRectF(device.left + 0.5, device.top + 0.5, device.width() - 1, device.height() - 1));
+    painter_.restore();
+}
+
+void QtCanvas::rectangle(const render::Rect& rect) {
+    drawFigure(rect, [&](const QRectF& figure) { painter_.drawRect(figure); });
+}
+
+void QtCanvas::ellipse(const render::Rect& rect) {
+    drawFigure(rect, [&](const QRectF& figure) { painter_.drawEllipse(figure); });
+}
+
+void QtCanvas::roundRect(const render::Rect& rect, render::Size corner) {
+    const int cornerWidth = widthToDevice(mapping_, corner.cx);
+    const int cornerHeight = std::abs(mapping_.heightToDevice(corner.cy));
+    drawFigure(rect, [&](const QRectF& figure) {
+        painter_.drawRoundedRect(figure, cornerWidth / 2.0, cornerHeight / 2.0);
+    });
+}
+
+void QtCanvas::stretchImageAnd(const render::Rect& rect, const render::RasterImage& image) {
+    const render::Rect device = mapping_.toDevice(rect).normalized();
+    if (image.empty() || device.width() <= 0 || device.height() <= 0) return;
+    const bool raster = painter_.paintEngine() &&
+                        painter_.paintEngine()->type() == QPaintEngine::Raster;
+    QImage pixels(image.width, image.height,
+                  raster ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < image.width; ++x) {
+            const render::ColorRef colour = image.at(x, y);
+            const bool white = colour == 0xFFFFFF;
+            row[x] = qRgba(render::redOf(colour), render::greenOf(colour), render::blueOf(colour),
+                           raster || !white ? 255 : 0);
+        }
+    }
+    painter_.save();
+    // Vector devices have no pixels below to AND with; their white is left out instead.
+    if (raster) painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter_.drawImage(QRect(device.left, device.top, device.width(), device.height()), pixels);
+    painter_.restore();
+}
+
 std::optional<ImageFileFormat> imageFileFormatOf(const std::filesystem::path& path) {
     const QString extension = QString::fromStdString(path.extension().string()).toLower();
     if (extension == ".png") return ImageFileFormat::Png;
+    if (extension == ".bmp") return ImageFileFormat::Bmp;
+    if (extension == ".jpg" || extension == ".jpeg") return ImageFileFormat::Jpeg;
+    if (extension == ".tif" || extension == ".tiff") return ImageFileFormat::Tiff;
     if (extension == ".svg") return ImageFileFormat::Svg;
     if (extension == ".pdf") return ImageFileFormat::Pdf;
     return std::nullopt;
 }
 
+bool isVectorFormat(ImageFileFormat format) {
+    return format == ImageFileFormat::Svg || format == ImageFileFormat::Pdf;
+}
+
 namespace {
 
-bool paintOn(QPaintDevice& device, render::Size pixels, int pixelsPerInch,
-             const std::function<void(render::Canvas&)>& draw) {
+using Drawing = std::function<void(render::Canvas&)>;
+
+// drawingPixelsPerInch above 0 draws at that resolution, scaled onto the device.
+bool paintOn(QPaintDevice& device, render::Size pixels, int pixelsPerInch, const Drawing& draw,
+             int drawingPixelsPerInch = 0) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     painter.fillRect(QRect(0, 0, pixels.cx, pixels.cy), Qt::white);
-    QtCanvas canvas(painter, pixelsPerInch, pixelsPerInch);
+    int canvasResolution = pixelsPerInch;
+    if (drawingPixelsPerInch > 0) {
+        const qreal factor = static_cast<qreal>(pixelsPerInch) / drawingPixelsPerInch;
+        painter.scale(factor, factor);
+        canvasResolution = drawingPixelsPerInch;
+    }
+    QtCanvas canvas(painter, canvasResolution, canvasResolution);
     draw(canvas);
     return painter.end();
 }
 
-std::optional<QByteArray> encodePng(render::Size pixels, int pixelsPerInch,
-                                    const std::function<void(render::Canvas&)>& draw) {
+const char* rasterFormatName(ImageFileFormat format) {
+    switch (format) {
+    case ImageFileFormat::Bmp: return "BMP";
+    case ImageFileFormat::Jpeg: return "JPEG";
+    case ImageFileFormat::Tiff: return "TIFF";
+    default: return "PNG";
+    }
+}
+
+std::optional<QByteArray> encodeRaster(ImageFileFormat format, render::Size pixels,
+                                       int pixelsPerInch, const Drawing& draw,
+                                       int drawingPixelsPerInch) {
     QImage image(pixels.cx, pixels.cy, QImage::Format_RGB32);
     if (image.isNull()) return std::nullopt;
     const int dotsPerMeter = static_cast<int>(std::lround(pixelsPerInch / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
-    if (!paintOn(image, pixels, pixelsPerInch, draw)) return std::nullopt;
+    if (!paintOn(image, pixels, pixelsPerInch, draw, drawingPixelsPerInch)) return std::nullopt;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return std::nullopt;
+    if (!image.save(&buffer, rasterFormatName(format))) return std::nullopt;
     return bytes;
 }
 
-std::optional<QByteArray> encodeSvg(render::Size pixels, int pixelsPerInch,
-                                    const std::function<void(render::Canvas&)>& draw) {
+std::optional<QByteArray> encodeSvg(render::Size pixels, int pixelsPerInch, const Drawing& draw) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -173,8 +261,7 @@ std::optional<QByteArray> encodeSvg(render::Size pixels, int pixelsPerInch,
     return bytes;
 }
 
-std::optional<QByteArray> encodePdf(render::Size pixels, int pixelsPerInch,
-                                    const std::function<void(render::Canvas&)>& draw) {
+std::optional<QByteArray> encodePdf(render::Size pixels, int pixelsPerInch, const Drawing& draw) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -190,19 +277,19 @@ std::optional<QByteArray> encodePdf(render::Size pixels, int pixelsPerInch,
 }  // namespace
 
 bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int pixelsPerInch,
-                     const std::function<void(render::Canvas&)>& draw) {
+                     const Drawing& draw, int drawingPixelsPerInch) {
     const std::optional<ImageFileFormat> format = imageFileFormatOf(path);
     if (!format || pixels.cx <= 0 || pixels.cy <= 0 || pixelsPerInch <= 0) return false;
     std::optional<QByteArray> bytes;
     switch (*format) {
-        case ImageFileFormat::Png:
-            bytes = encodePng(pixels, pixelsPerInch, draw);
-            break;
         case ImageFileFormat::Svg:
             bytes = encodeSvg(pixels, pixelsPerInch, draw);
             break;
         case ImageFileFormat::Pdf:
             bytes = encodePdf(pixels, pixelsPerInch, draw);
+            break;
+        default:
+            bytes = encodeRaster(*format, pixels, pixelsPerInch, draw, drawingPixelsPerInch);
             break;
     }
     return bytes &&

@@ -35,9 +35,21 @@ public:
     void selectPen(const render::Pen& pen) override { pen_ = pen; }
     void moveTo(render::Point point) override { position_ = point; }
     void lineTo(render::Point point) override;
+    void polyline(std::span<const render::Point> points) override;
+    render::Brush brush() const override { return brush_; }
+    void selectBrush(const render::Brush& brush) override { brush_ = brush; }
+    render::BackgroundMode backgroundMode() const override { return background_; }
+    void setBackgroundMode(render::BackgroundMode mode) override { background_ = mode; }
+    void rectangle(const render::Rect& rect) override;
+    void ellipse(const render::Rect& rect) override;
+    void roundRect(const render::Rect& rect, render::Size corner) override;
+    void stretchImageAnd(const render::Rect& rect, const render::RasterImage& image) override;
 
 private:
     void realizeFont();
+    QPen devicePen() const;
+    // Fills and outlines a figure through the centres of its edge pixels.
+    void drawFigure(const render::Rect& rect, const std::function<void(const QRectF&)>& draw);
 
     QPainter& painter_;
     int dpiX_;
@@ -47,19 +59,26 @@ private:
     render::LogFont font_;
     QFont deviceFont_;  // font_ at its device size
     render::Pen pen_;
+    render::Brush brush_;
+    render::BackgroundMode background_ = render::BackgroundMode::Opaque;
     render::Point position_;
 };
 
-enum class ImageFileFormat { Png, Svg, Pdf };
+enum class ImageFileFormat { Png, Bmp, Jpeg, Tiff, Svg, Pdf };
 
-// The format named by a file's extension (".png", ".svg", ".pdf", any case).
+// The format named by a file's extension (".png", ".bmp", ".jpg" or ".jpeg", ".tif" or
+// ".tiff", ".svg", ".pdf", any case).
 std::optional<ImageFileFormat> imageFileFormatOf(const std::filesystem::path& path);
+bool isVectorFormat(ImageFileFormat format);
 
 // Draws on a white page of the given size in pixels at pixelsPerInch and writes it in the
-// format of the file's extension, replacing the file only once it is complete. False when the
-// format is unknown, the page cannot be made or the file cannot be written. Needs a
-// QGuiApplication (for the fonts).
+// format of the file's extension, replacing the file only once it is complete. When
+// drawingPixelsPerInch is given, the drawing is made at that resolution and scaled onto the
+// page, as a metafile is played back onto a coarser device. False when the format is unknown,
+// the page cannot be made or the file cannot be written. Needs a QGuiApplication (for the
+// fonts).
 bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int pixelsPerInch,
-                     const std::function<void(render::Canvas&)>& draw);
+                     const std::function<void(render::Canvas&)>& draw,
+                     int drawingPixelsPerInch = 0);
 
 }  // namespace labrix::platform

@@ -140,8 +140,8 @@ TEST_F(ImageFiles, WritesSvgAndPdf) {
 }
 
 TEST_F(ImageFiles, RefusesUnknownFormatsMissingFoldersAndEmptyPages) {
-    EXPECT_FALSE(drawToImageFile(dir / "square.bmp", {40, 50}, 300, drawSquare));
-    EXPECT_FALSE(fs::exists(dir / "square.bmp"));
+    EXPECT_FALSE(drawToImageFile(dir / "square.gif", {40, 50}, 300, drawSquare));
+    EXPECT_FALSE(fs::exists(dir / "square.gif"));
     EXPECT_FALSE(drawToImageFile(dir / "missing" / "square.png", {40, 50}, 300, drawSquare));
     EXPECT_FALSE(drawToImageFile(dir / "empty.png", {0, 50}, 300, drawSquare));
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
+#include "render/canvas/brush.h"
 #include "render/canvas/geometry.h"
 #include "render/canvas/log_font.h"
 #include "render/canvas/mapping.h"
 #include "render/canvas/pen.h"
+#include "render/canvas/raster_image.h"
 
 namespace labrix::render {
 
@@ -44,6 +47,26 @@ public:
     virtual void moveTo(Point point) = 0;
     // A line with the selected pen from the current position to point, which becomes current.
     virtual void lineTo(Point point) = 0;
+    // Connected lines with the selected pen; the current position is neither used nor moved.
+    virtual void polyline(std::span<const Point> points) = 0;
+
+    virtual Brush brush() const = 0;
+    virtual void selectBrush(const Brush& brush) = 0;
+    virtual BackgroundMode backgroundMode() const = 0;
+    virtual void setBackgroundMode(BackgroundMode mode) = 0;
+
+    // Closed figures as GDI draws them: filled with the selected brush and outlined with the
+    // selected pen along the pixels just inside the right and bottom edges, so a rectangle from
+    // 0 to 10 covers pixels 0 to 9. roundRect rounds each corner with an ellipse of the given
+    // width and height.
+    virtual void rectangle(const Rect& rect) = 0;
+    virtual void ellipse(const Rect& rect) = 0;
+    virtual void roundRect(const Rect& rect, Size corner) = 0;
+
+    // Stretches the image into rect and combines it with what is drawn by bitwise AND, so its
+    // white parts leave the page unchanged (StretchDIBits with SRCAND). Devices without pixels
+    // to combine with (vector files) draw the white parts transparent instead.
+    virtual void stretchImageAnd(const Rect& rect, const RasterImage& image) = 0;
 };
 
 }  // namespace labrix::render

@@ -29,11 +29,37 @@ struct RecordedLine {
     friend bool operator==(const RecordedLine&, const RecordedLine&) = default;
 };
 
-using RecordedCall = std::variant<RecordedFill, RecordedText, RecordedLine>;
+struct RecordedPolyline {
+    std::vector<Point> points;
+    Pen pen;
+    friend bool operator==(const RecordedPolyline&, const RecordedPolyline&) = default;
+};
+
+enum class FigureKind { Rectangle, Ellipse, RoundRect };
+
+struct RecordedFigure {
+    FigureKind kind = FigureKind::Rectangle;
+    Rect rect;
+    Size corner;  // RoundRect only
+    Pen pen;
+    Brush brush;
+    BackgroundMode background = BackgroundMode::Opaque;
+    friend bool operator==(const RecordedFigure&, const RecordedFigure&) = default;
+};
+
+struct RecordedImage {
+    Rect rect;
+    RasterImage image;
+    friend bool operator==(const RecordedImage&, const RecordedImage&) = default;
+};
+
+using RecordedCall = std::variant<RecordedFill, RecordedText, RecordedLine, RecordedPolyline,
+                                  RecordedFigure, RecordedImage>;
 
 // A canvas for tests: keeps every drawing call with the coordinates as passed (logical units of
 // the mapping then set) and measures texts with fixed-pitch metrics: the cell is as high as the
-// font's height (16 for the default), each character half as wide, rounded up.
+// font's height (16 for the default), each character as wide as the font's width, or half the
+// cell rounded up when the width is 0.
 class RecordingCanvas final : public Canvas {
 public:
     explicit RecordingCanvas(int pixelsPerInch = 300)
@@ -63,14 +89,29 @@ public:
     void selectPen(const Pen& pen) override { pen_ = pen; }
     void moveTo(Point point) override { position_ = point; }
     void lineTo(Point point) override;
+    void polyline(std::span<const Point> points) override;
+    Brush brush() const override { return brush_; }
+    void selectBrush(const Brush& brush) override { brush_ = brush; }
+    BackgroundMode backgroundMode() const override { return background_; }
+    void setBackgroundMode(BackgroundMode mode) override { background_ = mode; }
+    void rectangle(const Rect& rect) override { figure(FigureKind::Rectangle, rect, {}); }
+    void ellipse(const Rect& rect) override { figure(FigureKind::Ellipse, rect, {}); }
+    void roundRect(const Rect& rect, Size corner) override {
+        figure(FigureKind::RoundRect, rect, corner);
+    }
+    void stretchImageAnd(const Rect& rect, const RasterImage& image) override;
 
 private:
+    void figure(FigureKind kind, const Rect& rect, Size corner);
+
     int dpiX_;
     int dpiY_;
     Mapping mapping_;
     ColorRef textColor_ = 0;
     LogFont font_;
     Pen pen_;
+    Brush brush_;
+    BackgroundMode background_ = BackgroundMode::Opaque;
     Point position_;
     std::vector<RecordedCall> calls_;
 };

@@ -1,0 +1,88 @@
+#include <cmath>
+#include <string>
+
+#include "cli/command.h"
+#include "cli/label_loading.h"
+#include "cli/option_arguments.h"
+#include "cli/stream_messages.h"
+#include "platform/headless_gui.h"
+#include "platform/qt_canvas.h"
+#include "render/export_area.h"
+#include "render/units.h"
+
+namespace labrix::cli {
+
+namespace {
+
+// The resolution of the program's built-in PDF printer, which exports are drawn for.
+constexpr int kPrinterResolution = 600;
+
+// "T1,B2": kind letters and 1-based indices of existing objects.
+std::vector<document::ObjectRef> selectionOf(const std::string& text,
+                                             const document::LabelDocument& document) {
+    std::vector<document::ObjectRef> selection;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, comma - start);
+        if (item.size() < 2) throw CommandFailure("no object \"" + item + "\"");
+        document::ObjectRef ref;
+        ref.kind = item[0];
+        ref.index = wholeNumberArgument(item.substr(1), 1, document::kOrderCapacity, "an index");
+        if (!document.contains(ref)) throw CommandFailure("no object \"" + item + "\"");
+        selection.push_back(ref);
+        start = comma + 1;
+    }
+    return selection;
+}
+
+}  // namespace
+
+// Exports the label, or the objects named by --selection, as the designer's export does: drawn
+// for the printer and, for raster formats, scaled to the zoom's resolution.
+int runExport(Arguments arguments) {
+    const OptionArguments split = splitOptions(arguments, {"zoom", "selection"});
+    if (split.words.size() != 2) throw UsageError();
+    const std::string& out = split.words[1];
+    const std::optional<platform::ImageFileFormat> format = platform::imageFileFormatOf(out);
+    if (!format)
+        throw CommandFailure("the output must be a .png, .bmp, .jpg, .tif, .svg or .pdf file: " +
+                             out);
+
+    LoadedLabel label = loadLabelFile(split.words[0]);
+    document::LabelDocument& document = label.document;
+    if (split.options.count("zoom"))
+        document.zoomPercent = wholeNumberArgument(split.options.at("zoom"), 30, 400, "the zoom");
+    document.pixelsPerInch = render::RestingPixelsPerInch(document.zoomPercent);
+    if (split.options.count("selection"))
+        document.selection = selectionOf(split.options.at("selection"), document);
+
+    const render::ExportArea exported = document.selection.empty()
+                                            ? render::AllObjectsArea(document)
+                                            : render::SelectionArea(document);
+    const render::Size area{exported.area.width(), exported.area.height()};
+    if (exported.objects.empty() || area.cx <= 0 || area.cy <= 0)
+        throw CommandFailure("nothing to export in " + split.words[0]);
+
+    platform::ensureGuiApplication();
+    StreamMessages messages;
+    render::WindowView view;
+    const auto draw = [&](render::Canvas& canvas) {
+        render::DrawTarget target{canvas, view, messages};
+        render::RenderToMetafile(document, exported, kPrinterResolution, target);
+    };
+    bool written = false;
+    if (platform::isVectorFormat(*format)) {
+        const double scale = static_cast<double>(kPrinterResolution) / document.pixelsPerInch;
+        const render::Size page{static_cast<int>(std::lround(area.cx * scale)),
+                                static_cast<int>(std::lround(area.cy * scale))};
+        written = platform::drawToImageFile(out, page, kPrinterResolution, draw);
+    } else {
+        written = platform::drawToImageFile(out, area, document.pixelsPerInch, draw,
+                                            kPrinterResolution);
+    }
+    if (!written) throw CommandFailure("cannot write " + out);
+    return 0;
+}
+
+}  // namespace labrix::cli

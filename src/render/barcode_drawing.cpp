@@ -1,0 +1,88 @@
+#include <cmath>
+#include <optional>
+
+#include "barcode/kit.h"
+#include "render/barcode_preparation.h"
+#include "render/canvas_state.h"
+#include "render/drawing_positions.h"
+#include "render/kind_drawing.h"
+#include "render/object_font.h"
+#include "render/object_rect.h"
+#include "render/printout_turn.h"
+#include "render/units.h"
+
+namespace labrix::render {
+
+namespace {
+
+// The kit draws its human-readable text in logical units of 2880 to the inch, so the text
+// keeps its size however coarse the device is.
+constexpr std::int32_t kKitUnitsPerInch = 2880;
+
+// value * numerator / denominator rounded half away from zero, as Windows' MulDiv.
+std::int32_t MulDiv(std::int32_t value, std::int32_t numerator, std::int32_t denominator) {
+    if (denominator == 0) return 0;
+    return TruncateToInt32(
+        std::round(static_cast<long double>(value) * numerator / denominator));
+}
+
+// The object's rectangle where it is drawn: on the window, or on the page while printing.
+Rect DrawnRect(const document::LabelDocument& document, std::int32_t index,
+               const WindowView& view, std::int32_t& turn) {
+    const Rect rect = ObjectRect(document, document::ObjectRef{'B', {}, index});
+    if (!document.printing) return ToWindow(document, view, rect);
+    Rect shifted = ShiftedByOrigin(document, rect);
+    if (TurnsPrintout(document)) {
+        Point anchor{shifted.left, shifted.top};
+        TurnToPrintout(document, anchor, &shifted, turn);
+    }
+    return shifted;
+}
+
+}  // namespace
+
+void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index, DrawMode mode,
+                       DrawTarget& target) {
+    const document::BarcodeObject& object = document.barcode(index);
+    if (object.strings.BarcodeDaten.empty()) return;
+    const std::optional<KitCall> call =
+        PrepareKitCall(object, document.separatorChar, target.messages);
+    if (!call) return;
+
+    Canvas& canvas = target.canvas;
+    const CanvasStateGuard restore(canvas);
+    const document::BARZEILE& layout = object.layout;
+    canvas.setTextColor(static_cast<ColorRef>(layout.Farbe));
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+
+    LogFont font = LogFontOf(object.strings.Schrift.LogFont);
+    font.width = 0;
+    font.height = MmToWholePixels(layout.SchriftGroesse, document.pixelsPerInch);
+    if (mode == DrawMode::Draw) {
+        canvas.setMapping(Mapping::scaled({kKitUnitsPerInch, kKitUnitsPerInch},
+                                          {canvas.pixelsPerInchX(), canvas.pixelsPerInchY()}));
+        font.height = MulDiv(font.height, kKitUnitsPerInch, canvas.pixelsPerInchY());
+    }
+    canvas.selectFont(font);
+
+    const barcode::UniqueBar bar(barcode::BarCreate(call->type, 256));
+    barcode::BarSetData(bar.get(), call->data, call->dataLength, call->caption,
+                        call->captionLength);
+    if (call->hasAddOn) barcode::BarSetAddOnData(bar.get(), call->addOn, call->addOnLength);
+
+    const std::uint32_t options =
+        KitDrawOptions(layout.Klarschrift, !document.printing, mode == DrawMode::Measure);
+    std::int32_t turn = QuarterTurnsOf(layout.Drehrichtung);
+    if (mode == DrawMode::Measure) {
+        Rect rect{document.barcodeRect[0], document.barcodeRect[1], document.barcodeRect[2],
+                  document.barcodeRect[3]};
+        barcode::BarDraw(bar.get(), canvas, rect, turn == 0 || turn == 2 ? 0 : 270, options);
+        if (barcode::BarGetRect(bar.get(), rect))
+            document.barcodeRect = {rect.left, rect.top, rect.right, rect.bottom};
+        return;
+    }
+    const Rect device = DrawnRect(document, index, target.view, turn);
+    barcode::BarDrawEx(bar.get(), canvas, canvas.mapping().toLogical(device), turn * 90, options);
+}
+
+}  // namespace labrix::render

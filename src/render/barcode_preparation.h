@@ -1,0 +1,36 @@
+#pragma once
+
+// What the renderer hands the barcode kit for a barcode object: the kit type, the data, the
+// human-readable caption and the add-on, by the object's position in the symbology list.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/message_port.h"
+#include "document/objects.h"
+
+namespace labrix::render {
+
+struct KitCall {
+    int type = 0;
+    std::string data;
+    int dataLength = 0;
+    std::string caption;  // empty: the kit prints the data
+    int captionLength = 0;
+    bool hasAddOn = false;
+    std::string addOn;    // may be shorter than addOnLength
+    int addOnLength = 0;
+};
+
+// The kit call for the barcode's `BarTyp` and content; nothing for the reserved type, an
+// unknown one, or a Code 128 content without any character to encode. Preparing UCC/EAN-128
+// data may report to messages.
+std::optional<KitCall> PrepareKitCall(const document::BarcodeObject& barcode,
+                                      std::int32_t separatorChar, base::MessagePort& messages);
+
+// The kit's draw options for a barcode: its human-readable text, the crossed box for bad data
+// on the window only, and measuring.
+std::uint32_t KitDrawOptions(std::int32_t klarschrift, bool onWindow, bool measuring);
+
+}  // namespace labrix::render

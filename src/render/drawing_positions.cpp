@@ -1,0 +1,38 @@
+#include "render/drawing_positions.h"
+
+#include "render/units.h"
+
+namespace labrix::render {
+
+ScreenMapping WindowMapping(const document::LabelDocument& document, const WindowView& view) {
+    return ScreenMapping{document.pixelsPerInch, document.scrollX, document.scrollY,
+                         view.rulerLeft, view.rulerTop};
+}
+
+Point ToWindow(const document::LabelDocument& document, const WindowView& view, Point doc) {
+    const ScreenMapping mapping = WindowMapping(document, view);
+    return {mapping.DocToScreenX(doc.x), mapping.DocToScreenY(doc.y)};
+}
+
+Rect ToWindow(const document::LabelDocument& document, const WindowView& view, const Rect& doc) {
+    const ScreenMapping mapping = WindowMapping(document, view);
+    return {mapping.DocToScreenX(doc.left), mapping.DocToScreenY(doc.top),
+            mapping.DocToScreenX(doc.right), mapping.DocToScreenY(doc.bottom)};
+}
+
+Rect ShiftedByOrigin(const document::LabelDocument& document, const Rect& rect) {
+    const std::int64_t dx = MmToWholePixels(document.originX, document.pixelsPerInch);
+    const std::int64_t dy = MmToWholePixels(document.originY, document.pixelsPerInch);
+    return {TruncateToInt32(rect.left + dx), TruncateToInt32(rect.top + dy),
+            TruncateToInt32(rect.right + dx), TruncateToInt32(rect.bottom + dy)};
+}
+
+bool TurnsPrintout(const document::LabelDocument& document) {
+    return document.sheetFormat.Ausrichtung != 0 || document.printTurn != 0;
+}
+
+std::int32_t QuarterTurnsOf(std::int32_t stored) {
+    return stored >= 0 && stored <= 3 ? stored : 0;
+}
+
+}  // namespace labrix::render

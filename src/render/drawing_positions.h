@@ -1,0 +1,29 @@
+#pragma once
+
+// Where the kinds' drawings put their pixels: document pixels mapped to the label window, or
+// page pixels shifted by the export origin while printing.
+
+#include <cstdint>
+
+#include "document/label_document.h"
+#include "render/canvas/geometry.h"
+#include "render/object_renderer.h"
+#include "render/screen_mapping.h"
+
+namespace labrix::render {
+
+ScreenMapping WindowMapping(const document::LabelDocument& document, const WindowView& view);
+
+Point ToWindow(const document::LabelDocument& document, const WindowView& view, Point doc);
+Rect ToWindow(const document::LabelDocument& document, const WindowView& view, const Rect& doc);
+
+// The rectangle moved by the whole pixels of `originX` and `originY`.
+Rect ShiftedByOrigin(const document::LabelDocument& document, const Rect& rect);
+
+// Whether the printout is turned against the designer's page (label or print turn set).
+bool TurnsPrintout(const document::LabelDocument& document);
+
+// A turn read from a record, with values outside 0..3 (damaged files) taken as unturned.
+std::int32_t QuarterTurnsOf(std::int32_t stored);
+
+}  // namespace labrix::render

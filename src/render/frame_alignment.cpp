@@ -1,0 +1,84 @@
+#include "render/frame_alignment.h"
+
+#include <algorithm>
+
+namespace labrix::render {
+
+namespace {
+
+constexpr double kNotPlaced = -100000.0;
+
+// The font size at which the text's lines with their spacing fill the frame's height.
+double FillSize(const document::TEXTZEILE& layout, double frameHeight) {
+    const std::int32_t lines = std::max(layout.Zeilen, 1);
+    const double units = static_cast<double>(layout.Zeilenabstand) * (lines - 1) + lines * 100.0;
+    return units > 0.0 ? frameHeight * 100.0 / units : layout.SchriftGroesse;
+}
+
+void FitWidth(document::LabelDocument& document, std::int32_t index, DrawTarget& printer) {
+    document.fitWidthRequest = true;
+    DrawObject(document, document::ObjectRef{'T', {}, index}, DrawMode::Draw, printer);
+    document.fitWidthRequest = false;
+}
+
+}  // namespace
+
+void AlignToFormatFrame(document::LabelDocument& document, std::int32_t index,
+                        DrawTarget& printer) {
+    document::TextObject& text = document.text(index);
+    const std::int32_t frameNumber = text.strings.RahmenNr;
+    if (frameNumber < 1 || frameNumber > document.objectCount('F')) return;
+    const document::FORMATZEICHEN& frame = document.frame(frameNumber);
+    const double frameWidth = frame.Breite;
+    const double frameHeight = frame.Hoehe;
+    document::TEXTZEILE& layout = text.layout;
+
+    double dx = text.strings.RahmenAbstandX == kNotPlaced ? 0.0 : text.strings.RahmenAbstandX;
+    double dy = text.strings.RahmenAbstandY == kNotPlaced ? 0.0 : text.strings.RahmenAbstandY;
+
+    if (frameHeight < dy + layout.TextHoehe) {
+        dy = frameHeight - layout.TextHoehe;
+        if (dy < 0.0) {
+            layout.TextHoehe = frameHeight;
+            dy = 0.0;
+            layout.SchriftGroesse = FillSize(layout, frameHeight);
+        }
+    }
+
+    bool fitWidth = false;
+    if (dx + layout.TextBreite <= frameWidth) {
+        switch (static_cast<FrameAlignment>(text.strings.RahmenArt)) {
+        case FrameAlignment::Centred: dx = (frameWidth - layout.TextBreite) * 0.5; break;
+        case FrameAlignment::Left: dx = 0.0; break;
+        case FrameAlignment::Right: dx = frameWidth - layout.TextBreite; break;
+        case FrameAlignment::FullWidth:
+            dx = 0.0;
+            layout.TextBreite = frameWidth;
+            fitWidth = true;
+            break;
+        case FrameAlignment::Filled:
+            dx = 0.0;
+            dy = 0.0;
+            layout.TextBreite = frameWidth;
+            layout.TextHoehe = frameHeight;
+            layout.SchriftGroesse = FillSize(layout, frameHeight);
+            fitWidth = true;
+            break;
+        }
+    } else {
+        dx = frameWidth - layout.TextBreite;
+        if (dx < 0.0) {
+            layout.TextBreite = frameWidth;
+            dx = 0.0;
+            fitWidth = true;
+        }
+    }
+
+    text.strings.RahmenAbstandX = dx;
+    text.strings.RahmenAbstandY = dy;
+    layout.XPos = frame.XPos + dx;
+    layout.YPos = frame.YPos + dy;
+    if (fitWidth) FitWidth(document, index, printer);
+}
+
+}  // namespace labrix::render

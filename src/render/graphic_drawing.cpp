@@ -1,0 +1,33 @@
+#include <optional>
+
+#include "render/drawing_positions.h"
+#include "render/kind_drawing.h"
+#include "render/object_rect.h"
+#include "render/picture_image.h"
+#include "render/printout_turn.h"
+
+namespace labrix::render {
+
+// The picture is stretched into the object's frame by the canvas and ANDed with the page, so
+// white parts of it leave what is below unchanged.
+void DrawGraphicObject(const document::LabelDocument& document, std::int32_t index,
+                       DrawTarget& target) {
+    const document::GraphicObject& graphic = document.graphic(index);
+    if (graphic.picture.empty()) return;
+    std::int32_t turn = QuarterTurnsOf(graphic.layout.Drehrichtung);
+    Rect rect = ObjectRect(document, document::ObjectRef{'G', {}, index});
+    if (document.printing) {
+        rect = ShiftedByOrigin(document, rect);
+        if (TurnsPrintout(document)) {
+            Point anchor{rect.left, rect.top};
+            TurnToPrintout(document, anchor, &rect, turn);
+        }
+    } else {
+        rect = ToWindow(document, target.view, rect);
+    }
+    if (rect.width() <= 0 || rect.height() <= 0) return;
+    const std::optional<RasterImage> image = TurnedPictureImage(graphic.picture, turn);
+    if (image) target.canvas.stretchImageAnd(rect, *image);
+}
+
+}  // namespace labrix::render

@@ -1,0 +1,22 @@
+#pragma once
+
+// One drawing routine per object kind behind DrawObject.
+
+#include <cstdint>
+
+#include "document/label_document.h"
+#include "render/object_renderer.h"
+
+namespace labrix::render {
+
+void DrawTextObject(document::LabelDocument& document, std::int32_t index, DrawMode mode,
+                    DrawTarget& target);
+void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index, DrawMode mode,
+                       DrawTarget& target);
+void DrawGraphicObject(const document::LabelDocument& document, std::int32_t index,
+                       DrawTarget& target);
+// Shapes (kind 'O') and format frames (kind 'F').
+void DrawShapeObject(const document::LabelDocument& document, char kind, std::int32_t index,
+                     DrawTarget& target);
+
+}  // namespace labrix::render

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/message_port.h"
+#include "render/canvas/canvas.h"
+#include "variables/evaluation/evaluation_context.h"
+
+namespace labrix::render {
+
+// Measuring with the renderer against the printer's canvas: texts at the document's window
+// resolution with the printer's font metrics, barcodes at the printer's resolution.
+class RendererMeasurer final : public variables::ObjectMeasurer {
+public:
+    RendererMeasurer(Canvas& printer, base::MessagePort& messages)
+        : printer_(printer), messages_(messages) {}
+
+    variables::MeasuredSize measureText(document::LabelDocument& document,
+                                        std::int32_t index) override;
+    // The box and the result are the barcode's unturned width and height.
+    variables::MeasuredSize measureBarcode(document::LabelDocument& document, std::int32_t index,
+                                           double boxWidth, double boxHeight) override;
+
+private:
+    Canvas& printer_;
+    base::MessagePort& messages_;
+};
+
+}  // namespace labrix::render

@@ -1,0 +1,67 @@
+#include "render/picture_image.h"
+
+#include <string_view>
+
+#include "render/bitmap_rotation.h"
+
+namespace labrix::render {
+
+namespace {
+
+ColorRef FromBgr(std::uint32_t bgr) {
+    return rgb(static_cast<std::uint8_t>((bgr >> 16) & 0xFF),
+               static_cast<std::uint8_t>((bgr >> 8) & 0xFF), static_cast<std::uint8_t>(bgr & 0xFF));
+}
+
+// 16 bits per pixel without colour masks: five bits each of red, green and blue.
+ColorRef From555(std::uint32_t value) {
+    const auto channel = [&](unsigned shift) {
+        return static_cast<std::uint8_t>(((value >> shift) & 0x1F) * 255 / 31);
+    };
+    return rgb(channel(10), channel(5), channel(0));
+}
+
+}  // namespace
+
+RasterImage ImageOfBitmap(const DibBitmap& bitmap) {
+    RasterImage image(bitmap.width(), bitmap.height());
+    if (image.empty()) return image;
+    const unsigned depth = bitmap.bitCount();
+    const std::string_view table = bitmap.colourTable();
+    const auto paletteColour = [&](std::uint32_t index) -> ColorRef {
+        const std::size_t at = static_cast<std::size_t>(index) * 4;
+        if (at + 3 > table.size()) return 0;  // an index past a short table: black
+        return rgb(static_cast<std::uint8_t>(table[at + 2]), static_cast<std::uint8_t>(table[at + 1]),
+                   static_cast<std::uint8_t>(table[at]));
+    };
+    for (std::int32_t y = 0; y < bitmap.height(); ++y) {
+        const std::uint8_t* row = bitmap.rowData(y);
+        for (std::int32_t x = 0; x < bitmap.width(); ++x) {
+            const std::uint32_t value = readRowPixel(row, x, depth);
+            image.at(x, y) = depth <= 8    ? paletteColour(value)
+                             : depth == 16 ? From555(value)
+                                           : FromBgr(value);
+        }
+    }
+    return image;
+}
+
+std::optional<RasterImage> TurnedPictureImage(const document::Picture& picture,
+                                              std::int32_t quarterTurns) {
+    if (picture.format != document::Picture::Format::Bmp) return std::nullopt;
+    try {
+        DibBitmap bitmap = DibBitmap::fromBmpFile(picture.bytes);
+        if (bitmap.width() == 0 || bitmap.height() == 0) return std::nullopt;
+        switch (quarterTurns) {
+        case 1: RotateBitmap90DegreesCounterClockwise(bitmap); break;
+        case 2: RotateBitmap180Degrees(bitmap); break;
+        case 3: RotateBitmap90DegreesClockwise(bitmap); break;
+        default: break;
+        }
+        return ImageOfBitmap(bitmap);
+    } catch (const InvalidBitmap&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace labrix::render

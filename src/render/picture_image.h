@@ -1,0 +1,23 @@
+#pragma once
+
+// The pixels of a graphic object's picture, turned as the object is.
+
+#include <cstdint>
+#include <optional>
+
+#include "document/picture.h"
+#include "render/canvas/raster_image.h"
+#include "render/dib_bitmap.h"
+
+namespace labrix::render {
+
+// The colours of a bitmap's pixels, rows from the top.
+RasterImage ImageOfBitmap(const DibBitmap& bitmap);
+
+// The picture turned by quarterTurns counter-clockwise (1 and 3 with the bitmap quarter turns,
+// 2 with the half turn); nothing for a picture without pixels, a damaged bitmap, or a
+// metafile, which has no pixels of its own to turn.
+std::optional<RasterImage> TurnedPictureImage(const document::Picture& picture,
+                                              std::int32_t quarterTurns);
+
+}  // namespace labrix::render

@@ -1,0 +1,43 @@
+#include "render/printout_turn.h"
+
+#include "render/units.h"
+
+namespace labrix::render {
+
+std::int32_t PrintoutQuarterTurns(const document::LabelDocument& document) {
+    const std::int64_t difference =
+        static_cast<std::int64_t>(document.sheetFormat.Ausrichtung) - document.printTurn;
+    return static_cast<std::int32_t>(((difference % 4) + 4) % 4);
+}
+
+void TurnToPrintout(const document::LabelDocument& document, Point& anchor, Rect* rect,
+                    std::int32_t& turn) {
+    const std::int32_t pageWidth =
+        MmToWholePixels(document.sheetFormat.SeitenBreite, document.pixelsPerInch);
+    const std::int32_t pageHeight =
+        MmToWholePixels(document.sheetFormat.SeitenHoehe, document.pixelsPerInch);
+    const Point a = anchor;
+    switch (PrintoutQuarterTurns(document)) {
+    case 1:
+        anchor = {pageHeight - a.y, a.x};
+        if (rect) *rect = {pageHeight - rect->bottom, rect->left, pageHeight - rect->top, rect->right};
+        turn = (turn + 3) % 4;
+        break;
+    case 2:
+        anchor = {pageWidth - a.x, pageHeight - a.y};
+        if (rect)
+            *rect = {pageWidth - rect->right, pageHeight - rect->bottom, pageWidth - rect->left,
+                     pageHeight - rect->top};
+        turn = (turn + 2) % 4;
+        break;
+    case 3:
+        anchor = {a.y, pageWidth - a.x};
+        if (rect) *rect = {rect->top, pageWidth - rect->right, rect->bottom, pageWidth - rect->left};
+        turn = (turn + 1) % 4;
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace labrix::render

@@ -1,0 +1,178 @@
+#include "render/sheet_painter.h"
+
+#include <algorithm>
+
+#include "document/geometry.h"
+#include "format/sheet_layout.h"
+#include "render/drawing_positions.h"
+#include "render/units.h"
+
+namespace labrix::render {
+
+namespace {
+
+constexpr ColorRef kRed = rgb(255, 0, 0);
+constexpr ColorRef kWhite = rgb(255, 255, 255);
+constexpr std::int32_t kMarkerSize = 11;
+
+// Sets the document's resolution for a paint and gives the old one back on every exit.
+class ResolutionSwitch {
+public:
+    ResolutionSwitch(document::LabelDocument& document, std::int32_t pixelsPerInch)
+        : document_(document), saved_(document.pixelsPerInch) {
+        document.pixelsPerInch = pixelsPerInch;
+    }
+    ~ResolutionSwitch() { document_.pixelsPerInch = saved_; }
+    ResolutionSwitch(const ResolutionSwitch&) = delete;
+    ResolutionSwitch& operator=(const ResolutionSwitch&) = delete;
+
+private:
+    document::LabelDocument& document_;
+    std::int32_t saved_;
+};
+
+Point ScreenPoint(const document::LabelDocument& document, const WindowView& view, double x,
+                  double y) {
+    return ToWindow(document, view,
+                    Point{MmToWholePixels(x, document.pixelsPerInch),
+                          MmToWholePixels(y, document.pixelsPerInch)});
+}
+
+void PaintPage(const document::LabelDocument& document, DrawTarget& window) {
+    Canvas& canvas = window.canvas;
+    const format::SheetFormat& sheet = document.sheetFormat;
+    canvas.setBackgroundMode(BackgroundMode::Opaque);
+    canvas.selectPen(Pen{PenStyle::Dot, 1, kRed});
+    canvas.selectBrush(Brush{BrushStyle::ForwardDiagonal, kRed});
+    const Point topLeft = ScreenPoint(document, window.view, 0.0, 0.0);
+    const Point bottomRight =
+        ScreenPoint(document, window.view, sheet.SeitenBreite, sheet.SeitenHoehe);
+    canvas.rectangle({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+    canvas.selectBrush(Brush{BrushStyle::Solid, kWhite});
+    canvas.selectPen(Pen{PenStyle::Solid, 1, 0});
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+}
+
+void PaintLabelOutlines(const document::LabelDocument& document, DrawTarget& window) {
+    const format::SheetFormat& sheet = document.sheetFormat;
+    const std::int32_t rounding = MmToWholePixels(sheet.EtikettRundung, document.pixelsPerInch);
+    for (std::int32_t column = 0; column < sheet.AnzahlEtikettenNeben; ++column) {
+        for (std::int32_t row = 0; row < sheet.AnzahlEtikettenUeber; ++row) {
+            const format::MmPoint origin = format::labelOrigin(sheet, column, row);
+            const Point topLeft = ScreenPoint(document, window.view, origin.x, origin.y);
+            const Point bottomRight =
+                ScreenPoint(document, window.view, origin.x + sheet.EtikettBreite,
+                            origin.y + sheet.EtikettHoehe);
+            window.canvas.roundRect({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y},
+                                    {rounding, rounding});
+        }
+    }
+}
+
+bool IsDuplicated(const document::LabelDocument& document, document::ObjectRef ref) {
+    switch (ref.kind) {
+    case 'T': return document.text(ref.index).layout.Duplizieren != 0;
+    case 'B': return document.barcode(ref.index).layout.Duplizieren != 0;
+    case 'G': return document.graphic(ref.index).layout.Duplizieren != 0;
+    case 'O': return document.shape(ref.index).Duplizieren != 0;
+    case 'F': return document.frame(ref.index).Duplizieren != 0;
+    default: return false;
+    }
+}
+
+// The 11 x 11 marker of a copy: a corner with a short diagonal, its corner at the copy's
+// anchor, so that it lies inside the label however the label is turned.
+RasterImage CopyMarker(std::int32_t ausrichtung) {
+    const bool cornerRight = ausrichtung == 2 || ausrichtung == 3;
+    const bool cornerBottom = ausrichtung == 1 || ausrichtung == 2;
+    RasterImage marker(kMarkerSize, kMarkerSize, kWhite);
+    for (std::int32_t y = 0; y < kMarkerSize; ++y) {
+        for (std::int32_t x = 0; x < kMarkerSize; ++x) {
+            const std::int32_t u = cornerRight ? kMarkerSize - 1 - x : x;
+            const std::int32_t v = cornerBottom ? kMarkerSize - 1 - y : y;
+            if (u == 0 || v == 0 || (u == v && u < 8)) marker.at(x, y) = 0;
+        }
+    }
+    return marker;
+}
+
+Point MarkerCorner(Point anchor, std::int32_t ausrichtung) {
+    switch (ausrichtung) {
+    case 1: return {anchor.x, anchor.y - kMarkerSize};
+    case 2: return {anchor.x - kMarkerSize, anchor.y - kMarkerSize};
+    case 3: return {anchor.x - kMarkerSize, anchor.y};
+    default: return anchor;
+    }
+}
+
+// The copies of a duplicated object on every label after the first, in the sheet's order
+// (down the first column, then the next), each with its marker.
+void PaintCopies(document::LabelDocument& document, document::ObjectRef ref, DrawTarget& window) {
+    const format::SheetFormat& sheet = document.sheetFormat;
+    const std::int32_t ausrichtung = QuarterTurnsOf(sheet.Ausrichtung);
+    const RasterImage marker = CopyMarker(ausrichtung);
+    document::GeometryFields fields = document::geometry(document, ref);
+    const double x = fields.x;
+    const double y = fields.y;
+    struct PositionRestore {
+        document::GeometryFields& fields;
+        double x;
+        double y;
+        ~PositionRestore() {
+            fields.x = x;
+            fields.y = y;
+        }
+    } restore{fields, x, y};
+    const format::MmPoint first = format::labelOrigin(sheet, 0, 0);
+    std::int64_t position = 0;
+    for (std::int32_t column = 0; column < sheet.AnzahlEtikettenNeben; ++column) {
+        for (std::int32_t row = 0; row < sheet.AnzahlEtikettenUeber; ++row) {
+            if (++position == 1) continue;
+            const format::MmPoint origin = format::labelOrigin(sheet, column, row);
+            fields.x = origin.x + (x - first.x);
+            fields.y = origin.y + (y - first.y);
+            DrawObject(document, ref, DrawMode::Draw, window);
+            const Point corner = MarkerCorner(
+                ScreenPoint(document, window.view, fields.x, fields.y), ausrichtung);
+            window.canvas.stretchImageAnd(
+                {corner.x, corner.y, corner.x + kMarkerSize, corner.y + kMarkerSize}, marker);
+        }
+    }
+}
+
+bool IsSelected(const document::LabelDocument& document, document::ObjectRef ref) {
+    return std::find(document.selection.begin(), document.selection.end(), ref) !=
+           document.selection.end();
+}
+
+}  // namespace
+
+std::string TurnButtonCaption(std::int32_t ausrichtung) {
+    switch (ausrichtung) {
+    case 1: return "90\xB0";
+    case 2: return "180\xB0";
+    case 3: return "270\xB0";
+    default: return "0\xB0";
+    }
+}
+
+void PaintSheet(document::LabelDocument& document, DrawTarget& window,
+                const SheetPaintOptions& options) {
+    const ResolutionSwitch resting(document, options.pixelsPerInch > 0
+                                                 ? options.pixelsPerInch
+                                                 : RestingPixelsPerInch(document.zoomPercent));
+    Canvas& canvas = window.canvas;
+    canvas.fillRect({window.view.rulerLeft, window.view.rulerTop, options.clientSize.cx,
+                     options.clientSize.cy},
+                    kWhite);
+    PaintPage(document, window);
+    PaintLabelOutlines(document, window);
+    for (const document::ObjectRef ref : std::vector<document::ObjectRef>(document.order)) {
+        if (!document.contains(ref)) continue;
+        if (options.hideSelectedObjects && IsSelected(document, ref)) continue;
+        DrawObject(document, ref, DrawMode::Draw, window);
+        if (IsDuplicated(document, ref)) PaintCopies(document, ref, window);
+    }
+}
+
+}  // namespace labrix::render

@@ -1,0 +1,30 @@
+#pragma once
+
+// The label window's picture of the sheet: the hatched page, the outline of every label, the
+// objects in drawing order and the copies of duplicated objects on the other labels.
+
+#include <cstdint>
+#include <string>
+
+#include "document/label_document.h"
+#include "render/object_renderer.h"
+
+namespace labrix::render {
+
+// The caption of the window's turn button for the label turn: "0°", "90°", "180°", "270°".
+std::string TurnButtonCaption(std::int32_t ausrichtung);
+
+struct SheetPaintOptions {
+    Size clientSize;  // the window's width less the vertical scroll bar, height likewise
+    // While a drag hides the selection frame, the selected objects are not painted either.
+    bool hideSelectedObjects = false;
+    // The resolution to paint at; 0 is the resting resolution of the document's zoom.
+    std::int32_t pixelsPerInch = 0;
+};
+
+// Paints the sheet on the window's canvas at the resolution of the zoom (or the one asked
+// for), and gives the document back the resolution it had. The selection frame is the designer's to draw.
+void PaintSheet(document::LabelDocument& document, DrawTarget& window,
+                const SheetPaintOptions& options);
+
+}  // namespace labrix::render

@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "render/canvas_state.h"
+#include "render/drawing_positions.h"
+#include "render/kind_drawing.h"
+#include "render/object_font.h"
+#include "render/printout_turn.h"
+#include "render/text_fitting.h"
+#include "render/text_lines.h"
+#include "render/units.h"
+
+namespace labrix::render {
+
+namespace {
+
+// The font of the text before its width and turn are chosen.
+LogFont BaseFont(const document::TextObject& text, std::int32_t pixelsPerInch) {
+    const document::TEXTZEILE& layout = text.layout;
+    LogFont font = LogFontOf(text.strings.Schrift.LogFont);
+    font.weight = layout.ManuellerSchnitt ? layout.ManuellBold : layout.Fett ? 700 : 400;
+    font.height = MmToWholePixels(layout.SchriftGroesse, pixelsPerInch);
+    font.italic = layout.Kursiv != 0;
+    font.underline = layout.Unterstrichen != 0;
+    font.strikeOut = layout.Durchgestrichen != 0;
+    return font;
+}
+
+std::int32_t Percent(std::int32_t value, double percent) {
+    return TruncateToInt32(static_cast<long double>(value) * percent * 0.01);
+}
+
+// The line found widest by the last measuring; a damaged number counts as the first line.
+std::string_view WidestLine(const std::vector<std::string_view>& lines, std::int32_t stored) {
+    return stored >= 0 && static_cast<std::size_t>(stored) < lines.size()
+               ? lines[static_cast<std::size_t>(stored)]
+               : lines.front();
+}
+
+void Measure(document::LabelDocument& document, document::TextObject& text, LogFont font,
+             const std::vector<std::string_view>& lines, Canvas& canvas) {
+    document::TEXTZEILE& layout = text.layout;
+    const bool rasterFont = IsRasterDeviceFont(text.strings.Schrift);
+    font.width = 0;
+    font.escapement = 0;
+    canvas.selectFont(font);
+
+    std::int32_t blockWidth = -1;
+    std::int32_t height = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Size extent = canvas.textExtent(lines[i]);
+        const std::int32_t scaled = Percent(extent.cx, layout.Breite);
+        if (scaled > blockWidth) {
+            blockWidth = scaled;
+            layout.LaengsteZeile = static_cast<std::int32_t>(i);
+        }
+        height += rasterFont ? extent.cy : font.height;
+        if (i + 1 < lines.size())
+            height = TruncateToInt32(height + layout.Zeilenabstand * font.height * 0.01L);
+    }
+
+    if (rasterFont) {
+        // A bitmap font has its own sizes: the block is as wide as the last line can be made
+        // within the block width.
+        const Size last = canvas.textExtent(lines.back());
+        font.height = last.cy;
+        const std::int32_t lastWidth = Percent(last.cx, layout.Breite);
+        const std::int32_t limit = layout.TextBreite == 0.0
+                                       ? lastWidth
+                                       : MmToWholePixels(layout.TextBreite, document.pixelsPerInch);
+        blockWidth = lastWidth;
+        if (lastWidth < limit) {
+            font.width = FittedCharacterWidth(canvas, font, WidestLine(lines, layout.LaengsteZeile),
+                                              limit);
+            canvas.selectFont(font);
+            blockWidth = canvas.textExtent(WidestLine(lines, layout.LaengsteZeile)).cx;
+        }
+    }
+    document.measuredSize = {std::max(blockWidth, 0), height};
+}
+
+}  // namespace
+
+void DrawTextObject(document::LabelDocument& document, std::int32_t index, DrawMode mode,
+                    DrawTarget& target) {
+    document::TextObject& text = document.text(index);
+    if (text.strings.Text.empty()) return;
+    Canvas& canvas = target.canvas;
+    const CanvasStateGuard restore(canvas);
+    const document::TEXTZEILE& layout = text.layout;
+    canvas.setTextColor(static_cast<ColorRef>(layout.Farbe));
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+
+    LogFont font = BaseFont(text, document.pixelsPerInch);
+    const std::vector<std::string_view> lines = TextLines(text.strings.Text);
+    if (mode == DrawMode::Measure) {
+        Measure(document, text, font, lines, canvas);
+        return;
+    }
+
+    std::int32_t turn = QuarterTurnsOf(layout.Drehrichtung);
+    const std::int32_t blockWidth = MmToWholePixels(layout.TextBreite, document.pixelsPerInch);
+    Point at;
+    if (document.printing) {
+        at = {MmToWholePixels(layout.XPos + document.originX, document.pixelsPerInch),
+              MmToWholePixels(layout.YPos + document.originY, document.pixelsPerInch)};
+        if (TurnsPrintout(document)) TurnToPrintout(document, at, nullptr, turn);
+    } else {
+        at = ToWindow(document, target.view,
+                      Point{MmToWholePixels(layout.XPos, document.pixelsPerInch),
+                            MmToWholePixels(layout.YPos, document.pixelsPerInch)});
+    }
+
+    const std::string_view widest = WidestLine(lines, layout.LaengsteZeile);
+    font.width = 0;
+    font.escapement = 0;
+    canvas.selectFont(font);
+    const std::int32_t natural = canvas.textExtent(widest).cx;
+    if (document.fitWidthRequest) {
+        document.fitWidthRequest = false;
+        // An empty widest line has no width to scale; the character width stays.
+        if (natural > 0) text.layout.Breite = static_cast<double>(blockWidth) / natural * 100.0;
+        return;
+    }
+
+    font.width = Percent(font.height, layout.Breite);
+    font.escapement = turn * 900;
+    font.width = FittedCharacterWidth(canvas, font, widest, blockWidth);
+    canvas.selectFont(font);
+
+    const std::int32_t step = font.height + Percent(font.height, layout.Zeilenabstand);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].empty()) canvas.textOut(at, lines[i]);
+        switch (turn) {
+        case 1: at.x += step; break;
+        case 2: at.y -= step; break;
+        case 3: at.x -= step; break;
+        default: at.y += step; break;
+        }
+    }
+}
+
+}  // namespace labrix::render

@@ -1,0 +1,288 @@
+#include "example_labels.h"
+
+#include <string>
+
+#include "base/byte_io.h"
+#include "document/picture_stream.h"
+#include "document/templates.h"
+#include "render/canvas/recording_canvas.h"
+#include "render/frame_alignment.h"
+#include "render/object_measurer.h"
+#include "render/units.h"
+
+namespace labrix::render {
+
+namespace {
+
+using namespace document;
+
+constexpr std::int32_t kDuplicate = 255;
+
+class SilentMessages final : public base::MessagePort {
+public:
+    base::Answer show(base::MessageKind, std::string_view, base::Buttons) override {
+        return base::Answer::Ok;
+    }
+};
+
+format::SheetFormat singleLabel(double width, double height) {
+    format::SheetFormat sheet;
+    sheet.EtikettBreite = sheet.SeitenBreite = width;
+    sheet.EtikettHoehe = sheet.SeitenHoehe = height;
+    sheet.SeitenBreiteMax = sheet.SeitenHoeheMax = 1000.0;
+    sheet.EtikettRundung = 3.0;
+    return sheet;
+}
+
+// A 24 x 16 pixel, 24-bit BMP: a blue arrow pointing right on white, so its turn shows.
+std::string arrowBmp() {
+    constexpr std::int32_t kWidth = 24;
+    constexpr std::int32_t kHeight = 16;
+    constexpr std::uint32_t kRowBytes = kWidth * 3;
+    constexpr std::uint32_t kPixelOffset = 14 + 40;
+    std::string bmp;
+    base::ByteWriter out(bmp);
+    out.put("BM");
+    out.putValue<std::uint32_t>(kPixelOffset + kRowBytes * kHeight);
+    out.putValue<std::uint32_t>(0);
+    out.putValue<std::uint32_t>(kPixelOffset);
+    out.putValue<std::uint32_t>(40);
+    out.putI32(kWidth);
+    out.putI32(kHeight);
+    out.putValue<std::uint16_t>(1);
+    out.putValue<std::uint16_t>(24);
+    out.putValue<std::uint32_t>(0);
+    out.putValue<std::uint32_t>(kRowBytes * kHeight);
+    out.putI32(4724);
+    out.putI32(4724);
+    out.putValue<std::uint32_t>(0);
+    out.putValue<std::uint32_t>(0);
+    for (std::int32_t row = kHeight - 1; row >= 0; --row) {  // bottom row first
+        for (std::int32_t x = 0; x < kWidth; ++x) {
+            const std::int32_t fromMiddle = row < kHeight / 2 ? kHeight / 2 - 1 - row : row - kHeight / 2;
+            const bool shaft = x < 14 && fromMiddle < 3;
+            const bool head = x >= 14 && fromMiddle < kWidth - x;
+            const bool blue = shaft || head;
+            out.putValue<std::uint8_t>(blue ? 0xC0 : 0xFF);
+            out.putValue<std::uint8_t>(blue ? 0x40 : 0xFF);
+            out.putValue<std::uint8_t>(blue ? 0x10 : 0xFF);
+        }
+    }
+    return bmp;
+}
+
+class LabelBuilder {
+public:
+    explicit LabelBuilder(format::SheetFormat sheet) { label_.sheetFormat = sheet; }
+
+    std::int32_t text(double x, double y, std::string content, double size, std::int32_t turn = 0) {
+        TextObject object = firstTextTemplate();
+        object.layout.XPos = x;
+        object.layout.YPos = y;
+        object.layout.SchriftGroesse = size;
+        object.layout.Drehrichtung = turn;
+        std::int32_t lines = 1;
+        for (std::size_t at = content.find("\r\n"); at != std::string::npos;
+             at = content.find("\r\n", at + 2))
+            ++lines;
+        object.layout.Zeilen = lines;
+        object.layout.TextLaenge = static_cast<std::int32_t>(content.size());
+        object.strings.Text = std::move(content);
+        const std::int32_t index = add('T', std::move(object));
+        const variables::MeasuredSize size_ = measurer_.measureText(label_, index);
+        label_.text(index).layout.TextBreite = size_.width;
+        label_.text(index).layout.TextHoehe = size_.height;
+        return index;
+    }
+
+    std::int32_t barcode(double x, double y, std::int32_t type, std::string data, double width,
+                         double height, std::int32_t turn = 0) {
+        BarcodeObject object = firstBarcodeTemplate();
+        object.layout.XPos = x;
+        object.layout.YPos = y;
+        object.layout.BarTyp = type;
+        object.layout.BarBreite = width;
+        object.layout.BarHoehe = height;
+        object.layout.SchriftGroesse = 2.5;
+        object.layout.Klarschrift = 2;
+        object.layout.Drehrichtung = turn;
+        object.layout.DatenLaenge = static_cast<std::int32_t>(data.size());
+        object.strings.BarcodeDaten = std::move(data);
+        return add('B', std::move(object));
+    }
+
+    std::int32_t picture(double x, double y, double width, double height, std::int32_t turn = 0) {
+        GraphicObject object;
+        object.picture = *pictureAtStart(arrowBmp());
+        object.layout.PixelBreite = object.picture.width;
+        object.layout.PixelHoehe = object.picture.height;
+        object.layout.XPos = x;
+        object.layout.YPos = y;
+        object.layout.Breite = width;
+        object.layout.Hoehe = height;
+        object.layout.Drehrichtung = turn;
+        return add('G', std::move(object));
+    }
+
+    std::int32_t shape(std::int32_t type, double x, double y, double width, double height,
+                       std::int32_t turn = 0) {
+        OBJEKTZEICHEN object = newShape(x, y);
+        object.Typ = type;
+        object.Strichstaerke = 0.3;
+        object.Breite = width;
+        object.Hoehe = height;
+        object.Drehrichtung = turn;
+        return add('O', object);
+    }
+
+    std::int32_t frame(double x, double y, double width, double height) {
+        FORMATZEICHEN object = newFormatFrame(x, y);
+        object.Breite = width;
+        object.Hoehe = height;
+        return add('F', object);
+    }
+
+    void alignInFrame(std::int32_t text, std::int32_t frameIndex, std::int32_t rahmenArt) {
+        TEXTZEICHEN& strings = label_.text(text).strings;
+        strings.Ausrichten.Ausrichten = 1;
+        strings.RahmenNr = frameIndex;
+        strings.RahmenArt = rahmenArt;
+        AlignToFormatFrame(label_, text, target_);
+    }
+
+    void duplicateEverything() {
+        for (TextObject& object : label_.texts) object.layout.Duplizieren = kDuplicate;
+        for (BarcodeObject& object : label_.barcodes) object.layout.Duplizieren = kDuplicate;
+        for (GraphicObject& object : label_.graphics) object.layout.Duplizieren = kDuplicate;
+        for (OBJEKTZEICHEN& object : label_.shapes) object.Duplizieren = kDuplicate;
+    }
+
+    LabelDocument& label() { return label_; }
+
+private:
+    std::int32_t add(char kind, LoadedRecords records) {
+        const std::int32_t index = label_.appendLoadedObject(kind, std::move(records));
+        label_.order.push_back(ObjectRef{kind, {}, index});
+        return index;
+    }
+
+    LabelDocument label_;
+    RecordingCanvas printer_{600};
+    SilentMessages messages_;
+    RendererMeasurer measurer_{printer_, messages_};
+    WindowView view_;
+    DrawTarget target_{printer_, view_, messages_};
+};
+
+LabelDocument everyKind() {
+    LabelBuilder b(singleLabel(100.0, 150.0));
+    b.shape(0, 2.0, 2.0, 96.0, 146.0);
+    b.text(5.0, 4.0, "Alle Objektarten", 6.0);
+    const std::int32_t styled = b.text(5.0, 12.0, "Fett kursiv, unterstrichen\r\nGr\xF6\xDF" "e 4 mm \x80 \xC4\xD6\xDC", 4.0);
+    b.label().text(styled).layout.Fett = 1;
+    b.label().text(styled).layout.Kursiv = 1;
+    b.label().text(styled).layout.Unterstrichen = 1;
+    b.label().text(styled).layout.Farbe = 0x800000;
+    b.picture(75.0, 4.0, 18.0, 12.0);
+    b.barcode(5.0, 24.0, 1, "4006381333931", 40.0, 14.0);
+    b.barcode(52.0, 24.0, 2, "96385074", 30.0, 14.0);
+    b.barcode(5.0, 42.0, 3, "036000291452", 40.0, 14.0);
+    b.barcode(52.0, 42.0, 9, "400638133393112", 43.0, 14.0);
+    b.barcode(5.0, 60.0, 6, "LABRIX-39", 55.0, 14.0);
+    b.barcode(62.0, 60.0, 5, "A12345B", 34.0, 14.0);
+    b.barcode(5.0, 78.0, 8, "12345670", 35.0, 14.0);
+    b.barcode(45.0, 78.0, 18, "CODE93", 30.0, 14.0);
+    b.barcode(5.0, 96.0, 21, "Etikett-128", 45.0, 14.0);
+    b.barcode(52.0, 96.0, 17, "(01)04006381333931(10)ABC123", 45.0, 14.0);
+    b.shape(0, 5.0, 116.0, 20.0, 12.0);
+    const std::int32_t filled = b.shape(0, 28.0, 116.0, 20.0, 12.0);
+    b.label().shape(filled).Gefuellt = 1;
+    b.label().shape(filled).Fuellmuster = 3;
+    b.label().shape(filled).InnenFarbe = 0x00A000;
+    const std::int32_t oval = b.shape(2, 51.0, 116.0, 20.0, 12.0);
+    b.label().shape(oval).Gefuellt = 1;
+    b.label().shape(oval).Fuellmuster = 2;
+    b.label().shape(oval).InnenFarbe = 0x0000C0;
+    b.shape(1, 74.0, 121.0, 20.0, 0.0);
+    b.frame(5.0, 132.0, 88.0, 12.0);
+    b.alignInFrame(b.text(0.0, 0.0, "im Formatrahmen zentriert", 4.0), 1, 0);
+    return b.label();
+}
+
+// One quarter of the label per turn: text, barcode, picture and frame laid out unturned around
+// the quarter's middle, then the whole group turned about it.
+LabelDocument everyTurn() {
+    LabelBuilder b(singleLabel(150.0, 150.0));
+    struct Middle {
+        double x, y;
+    };
+    const Middle middles[4] = {{37.5, 37.5}, {112.5, 37.5}, {37.5, 112.5}, {112.5, 112.5}};
+    for (std::int32_t turn = 0; turn < 4; ++turn) {
+        const Middle m = middles[turn];
+        // (u, v): along and across the text, from the middle.
+        const auto at = [&](double u, double v) -> Middle {
+            switch (turn) {
+            case 1: return {m.x + v, m.y - u};
+            case 2: return {m.x - u, m.y - v};
+            case 3: return {m.x - v, m.y + u};
+            default: return {m.x + u, m.y + v};
+            }
+        };
+        Middle p = at(-30.0, -30.0);
+        b.text(p.x, p.y, "Drehung " + std::to_string(turn * 90) + "\xB0", 4.0, turn);
+        p = at(-30.0, -22.0);
+        b.barcode(p.x, p.y, 21, "DREH" + std::to_string(turn), 45.0, 15.0, turn);
+        p = at(-30.0, -3.0);
+        b.picture(p.x, p.y, 20.0, 13.0, turn);
+        p = at(-5.0, -3.0);
+        b.shape(0, p.x, p.y, 24.0, 13.0, turn);
+    }
+    return b.label();
+}
+
+LabelDocument frameAlignment() {
+    LabelBuilder b(singleLabel(100.0, 90.0));
+    const char* names[5] = {"Zentriert", "Links-B\xFCndig", "Rechts-B\xFCndig", "Maximale Breite",
+                            "Ausgef\xFCllt"};
+    for (std::int32_t art = 0; art < 5; ++art) {
+        const std::int32_t frameIndex = b.frame(5.0, 5.0 + art * 16.0, 90.0, 12.0);
+        b.alignInFrame(b.text(0.0, 0.0, names[art], 5.0), frameIndex, art);
+    }
+    return b.label();
+}
+
+LabelDocument multiLabelSheet() {
+    format::SheetFormat sheet;
+    sheet.EtikettBreite = 60.0;
+    sheet.EtikettHoehe = 35.0;
+    sheet.EtikettRundung = 4.0;
+    sheet.AnzahlEtikettenNeben = 3;
+    sheet.AnzahlEtikettenUeber = 4;
+    sheet.EtikettAbstandLinks = 5.0;
+    sheet.EtikettAbstandOben = 5.0;
+    sheet.AbstandSeiteLinks = sheet.AbstandSeiteRechts = 5.0;
+    sheet.AbstandSeiteOben = 5.0;
+    sheet.SeitenBreite = 200.0;
+    sheet.SeitenHoehe = 170.0;
+    sheet.AbstandSeiteUnten = 10.0;
+    sheet.SeitenBreiteMax = sheet.SeitenHoeheMax = 1000.0;
+    LabelBuilder b(sheet);
+    b.shape(0, 6.0, 6.0, 58.0, 33.0);
+    b.picture(8.0, 8.0, 12.0, 8.0);
+    b.text(22.0, 8.0, "Artikel 4711\r\nSchrauben M6", 3.5);
+    b.barcode(8.0, 20.0, 1, "4006381333931", 36.0, 16.0);
+    b.duplicateEverything();
+    b.text(5.0, 163.0, "Bogenfu\xDF: einmal je Bogen", 3.0);
+    return b.label();
+}
+
+}  // namespace
+
+std::vector<ExampleLabel> exampleLabels() {
+    return {{"every-kind.etk", everyKind()},
+            {"every-turn.etk", everyTurn()},
+            {"frame-alignment.etk", frameAlignment()},
+            {"multi-label-sheet.etk", multiLabelSheet()}};
+}
+
+}  // namespace labrix::render
