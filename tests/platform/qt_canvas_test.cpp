@@ -69,6 +69,49 @@ TEST_F(QtCanvasTest, PositiveFontHeightIsTheCellHeightInLogicalUnits) {
     EXPECT_NEAR(canvas.textExtent("Hg").cx, 2 * width, 2);
 }
 
+// GDI's figures: the outline runs along the pixels just inside the right and bottom edges.
+TEST_F(QtCanvasTest, RectangleOutlinesExactlyItsPixelsAndFillsWithTheBrush) {
+    QtCanvas canvas(painter, 120, 120);
+    canvas.selectPen({render::PenStyle::Solid, 1, render::rgb(0, 0, 255)});
+    canvas.selectBrush({render::BrushStyle::Solid, render::rgb(0, 255, 0)});
+    canvas.rectangle({10, 20, 30, 40});
+    EXPECT_EQ(inked(), QRect(10, 20, 20, 20));
+    EXPECT_EQ(image.pixel(10, 20), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(29, 39), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(20, 30), qRgb(0, 255, 0));
+}
+
+TEST_F(QtCanvasTest, HatchesRoundedCornersAndHollowFigures) {
+    QtCanvas canvas(painter, 120, 120);
+    canvas.selectPen({render::PenStyle::Solid, 1, render::rgb(0, 0, 0)});
+    canvas.selectBrush({render::BrushStyle::Clear, 0});
+    canvas.ellipse({0, 0, 40, 40});
+    canvas.selectBrush({render::BrushStyle::Cross, render::rgb(255, 0, 0)});
+    canvas.setBackgroundMode(render::BackgroundMode::Transparent);
+    canvas.roundRect({100, 100, 180, 180}, {40, 40});
+    painter.end();
+    EXPECT_TRUE(isWhite(20, 20)) << "a hollow ellipse";
+    EXPECT_FALSE(isWhite(0, 20));
+    EXPECT_TRUE(isWhite(101, 101)) << "the rounded corner";
+    int red = 0;
+    int white = 0;
+    for (int x = 120; x < 160; ++x) (image.pixel(x, 140) == qRgb(255, 0, 0) ? red : white) += 1;
+    EXPECT_GT(red, 0);
+    EXPECT_GT(white, 0) << "a transparent hatch leaves the gaps";
+}
+
+TEST_F(QtCanvasTest, ImagesAreAndedWithThePage) {
+    QtCanvas canvas(painter, 120, 120);
+    canvas.fillRect({0, 0, 200, 200}, render::rgb(255, 0, 0));
+    render::RasterImage picture(2, 1);
+    picture.at(1, 0) = render::rgb(0, 0, 255);
+    canvas.stretchImageAnd({10, 10, 50, 30}, picture);  // white left half, blue right half
+    painter.end();
+    EXPECT_EQ(image.pixel(20, 20), qRgb(255, 0, 0)) << "white keeps what is below";
+    EXPECT_EQ(image.pixel(40, 20), qRgb(0, 0, 0)) << "red AND blue";
+    EXPECT_EQ(image.pixel(60, 20), qRgb(255, 0, 0));
+}
+
 // The origin is the top-left corner of the text cell, and the escapement turns the text
 // counter-clockwise about it.
 TEST_F(QtCanvasTest, TextStandsInItsCellAndTurnsCounterClockwise) {
