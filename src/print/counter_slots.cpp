@@ -34,7 +34,9 @@ std::int32_t CounterSlots::takeBatch(std::int32_t remaining) {
     return nearest == 0 ? remaining : std::min(nearest, remaining);
 }
 
-std::int32_t CounterSlots::countdown(document::ObjectRef ref) const { return slotOf(ref).countdown; }
+std::int32_t CounterSlots::countdown(document::ObjectRef ref) const {
+    return slotOf(ref).countdown;
+}
 
 void CounterSlots::restartIfRunEnded(document::ObjectRef ref) {
     Slot& slot = slotOf(ref);
@@ -46,8 +48,8 @@ CounterSlots::Slot& CounterSlots::slotOf(document::ObjectRef ref) {
 }
 
 const CounterSlots::Slot& CounterSlots::slotOf(document::ObjectRef ref) const {
-    const auto found =
-        std::find_if(slots_.begin(), slots_.end(), [&](const Slot& slot) { return slot.ref == ref; });
+    const auto found = std::find_if(slots_.begin(), slots_.end(),
+                                    [&](const Slot& slot) { return slot.ref == ref; });
     if (found == slots_.end()) throw std::out_of_range("object is no stepped counter");
     return *found;
 }

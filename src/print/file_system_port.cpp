@@ -22,7 +22,9 @@ std::vector<fs::path> LocalFileSystem::filesIn(const fs::path& directory) {
     return files;
 }
 
-std::optional<std::string> LocalFileSystem::read(const fs::path& path) { return base::readWholeFile(path); }
+std::optional<std::string> LocalFileSystem::read(const fs::path& path) {
+    return base::readWholeFile(path);
+}
 
 void LocalFileSystem::remove(const fs::path& path) { fs::remove(path); }
 

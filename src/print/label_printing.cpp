@@ -50,9 +50,11 @@ void PrintLabels(PrintWindow& window, PrintDialogPort& dialog, bool withDialog,
             ReturnToRest(document);
             return;
         }
-        const std::optional<std::int32_t> typedQuantity = ParseTypedNumber(window.messages, answer->quantity);
+        const std::optional<std::int32_t> typedQuantity =
+            ParseTypedNumber(window.messages, answer->quantity);
         if (!typedQuantity) return;
-        const std::optional<std::int32_t> startLabel = ParseTypedNumber(window.messages, answer->startLabel);
+        const std::optional<std::int32_t> startLabel =
+            ParseTypedNumber(window.messages, answer->startLabel);
         if (!startLabel) return;
         quantity = *typedQuantity;
         start = *startLabel - 1;

@@ -63,7 +63,8 @@ TEST(AutomaticPrinting, TheDataFileIsTheFileOfTheSource) {
     } cases[] = {
         {SourceKind::FileTable, "/daten/", "orders.dbf", fs::path("/daten/orders.dbf")},
         {SourceKind::FileTable, "/daten/", "liste.txt", fs::path("/daten/liste.txt")},
-        {SourceKind::SqliteTable, "/daten/lager.sqlite", "artikel", fs::path("/daten/lager.sqlite")},
+        {SourceKind::SqliteTable, "/daten/lager.sqlite", "artikel",
+         fs::path("/daten/lager.sqlite")},
         {SourceKind::SqliteSql, "/daten/lager.sqlite", "SELECT 1", fs::path("/daten/lager.sqlite")},
         {SourceKind::ExcelTable, "/daten/l.xls", "Tabelle1", fs::path("/daten/l.xls")},
         {SourceKind::AliasTable, "Lager", "artikel", std::nullopt},

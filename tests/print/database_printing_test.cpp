@@ -52,7 +52,8 @@ TEST_P(PrintModes, PrintTheRecordsOneAfterTheOtherOnTheSheet) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintModes,
     ::testing::Values(
-        ModeCase{"EveryRecordOnce", 0, "", "", "", {{{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}}}, {}},
+        ModeCase{"EveryRecordOnce", 0, "", "", "",
+                 {{{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}}}, {}},
         ModeCase{"FixedQuantityFromTheSecondRecord", 1, "3", "2", "2",
                  {{{1, "B"}, {2, "B"}, {3, "B"}, {4, "C"}, {5, "C"}, {6, "C"}}}, {}},
         ModeCase{"FirstRecordNotANumberStartsAtTheFirst", 1, "1", "x", "2",
@@ -121,8 +122,9 @@ TEST(DatabasePrinting, AnEanBarcodeFollowsTheLengthOfItsValue) {
         PrintDatabaseRecords(window, 0, false, 0);
 
         EXPECT_EQ(bench.label.document.barcode(1).layout.BarTyp, c.barTyp) << c.first;
-        EXPECT_EQ(bench.label.document.barcode(1).layout.DatenLaenge,
-                  static_cast<std::int32_t>(bench.label.document.barcode(1).strings.BarcodeDaten.size()));
+        const document::BarcodeObject& printed = bench.label.document.barcode(1);
+        EXPECT_EQ(printed.layout.DatenLaenge,
+                  static_cast<std::int32_t>(printed.strings.BarcodeDaten.size()));
     }
 }
 

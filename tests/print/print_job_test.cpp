@@ -173,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"1", "1", "1", "2", "2", "2", "3"}}},
         CounterCase{"DuplicatedTwoAndThree", true, {2, 3}, 6, {1},
                     {{"1", "1", "2", "2", "3", "3"}, {"1", "1", "1", "2", "2", "2"}}},
-        CounterCase{"SingleImageEveryThird", false, {3}, 7, {3, 3, 1}, {{"1", "1", "1", "2", "2", "2", "3"}}},
+        CounterCase{"SingleImageEveryThird", false, {3}, 7, {3, 3, 1},
+                    {{"1", "1", "1", "2", "2", "2", "3"}}},
         // Each image is one batch; a counter steps only when its own run ends.
         CounterCase{"SingleImageTwoAndThree", false, {2, 3}, 6, {2, 1, 1, 2},
                     {{"1", "1", "2", "2", "3", "3"}, {"1", "1", "1", "2", "2", "2"}}}),
@@ -181,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PrintJob, ARunCutByTheSheetEndGoesOnWithItsValueOnTheNextSheet) {
     PrintBench bench;
-    document::TextObject& counter = bench.addCounter("1", 4, true);
-    (void)counter;
+    bench.addCounter("1", 4, true);
     PrintWindow window = bench.window();
 
     PrintLabelsAt(window, 8, 0, 0);
