@@ -97,6 +97,9 @@ inline constexpr Setting<bool> kObjectsLocked{kProgramOptionsKey, "ObjektStatisc
 // directory, which also replaces an empty value: read it with readGlobalDirectory.
 inline constexpr Setting<std::string_view> kGlobalDirectory{kProgramOptionsKey, "GlobalVerzeichnis",
                                                              ""};
+// Directory the built-in PDF printer writes its files into; empty: "PDF" in the home directory.
+inline constexpr Setting<std::string_view> kPdfPrinterDirectory{kProgramOptionsKey,
+                                                                 "PDFVerzeichnis", ""};
 
 // The database administration program started by the "BDE" command.
 inline constexpr Setting<std::string_view> kDatabaseAdminProgram{

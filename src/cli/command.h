@@ -37,5 +37,6 @@ inline void requireArgumentCount(Arguments arguments, std::size_t count) {
 int runDump(Arguments arguments);
 int runResave(Arguments arguments);
 int runBarcode(Arguments arguments);
+int runPrint(Arguments arguments);
 
 }  // namespace labrix::cli

@@ -20,6 +20,11 @@ constexpr Command kCommands[] = {
      "--type N --data TEXT [--addon TEXT] [--readable none|above|below] [--dpi D] "
      "--out FILE.png|svg|pdf",
      "draw one symbol of kit type N (1 to 25)", labrix::cli::runBarcode},
+    {"print",
+     "FILE.etk [--printer NAME] [--quantity N] [--start S] [--turn T] [--database] "
+     "[--out DIR]",
+     "print a label (or its database), skipping S positions, to a printer or PDFs in DIR",
+     labrix::cli::runPrint},
 };
 
 std::string callOf(const Command& command) {

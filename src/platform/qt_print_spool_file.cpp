@@ -1,0 +1,70 @@
+#include "platform/qt_print_spool_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "print/printer_port.h"
+
+namespace labrix::platform {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const std::filesystem::path& path) {
+    throw print::PrinterError(what + " " + path.string() + ": " + std::strerror(errno));
+}
+
+std::string numberedName(std::string_view stem, unsigned number) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "_%06u.pdf", number);
+    return std::string(stem) + digits;
+}
+
+// Makes the new directory entry itself durable.
+void syncDirectory(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+SpoolFile::SpoolFile(const std::filesystem::path& directory, std::string_view prefix) {
+    std::string pattern = (directory / ("." + std::string(prefix) + ".XXXXXX")).string();
+    descriptor_ = ::mkstemp(pattern.data());
+    if (descriptor_ < 0) fail("cannot create a file in", directory);
+    path_ = pattern;
+}
+
+SpoolFile::~SpoolFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    ::unlink(path_.c_str());
+}
+
+void SpoolFile::complete() {
+    // Readable by the spooler and the user like any document the user saves.
+    const bool synced = ::fchmod(descriptor_, 0644) == 0 && ::fsync(descriptor_) == 0;
+    const bool closed = ::close(descriptor_) == 0;
+    descriptor_ = -1;
+    if (!synced || !closed) fail("cannot write", path_);
+}
+
+PlacedFile placeNewFile(const std::filesystem::path& file, const std::filesystem::path& directory,
+                        std::string_view stem, unsigned firstNumber) {
+    for (unsigned number = firstNumber;; ++number) {
+        const std::filesystem::path target = directory / numberedName(stem, number);
+        if (::link(file.c_str(), target.c_str()) == 0) {
+            syncDirectory(directory);
+            return {target, number};
+        }
+        if (errno != EEXIST) fail("cannot create", target);
+    }
+}
+
+}  // namespace labrix::platform

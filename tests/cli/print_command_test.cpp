@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/settings_catalog.h"
+#include "cli/stream_messages.h"
+#include "cli_process.h"
+#include "datasource/source_kind.h"
+#include "datasource/sqlite_fixture.h"
+#include "document/label_file.h"
+#include "platform/qt_settings_backend.h"
+#include "sample_label.h"
+#include "support/command_output.h"
+#include "support/private_cups.h"
+
+namespace labrix::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sample sheet: 3 x 8 labels of 70 x 37 mm, the first row 0.5 mm from the top.
+constexpr double kLabelWidth = 70.0;
+constexpr double kLabelHeight = 37.0;
+constexpr double kTopMargin = 0.5;
+constexpr double kMillimetresPerPoint = 25.4 / 72.0;
+
+struct Position {
+    int column = 0;
+    int row = 0;
+    friend bool operator==(const Position&, const Position&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Position& position) {
+    return out << "(" << position.column << "," << position.row << ")";
+}
+
+// Where each occurrence of a word stands on the sheet, page after page, in reading order of
+// pdftotext (which our own PDFs keep exact).
+std::vector<Position> positionsOf(const fs::path& pdf, const std::string& word) {
+    const auto html = commandOutput("pdftotext -bbox " + shellQuote(pdf.string()) + " -");
+    std::vector<Position> positions;
+    if (!html) return positions;
+    const std::regex pattern("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>" + word + "<");
+    for (auto it = std::sregex_iterator(html->begin(), html->end(), pattern);
+         it != std::sregex_iterator(); ++it) {
+        const double x = std::stod((*it)[1]) * kMillimetresPerPoint;
+        const double y = std::stod((*it)[2]) * kMillimetresPerPoint;
+        positions.push_back({static_cast<int>(x / kLabelWidth),
+                             static_cast<int>((y - kTopMargin) / kLabelHeight)});
+    }
+    return positions;
+}
+
+// Column-major positions from a 0-based position number on.
+std::vector<Position> positionsFrom(int first, int count) {
+    std::vector<Position> positions;
+    for (int n = first; n < first + count; ++n) positions.push_back({n / 8, n % 8});
+    return positions;
+}
+
+// The barcodes on one label position of a page (1-based), scanned at 300 dpi.
+std::multiset<std::string> barcodesAt(const fs::path& pdf, int page, Position position,
+                                      const fs::path& scratch) {
+    constexpr double kDotsPerMillimetre = 300 / 25.4;
+    const auto pixels = [&](double millimetres) {
+        return std::to_string(std::lround(millimetres * kDotsPerMillimetre));
+    };
+    const fs::path image = scratch / "label";
+    commandOutput("pdftoppm -r 300 -gray -singlefile -f " + std::to_string(page) + " -l " +
+                  std::to_string(page) + " -x " + pixels(position.column * kLabelWidth) +
+                  " -y " + pixels(kTopMargin + position.row * kLabelHeight) + " -W " +
+                  pixels(kLabelWidth) + " -H " + pixels(kLabelHeight) + " " +
+                  shellQuote(pdf.string()) + " " + shellQuote(image.string()));
+    const auto read = commandOutput("zbarimg -q --nodbus --raw " +
+                                    shellQuote(image.string() + ".pgm"));
+    std::multiset<std::string> values;
+    std::istringstream lines(read.value_or(""));
+    for (std::string line; std::getline(lines, line);) values.insert(line);
+    return values;
+}
+
+std::vector<fs::path> pdfFilesIn(const fs::path& directory) {
+    std::vector<fs::path> files;
+    if (!fs::exists(directory)) return files;
+    for (const auto& entry : fs::directory_iterator(directory)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class PrintCommandTest : public ::testing::Test {
+protected:
+    // The commands run read their settings from a directory of this test, where the built-in
+    // PDF printer's directory is settingDirectory.
+    void SetUp() override {
+        ::setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
+        platform::QtSettingsBackend settings(platform::QtSettingsBackend::userSettingsFile());
+        ASSERT_TRUE(settings.write(app::kPdfPrinterDirectory.key, app::kPdfPrinterDirectory.name,
+                                   settingDirectory.string()));
+    }
+
+    // Writes the label as a file; counters and barcodes as in the sample unless changed.
+    fs::path save(document::LabelDocument label, const std::string& name = "Versand.etk") {
+        const fs::path file = dir.path() / name;
+        cli::StreamMessages messages;
+        EXPECT_TRUE(document::saveLabel(label, file, messages));
+        return file;
+    }
+
+    CliResult print(const fs::path& label, std::vector<std::string> options) {
+        options.insert(options.begin(), {"print", label.string()});
+        return runCli(options);
+    }
+
+    TemporaryDirectory dir;
+    fs::path out = dir.path() / "pdf";
+    fs::path settingDirectory = dir.path() / "pdf-setting";
+};
+
+TEST_F(PrintCommandTest, PrintsFromTheStartPositionColumnByColumnWithTheCounterStepping) {
+    const CliResult result =
+        print(save(sampleLabelWithoutDate()), {"--quantity", "5", "--start", "2", "--out", out});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "1 printer document(s) on Labrix PDF\nnext start position: 7\n");
+    const std::vector<fs::path> files = pdfFilesIn(out);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].filename(), "Versand.etk_000001.pdf");
+    EXPECT_EQ(positionsOf(files[0], "Paket"), positionsFrom(2, 5));
+    for (int label = 1; label <= 5; ++label)
+        EXPECT_EQ(positionsOf(files[0], "000" + std::to_string(label)),
+                  positionsFrom(1 + label, 1));
+    const std::multiset<std::string> sample{"4006381333931", "PKT-2024-000123"};
+    EXPECT_EQ(barcodesAt(files[0], 1, {0, 2}, dir.path()), sample);
+    EXPECT_EQ(barcodesAt(files[0], 1, {0, 6}, dir.path()), sample);
+    EXPECT_TRUE(barcodesAt(files[0], 1, {0, 7}, dir.path()).empty());
+}
+
+TEST_F(PrintCommandTest, ThePdfPrinterWritesIntoTheDirectoryOfItsSetting) {
+    const CliResult result = print(save(sampleLabelWithoutDate()), {"--printer", "Labrix PDF"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(pdfFilesIn(settingDirectory).size(), 1u);
+}
+
+TEST_F(PrintCommandTest, AFullSheetEndsItsDocumentAndTheRestGoesOnTheNextSheet) {
+    const CliResult result =
+        print(save(sampleLabelWithoutDate()), {"--quantity", "30", "--out", out});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("next start position: 6"), std::string::npos) << result.out;
+    const std::vector<fs::path> files = pdfFilesIn(out);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(positionsOf(files[0], "Paket"), positionsFrom(0, 24));
+    EXPECT_EQ(positionsOf(files[1], "Paket"), positionsFrom(0, 6));
+    EXPECT_EQ(positionsOf(files[1], "0025"), positionsFrom(0, 1));
+}
+
+TEST_F(PrintCommandTest, ATurnedPrintoutStillCarriesEveryLabel) {
+    const CliResult result = print(save(sampleLabelWithoutDate()),
+                                   {"--quantity", "3", "--turn", "2", "--out", out});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<fs::path> files = pdfFilesIn(out);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(positionsOf(files[0], "Paket").size(), 3u);
+    // Turned by half a turn, the first label lands on the last position of the sheet.
+    EXPECT_EQ(barcodesAt(files[0], 1, {2, 7}, dir.path()),
+              (std::multiset<std::string>{"4006381333931", "PKT-2024-000123"}));
+}
+
+TEST_F(PrintCommandTest, TheDatabasePrintPutsEachRecordsLabelsAfterThePrevious) {
+    const fs::path database = dir.path() / "versand.db";
+    makeSqliteFile(database,
+                   "CREATE TABLE sendungen (NAME TEXT, CODE TEXT);"
+                   "INSERT INTO sendungen VALUES ('Anna', 'A-100'), ('Bernd', 'B-200'),"
+                   " ('Clara', 'C-300');");
+    document::LabelDocument label = sampleLabelWithoutDate();
+    label.databaseLink = {database.string(), "sendungen",
+                          static_cast<std::uint8_t>(datasource::SourceKind::SqliteTable),
+                          "2", 1, false, "1", ""};
+    label.texts[1].layout.Daten = 3;
+    label.texts[1].strings.Datenfeld = "NAME";
+    label.barcodes[1].layout.Daten = 3;
+    label.barcodes[1].strings.Datenfeld = "CODE";
+
+    const CliResult result = print(save(label), {"--database", "--start", "1", "--out", out});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<fs::path> files = pdfFilesIn(out);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(positionsOf(files[0], "Anna"), positionsFrom(1, 2));
+    EXPECT_EQ(positionsOf(files[0], "Bernd"), positionsFrom(3, 2));
+    EXPECT_EQ(positionsOf(files[0], "Clara"), positionsFrom(5, 2));
+    const char* codes[] = {"A-100", "A-100", "B-200", "B-200", "C-300", "C-300"};
+    for (int n = 0; n < 6; ++n)
+        EXPECT_EQ(barcodesAt(files[0], 1, positionsFrom(1 + n, 1)[0], dir.path()),
+                  (std::multiset<std::string>{"4006381333931", codes[n]}));
+}
+
+TEST_F(PrintCommandTest, RefusesWhatItCannotPrintAndPrintsNothing) {
+    const fs::path label = save(sampleLabelWithoutDate());
+    struct Case {
+        std::vector<std::string> options;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--printer", "Nirgendwo", "--out", out}, "no printer is called \"Nirgendwo\""},
+        {{"--quantity", "-1", "--out", out}, "the quantity must be a whole number"},
+        {{"--turn", "4", "--out", out}, "the turn must be a whole number from 0 to 3"},
+        {{"--start", "x", "--out", out}, "the start position must be a whole number"},
+        {{"--copies", "2"}, "usage: labrix-cli print"},
+        {{"--out"}, "usage: labrix-cli print"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = print(label, c.options);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(print(dir.path() / "missing.etk", {"--out", out}).exitCode, 1);
+    EXPECT_TRUE(pdfFilesIn(out).empty());
+}
+
+// Through the private CUPS server of the ctest fixture.
+class PrintCommandCupsTest : public PrintCommandTest {
+protected:
+    void SetUp() override {
+        PrintCommandTest::SetUp();
+        cups = PrivateCups::fromEnvironment();
+        if (!cups) GTEST_SKIP() << "needs the private CUPS server of the ctest fixture";
+    }
+    std::optional<PrivateCups> cups;
+};
+
+TEST_F(PrintCommandCupsTest, DuplicatedLabelsReachTheQueueAsOneJobPerSheet) {
+    const CliResult result = print(save(sampleLabelWithoutDate(), "CupsBogen.etk"),
+                                   {"--printer", PrivateCups::kQueue, "--quantity", "4"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "1 printer document(s) on LabrixPDF\nnext start position: 4\n");
+    const auto output = cups->outputOf("CupsBogen");
+    ASSERT_TRUE(output);
+    EXPECT_EQ(PrivateCups::copiesOf(PrivateCups::jobOf(*output)), 1);
+    const std::multiset<std::string> sample{"4006381333931", "PKT-2024-000123"};
+    EXPECT_EQ(barcodesAt(*output, 1, {0, 0}, dir.path()), sample);
+    EXPECT_EQ(barcodesAt(*output, 1, {0, 3}, dir.path()), sample);
+    EXPECT_TRUE(barcodesAt(*output, 1, {0, 4}, dir.path()).empty());
+}
+
+TEST_F(PrintCommandCupsTest, ALabelWithNothingDuplicatedIsOneJobWithTheQuantityAsCopies) {
+    document::LabelDocument label = sampleLabelWithoutDate();
+    for (auto& text : label.texts) {
+        text.layout.Duplizieren = 0;
+        text.layout.AendernAlle = 0;  // no counter: one sheet with copies
+    }
+    for (auto& barcode : label.barcodes) barcode.layout.Duplizieren = 0;
+    for (auto& graphic : label.graphics) graphic.layout.Duplizieren = 0;
+    for (auto& shape : label.shapes) shape.Duplizieren = 0;
+    const CliResult result = print(save(label, "CupsKopien.etk"),
+                                   {"--printer", PrivateCups::kQueue, "--quantity", "7"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto output = cups->outputOf("CupsKopien");
+    ASSERT_TRUE(output);
+    EXPECT_EQ(PrivateCups::copiesOf(PrivateCups::jobOf(*output)), 7);
+    EXPECT_EQ(barcodesAt(*output, 1, {0, 0}, dir.path()),
+              (std::multiset<std::string>{"4006381333931", "PKT-2024-000123"}));
+}
+
+}  // namespace
+}  // namespace labrix::testing
