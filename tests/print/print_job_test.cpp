@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "print/label_printing.h"
+#include "variables/global_variables.h"
 #include "print_doubles.h"
 
 namespace labrix::print {
@@ -197,6 +198,20 @@ TEST(PrintJob, ARunCutByTheSheetEndGoesOnWithItsValueOnTheNextSheet) {
         second.push_back(drawn.content);
     EXPECT_EQ(second, (std::vector<std::string>{"2", "2"}));
     EXPECT_EQ(bench.label.document.text(1).strings.Text, "3");
+}
+
+TEST(PrintJob, ACounterInAGlobalVariablePrintsAndStoresItsValues) {
+    PrintBench bench;
+    document::TextObject& counter = bench.addCounter("0", 1, true);
+    counter.layout.Global = 1;
+    counter.strings.GlobalName = "Lauf";
+    ASSERT_TRUE(variables::WriteGlobalVariable(bench.globals.path(), "Lauf", "17"));
+    PrintWindow window = bench.window();
+
+    PrintLabelsAt(window, 3, 0, 0);
+
+    EXPECT_EQ(contentsInOrder(bench.printer), (std::vector<std::string>{"17", "18", "19"}));
+    EXPECT_EQ(variables::ReadGlobalVariable(bench.globals.path(), "Lauf"), "20");
 }
 
 TEST(PrintJob, ACounterChangingEveryZeroLabelsIsNeitherPrintedNorChanged) {
