@@ -38,5 +38,7 @@ int runDump(Arguments arguments);
 int runResave(Arguments arguments);
 int runBarcode(Arguments arguments);
 int runPrint(Arguments arguments);
+int runExport(Arguments arguments);
+int runRender(Arguments arguments);
 
 }  // namespace labrix::cli

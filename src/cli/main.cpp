@@ -25,6 +25,10 @@ constexpr Command kCommands[] = {
      "[--out DIR]",
      "print a label (or its database), skipping S positions, to a printer or PDFs in DIR",
      labrix::cli::runPrint},
+    {"export", "FILE.etk OUT.png|bmp|jpg|tif|svg|pdf [--zoom P] [--selection T1,B2]",
+     "export the label or some objects as the designer's export does", labrix::cli::runExport},
+    {"render", "FILE.etk OUT.png [--dpi D]", "paint the whole sheet as the label window does",
+     labrix::cli::runRender},
 };
 
 std::string callOf(const Command& command) {
