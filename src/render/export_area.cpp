@@ -74,6 +74,12 @@ ExportArea SelectionArea(const document::LabelDocument& document) {
     return AreaOf(document, document.selection, false);
 }
 
+ExportArea SelectionArea(const document::LabelDocument& document, const Rect& selectionFrame) {
+    ExportArea exported = SelectionArea(document);
+    exported.area = selectionFrame.normalized();
+    return exported;
+}
+
 Size HundredthsOfMm(Size pixels, std::int32_t pixelsPerInch) {
     return {TruncateToInt32(PixelsToMm(pixels.cx, pixelsPerInch) * 100.0L),
             TruncateToInt32(PixelsToMm(pixels.cy, pixelsPerInch) * 100.0L)};

@@ -89,9 +89,9 @@ public:
         object.layout.TextLaenge = static_cast<std::int32_t>(content.size());
         object.strings.Text = std::move(content);
         const std::int32_t index = add('T', std::move(object));
-        const variables::MeasuredSize size_ = measurer_.measureText(label_, index);
-        label_.text(index).layout.TextBreite = size_.width;
-        label_.text(index).layout.TextHoehe = size_.height;
+        const variables::MeasuredSize measured = measurer_.measureText(label_, index);
+        label_.text(index).layout.TextBreite = measured.width;
+        label_.text(index).layout.TextHoehe = measured.height;
         return index;
     }
 

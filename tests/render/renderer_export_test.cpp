@@ -31,6 +31,7 @@ TEST_F(Export, UnprintedTextsOnlyWhenSelectedAndFramesWidenTheArea) {
     const ExportArea selected = SelectionArea(document);
     ASSERT_EQ(selected.objects.size(), 1u);
     EXPECT_EQ(selected.area, (Rect{47, 236, 189, 260}));
+    EXPECT_EQ(SelectionArea(document, Rect{50, 240, 40, 230}).area, (Rect{40, 230, 50, 240}));
 }
 
 TEST_F(Export, DrawsAtThePrinterResolutionFromTheAreaCornerAndRestoresTheWindow) {
