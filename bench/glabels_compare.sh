@@ -70,7 +70,7 @@ PY
 }
 
 echo "== Labrix: $rows records of a SQLite table to PDF"
-"$build/bench/print_bench" --benchmark_filter="PrintDatabaseToPdf/$rows\$" \
+"$build/bench/print_bench" --benchmark_filter="PrintDatabaseToPdf/$rows/" \
   --benchmark_counters_tabular=true
 
 echo "== gLabels 3 batch: the same rows from CSV"

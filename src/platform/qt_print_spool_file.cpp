@@ -25,14 +25,6 @@ std::string numberedName(std::string_view stem, unsigned number) {
     return std::string(stem) + digits;
 }
 
-// Makes the new directory entry itself durable.
-void syncDirectory(const std::filesystem::path& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 SpoolFile::SpoolFile(const std::filesystem::path& directory, std::string_view prefix) {
@@ -59,10 +51,9 @@ PlacedFile placeNewFile(const std::filesystem::path& file, const std::filesystem
                         std::string_view stem, unsigned firstNumber) {
     for (unsigned number = firstNumber;; ++number) {
         const std::filesystem::path target = directory / numberedName(stem, number);
-        if (::link(file.c_str(), target.c_str()) == 0) {
-            syncDirectory(directory);
-            return {target, number};
-        }
+        // The content is on disk already (complete()), so the new name never shows a partial
+        // file; the name itself is not synced, which would cost a second flush per sheet.
+        if (::link(file.c_str(), target.c_str()) == 0) return {target, number};
         if (errno != EEXIST) fail("cannot create", target);
     }
 }
