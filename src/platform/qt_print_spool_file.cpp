@@ -1,6 +1,5 @@
 #include "platform/qt_print_spool_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
