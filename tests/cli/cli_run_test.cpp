@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CliFailure,
     ::testing::Values(
         FailureCase{"NoCommand", {}, "", "", "usage:"},
-        FailureCase{"UnknownCommand", {"print"}, "", "", "unknown command \"print\""},
+        FailureCase{"UnknownCommand", {"frobnicate"}, "", "", "unknown command \"frobnicate\""},
         FailureCase{"DumpWithoutFile", {"dump"}, "", "", "usage: labrix-cli dump"},
         FailureCase{"ResaveWithoutTarget", {"resave", kSample.string()}, "", "", "usage: labrix-cli resave"},
         FailureCase{"MissingLabel", {"dump", "/nonexistent/label.etk"}, "", "", "cannot read /nonexistent/label.etk"},
