@@ -73,13 +73,6 @@ protected:
         addDbaseDrivers(drivers);
     }
 
-    DatabaseLink write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-        DatabaseLink link;
-        link.databaseName = dir.string() + "/";
-        link.tableOrSql = name;
-        return link;
-    }
 
     std::vector<std::string> column(const DatabaseLink& link, const std::string& field) {
         const auto set = openDataSet(link, drivers);
@@ -112,7 +105,7 @@ TEST_F(DbaseDriverTest, ShowsEachFieldTypeAsText) {
     for (const auto& c : cases)
         records.emplace_back(false, c.stored);
     const auto set =
-        openDataSet(write("typen.dbf", dbfBytes(0x03, 0x57, fields, records)), drivers);
+        openDataSet(fileTable("typen.dbf", dbfBytes(0x03, 0x57, fields, records)), drivers);
     EXPECT_EQ(set->fieldNames(),
               (std::vector<std::string>{"NAME", "MENGE", "FAKTOR", "DATUM", "AKTIV", "BILD"}));
     for (const auto& c : cases) {
@@ -140,7 +133,7 @@ TEST_F(DbaseDriverTest, ConvertsTheCodePageOfTheLanguageDriver) {
     for (const auto& c : cases) {
         std::string stored = c.stored;
         stored.resize(8, ' ');
-        const auto link = write(
+        const auto link = fileTable(
             "cp.dbf", dbfBytes(0x03, c.languageDriver, {{"NAME", 'C', 8}}, {{false, {stored}}}));
         EXPECT_EQ(column(link, "NAME"), std::vector<std::string>{c.expected})
             << int{c.languageDriver};
@@ -153,7 +146,7 @@ TEST_F(DbaseDriverTest, SkipsDeletedRecordsAndReadsOnlyWhatTheFileHolds) {
         dbfBytes(0x03, 0, fields,
                  {{false, {"  1"}}, {true, {"  2"}}, {false, {"  3"}}, {false, {"  4"}}}, 9);
     bytes.resize(bytes.size() - 3);  // the last record is cut short
-    const auto link = write("kurz.DBF", bytes);
+    const auto link = fileTable("kurz.DBF", bytes);
     EXPECT_EQ(column(link, "NR"), (std::vector<std::string>{"1", "3"}));
     const auto set = openDataSet(link, drivers);
     EXPECT_EQ(set->recordCount(), 2);
@@ -166,7 +159,7 @@ TEST_F(DbaseDriverTest, SkipsDeletedRecordsAndReadsOnlyWhatTheFileHolds) {
 
 TEST_F(DbaseDriverTest, ReadsCharacterFieldsLongerThan255) {
     const std::string longText = std::string(299, 'x') + "y";
-    const auto link = write("lang.dbf", dbfBytes(0x03, 0, {{"TEXT", 'C', 300}, {"NR", 'N', 2}},
+    const auto link = fileTable("lang.dbf", dbfBytes(0x03, 0, {{"TEXT", 'C', 300}, {"NR", 'N', 2}},
                                                  {{false, {longText, " 5"}}}));
     EXPECT_EQ(column(link, "TEXT"), std::vector<std::string>{longText});
     EXPECT_EQ(column(link, "NR"), std::vector<std::string>{"5"});
@@ -179,8 +172,8 @@ TEST_F(DbaseDriverTest, ReadsMemosFromDbtAndFptFiles) {
 
     // dBase III: 512-byte blocks, text up to the end mark; block 3 is past the file.
     std::string dbt3 = std::string(512, '\0') + "erste \x8Enderung\x1A\x1A";
-    write("alt.dbt", dbt3);
-    EXPECT_EQ(column(write("alt.dbf", dbfBytes(0x83, 0x02, dbaseFields, refs)), "NOTIZ"),
+    fileTable("alt.dbt", dbt3);
+    EXPECT_EQ(column(fileTable("alt.dbf", dbfBytes(0x83, 0x02, dbaseFields, refs)), "NOTIZ"),
               (std::vector<std::string>{"erste \xC4nderung", "", ""}));
 
     // dBase IV: the block size from the header, blocks with their own length.
@@ -189,21 +182,21 @@ TEST_F(DbaseDriverTest, ReadsMemosFromDbtAndFptFiles) {
             std::string(64 - 13, '\0');
     dbt4 += std::string(64, '\0');
     dbt4 += std::string("\xFF\xFF\x08\x00", 4) + littleEndian(8 + 3, 4) + "\x1Axy";
-    write("NEU.DBT", dbt4);
-    EXPECT_EQ(column(write("NEU.DBF", dbfBytes(0x8B, 0x57, dbaseFields, refs)), "NOTIZ"),
+    fileTable("NEU.DBT", dbt4);
+    EXPECT_EQ(column(fileTable("NEU.DBF", dbfBytes(0x8B, 0x57, dbaseFields, refs)), "NOTIZ"),
               (std::vector<std::string>{"Hallo", "", "\x1Axy"}));
 
     // FoxPro: big-endian block size and lengths, four-byte binary references.
     std::string fpt = std::string(6, '\0') + std::string("\x00\x20", 2) + std::string(24, '\0');
     fpt += std::string("\0\0\0\1\0\0\0\4", 8) + "Fuchs";
-    write("fox.FPT", fpt);
+    fileTable("fox.FPT", fpt);
     const auto fox =
-        write("fox.dbf", dbfBytes(0xF5, 0x03, {{"NOTIZ", 'M', 4}},
+        fileTable("fox.dbf", dbfBytes(0xF5, 0x03, {{"NOTIZ", 'M', 4}},
                                   {{false, {littleEndian(1, 4)}}, {false, {littleEndian(0, 4)}}}));
     EXPECT_EQ(column(fox, "NOTIZ"), (std::vector<std::string>{"Fuch", ""}));
 
     // Without its memo file every memo is empty.
-    EXPECT_EQ(column(write("ohne.dbf", dbfBytes(0x83, 0, dbaseFields, refs)), "NOTIZ"),
+    EXPECT_EQ(column(fileTable("ohne.dbf", dbfBytes(0x83, 0, dbaseFields, refs)), "NOTIZ"),
               (std::vector<std::string>{"", "", ""}));
 }
 
@@ -221,7 +214,7 @@ TEST_F(DbaseDriverTest, RefusesFilesThatAreNoTable) {
                                                           {"feld.dbf", fieldsTooLong},
                                                           {"ende.dbf", noEndMark},
                                                           {"sieben.dbf", dbase7}})
-        EXPECT_THROW(openDataSet(write(name, bytes), drivers), DataSourceError) << name;
+        EXPECT_THROW(openDataSet(fileTable(name, bytes), drivers), DataSourceError) << name;
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "datasource/database_link.h"
 
 namespace labrix::testing {
 
@@ -20,6 +23,15 @@ protected:
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Writes a file table into the directory and returns the link that names it.
+    datasource::DatabaseLink fileTable(const std::string& name, const std::string& bytes) const {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        datasource::DatabaseLink link;
+        link.databaseName = dir.string() + "/";
+        link.tableOrSql = name;
+        return link;
+    }
 
     std::filesystem::path dir;
 };

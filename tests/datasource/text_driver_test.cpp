@@ -32,13 +32,6 @@ protected:
         addTextDrivers(drivers);
     }
 
-    DatabaseLink write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-        DatabaseLink link;
-        link.databaseName = dir.string() + "/";
-        link.tableOrSql = name;
-        return link;
-    }
 
     // Field names, then every record as it reads.
     Table read(const DatabaseLink& link) {
@@ -70,31 +63,31 @@ TEST_F(TextDriverTest, ReadsEachWayOfWritingTheSameTable) {
         {"blank-lines.txt", "Nr;Name\n\n1;M\xFCller\r\n\r\n2;Fu\xDF\n\n\n"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(read(write(c.name, c.bytes)), expected) << c.name;
+        EXPECT_EQ(read(fileTable(c.name, c.bytes)), expected) << c.name;
 }
 
 TEST_F(TextDriverTest, QuotedFieldsHoldSeparatorsQuotesAndLineBreaks) {
     const Table table =
-        read(write("q.csv", "a,b,c\n\"x, y\",\"sagt \"\"hallo\"\"\",\"zwei\r\nZeilen\"\n,,\n"));
+        read(fileTable("q.csv", "a,b,c\n\"x, y\",\"sagt \"\"hallo\"\"\",\"zwei\r\nZeilen\"\n,,\n"));
     EXPECT_EQ(table,
               (Table{{"a", "b", "c"}, {"x, y", "sagt \"hallo\"", "zwei\r\nZeilen"}, {"", "", ""}}));
 }
 
 TEST_F(TextDriverTest, ShortRecordsHaveEmptyFieldsAndLongOnesAreCut) {
-    EXPECT_EQ(read(write("r.txt", "a;b;c\n1\n1;2;3;4\n")),
+    EXPECT_EQ(read(fileTable("r.txt", "a;b;c\n1\n1;2;3;4\n")),
               (Table{{"a", "b", "c"}, {"1", "", ""}, {"1", "2", "3"}}));
 }
 
 TEST_F(TextDriverTest, OneBadByteMakesTheWholeFileCodePage1252) {
     // The first non-ASCII text is valid UTF-8, a later one is not: the file is not UTF-8.
     const std::string body(70000, 'x');
-    const Table table = read(write("mixed.txt", "a;b\n\xC3\xBC;" + body + "\n\xFC;y\n"));
+    const Table table = read(fileTable("mixed.txt", "a;b\n\xC3\xBC;" + body + "\n\xFC;y\n"));
     EXPECT_EQ(table[1][0], "\xC3\xBC");
     EXPECT_EQ(table[2][0], "\xFC");
 }
 
 TEST_F(TextDriverTest, NavigatesAndLocatesInTheFile) {
-    const auto set = openDataSet(write("n.txt", "Nr;Name\n1;a\n2;B\n3;b\n"), drivers);
+    const auto set = openDataSet(fileTable("n.txt", "Nr;Name\n1;a\n2;B\n3;b\n"), drivers);
     set->moveBy(2);
     EXPECT_EQ(set->fieldText("nr"), "3");
     set->moveBy(-1);
@@ -107,11 +100,11 @@ TEST_F(TextDriverTest, NavigatesAndLocatesInTheFile) {
 }
 
 TEST_F(TextDriverTest, AFileWithoutHeaderOrWithoutRecords) {
-    EXPECT_THROW(openDataSet(write("empty.txt", ""), drivers), DataSourceError);
-    const auto set = openDataSet(write("header.txt", "a;b\r\n"), drivers);
+    EXPECT_THROW(openDataSet(fileTable("empty.txt", ""), drivers), DataSourceError);
+    const auto set = openDataSet(fileTable("header.txt", "a;b\r\n"), drivers);
     EXPECT_TRUE(set->eof());
     EXPECT_EQ(set->recordCount(), 0);
-    DatabaseLink missing = write("x.txt", "a");
+    DatabaseLink missing = fileTable("x.txt", "a");
     missing.tableOrSql = "fehlt.txt";
     EXPECT_THROW(openDataSet(missing, drivers), DataSourceError);
 }
