@@ -8,6 +8,7 @@
 #include "barcode/kit.h"
 #include "base/cp1252.h"
 #include "cli/command.h"
+#include "cli/option_arguments.h"
 #include "platform/headless_gui.h"
 #include "platform/qt_canvas.h"
 
@@ -37,15 +38,6 @@ std::map<std::string, std::string> optionsOf(Arguments arguments) {
     return options;
 }
 
-int wholeNumber(const std::string& text, int lowest, int highest, const std::string& what) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < lowest ||
-        value > highest)
-        throw CommandFailure(what + " must be a whole number from " + std::to_string(lowest) +
-                             " to " + std::to_string(highest) + ": \"" + text + "\"");
-    return value;
-}
 
 std::uint32_t readableOption(const std::string& text) {
     if (text == "none") return barcode::kReadableNone;
@@ -60,16 +52,16 @@ std::uint32_t readableOption(const std::string& text) {
 // whole pixels of the resolution. Texts are taken as UTF-8 and encoded as code page 1252.
 int runBarcode(Arguments arguments) {
     const std::map<std::string, std::string> options = optionsOf(arguments);
-    const int type = wholeNumber(options.at("type"), 1, 25, "the type");
+    const int type = wholeNumberArgument(options.at("type"), 1, 25, "the type");
     const int dpi = options.count("dpi")
-                        ? wholeNumber(options.at("dpi"), 1, kHighestDpi, "the resolution")
+                        ? wholeNumberArgument(options.at("dpi"), 1, kHighestDpi, "the resolution")
                         : 300;
     const std::uint32_t readable = options.count("readable")
                                        ? readableOption(options.at("readable"))
                                        : barcode::kReadableBelow;
     const std::string& out = options.at("out");
     if (!platform::imageFileFormatOf(out))
-        throw CommandFailure("the output must be a .png, .svg or .pdf file: " + out);
+        throw CommandFailure("the output must be a .png, .bmp, .jpg, .tif, .svg or .pdf file: " + out);
 
     const std::string data = base::utf8ToCp1252(options.at("data"));
     const std::string addOn =

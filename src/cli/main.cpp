@@ -18,7 +18,7 @@ constexpr Command kCommands[] = {
     {"resave", "IN OUT", "load a label and save it again", labrix::cli::runResave},
     {"barcode",
      "--type N --data TEXT [--addon TEXT] [--readable none|above|below] [--dpi D] "
-     "--out FILE.png|svg|pdf",
+     "--out FILE.png|bmp|jpg|tif|svg|pdf",
      "draw one symbol of kit type N (1 to 25)", labrix::cli::runBarcode},
     {"print",
      "FILE.etk [--printer NAME] [--quantity N] [--start S] [--turn T] [--database] "

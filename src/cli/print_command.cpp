@@ -10,6 +10,7 @@
 #include "app/setting_access.h"
 #include "base/cp1252.h"
 #include "cli/command.h"
+#include "cli/option_arguments.h"
 #include "cli/headless_print_window.h"
 #include "cli/label_loading.h"
 #include "document/label_file_printer.h"
@@ -35,16 +36,6 @@ struct PrintOptions {
     std::optional<std::filesystem::path> out;
 };
 
-std::int32_t wholeNumber(const std::string& text, std::int32_t lowest, std::int32_t highest,
-                         const std::string& what) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < lowest ||
-        value > highest)
-        throw CommandFailure(what + " must be a whole number from " + std::to_string(lowest) +
-                             " to " + std::to_string(highest) + ": \"" + text + "\"");
-    return value;
-}
 
 PrintOptions optionsOf(Arguments arguments) {
     if (arguments.empty() || arguments[0].rfind("--", 0) == 0) throw UsageError();
@@ -61,11 +52,11 @@ PrintOptions optionsOf(Arguments arguments) {
         if (name == "--printer")
             options.printer = value;
         else if (name == "--quantity")
-            options.quantity = wholeNumber(value, 0, 1'000'000'000, "the quantity");
+            options.quantity = wholeNumberArgument(value, 0, 1'000'000'000, "the quantity");
         else if (name == "--start")
-            options.start = wholeNumber(value, 0, 1'000'000, "the start position");
+            options.start = wholeNumberArgument(value, 0, 1'000'000, "the start position");
         else if (name == "--turn")
-            options.turn = wholeNumber(value, 0, 3, "the turn");
+            options.turn = wholeNumberArgument(value, 0, 3, "the turn");
         else if (name == "--out")
             options.out = value;
         else

@@ -52,7 +52,7 @@ TEST(BarcodeCommand, RefusesWhatItCannotDrawAndWritesNothing) {
         {{"--type", "26", "--data", "1", "--out", out}, "from 1 to 25"},
         {{"--type", "1", "--data", "400638133393", "--dpi", "0", "--out", out}, "from 1 to 2400"},
         {{"--type", "1", "--data", "400638133393", "--out", (dir.path() / "bad.gif").string()},
-         ".png, .svg or .pdf"},
+         ".png, .bmp, .jpg, .tif, .svg or .pdf"},
         {{"--type", "1", "--data", "400638133393"}, "usage: labrix-cli barcode"},
         {{"--type", "1", "--data", "400638133393", "--readable", "left", "--out", out},
          "usage: labrix-cli barcode"},
