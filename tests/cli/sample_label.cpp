@@ -7,6 +7,7 @@
 #include "document/picture_stream.h"
 #include "document/templates.h"
 #include "format/fixed_text.h"
+#include "support/picture_streams.h"
 
 namespace labrix::testing {
 
@@ -50,41 +51,15 @@ format::SheetFormat a4ThreeByEight() {
     return sheet;
 }
 
-// A 32 x 32 pixel, 24-bit BMP: a brown parcel with a light tape cross on white.
+// A 32 x 32 pixel, 24-bit BMP at 120 dpi: a brown parcel with a light tape cross on white.
 std::string parcelLogoBmp() {
-    constexpr std::int32_t kSide = 32;
-    constexpr std::uint32_t kRowBytes = kSide * 3;  // already a multiple of 4
-    constexpr std::uint32_t kPixelOffset = 14 + 40;
-    std::string bmp;
-    base::ByteWriter out(bmp);
-    out.put("BM");
-    out.putValue<std::uint32_t>(kPixelOffset + kRowBytes * kSide);
-    out.putValue<std::uint32_t>(0);
-    out.putValue<std::uint32_t>(kPixelOffset);
-    out.putValue<std::uint32_t>(40);
-    out.putI32(kSide);
-    out.putI32(kSide);
-    out.putValue<std::uint16_t>(1);   // planes
-    out.putValue<std::uint16_t>(24);  // bits per pixel
-    out.putValue<std::uint32_t>(0);   // no compression
-    out.putValue<std::uint32_t>(kRowBytes * kSide);
-    out.putI32(4724);  // 120 dpi in pixels per metre
-    out.putI32(4724);
-    out.putValue<std::uint32_t>(0);
-    out.putValue<std::uint32_t>(0);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            const bool parcel = x >= 3 && x < 29 && y >= 5 && y < 27;
-            const bool tape = parcel && ((x >= 14 && x < 18) || (y >= 14 && y < 18));
-            const std::uint8_t blue = tape ? 0xB0 : parcel ? 0x2A : 0xFF;
-            const std::uint8_t green = tape ? 0xD8 : parcel ? 0x5A : 0xFF;
-            const std::uint8_t red = tape ? 0xE8 : parcel ? 0x8B : 0xFF;
-            out.putValue(blue);
-            out.putValue(green);
-            out.putValue(red);
-        }
-    }
-    return bmp;
+    return testing::bitmapStream(32, 32, 4724, [](std::int32_t x, std::int32_t y) {
+        const bool parcel = x >= 3 && x < 29 && y >= 5 && y < 27;
+        const bool tape = parcel && ((x >= 14 && x < 18) || (y >= 14 && y < 18));
+        if (tape) return testing::BgrColour{0xB0, 0xD8, 0xE8};
+        if (parcel) return testing::BgrColour{0x2A, 0x5A, 0x8B};
+        return testing::BgrColour{0xFF, 0xFF, 0xFF};
+    });
 }
 
 TextObject text(double x, double y, std::string content, double height, double width) {

@@ -9,6 +9,7 @@
 #include "render/frame_alignment.h"
 #include "render/object_measurer.h"
 #include "render/units.h"
+#include "support/picture_streams.h"
 
 namespace labrix::render {
 
@@ -38,37 +39,12 @@ format::SheetFormat singleLabel(double width, double height) {
 std::string arrowBmp() {
     constexpr std::int32_t kWidth = 24;
     constexpr std::int32_t kHeight = 16;
-    constexpr std::uint32_t kRowBytes = kWidth * 3;
-    constexpr std::uint32_t kPixelOffset = 14 + 40;
-    std::string bmp;
-    base::ByteWriter out(bmp);
-    out.put("BM");
-    out.putValue<std::uint32_t>(kPixelOffset + kRowBytes * kHeight);
-    out.putValue<std::uint32_t>(0);
-    out.putValue<std::uint32_t>(kPixelOffset);
-    out.putValue<std::uint32_t>(40);
-    out.putI32(kWidth);
-    out.putI32(kHeight);
-    out.putValue<std::uint16_t>(1);
-    out.putValue<std::uint16_t>(24);
-    out.putValue<std::uint32_t>(0);
-    out.putValue<std::uint32_t>(kRowBytes * kHeight);
-    out.putI32(4724);
-    out.putI32(4724);
-    out.putValue<std::uint32_t>(0);
-    out.putValue<std::uint32_t>(0);
-    for (std::int32_t row = kHeight - 1; row >= 0; --row) {  // bottom row first
-        for (std::int32_t x = 0; x < kWidth; ++x) {
-            const std::int32_t fromMiddle = row < kHeight / 2 ? kHeight / 2 - 1 - row : row - kHeight / 2;
-            const bool shaft = x < 14 && fromMiddle < 3;
-            const bool head = x >= 14 && fromMiddle < kWidth - x;
-            const bool blue = shaft || head;
-            out.putValue<std::uint8_t>(blue ? 0xC0 : 0xFF);
-            out.putValue<std::uint8_t>(blue ? 0x40 : 0xFF);
-            out.putValue<std::uint8_t>(blue ? 0x10 : 0xFF);
-        }
-    }
-    return bmp;
+    return testing::bitmapStream(kWidth, kHeight, 4724, [](std::int32_t x, std::int32_t row) {
+        const std::int32_t fromMiddle = row < kHeight / 2 ? kHeight / 2 - 1 - row : row - kHeight / 2;
+        const bool shaft = x < 14 && fromMiddle < 3;
+        const bool head = x >= 14 && fromMiddle < kWidth - x;
+        return shaft || head ? testing::BgrColour{0xC0, 0x40, 0x10} : testing::BgrColour{0xFF, 0xFF, 0xFF};
+    });
 }
 
 class LabelBuilder {

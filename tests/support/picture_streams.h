@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "base/byte_io.h"
@@ -10,10 +12,17 @@ namespace labrix::testing {
 
 // Small, valid picture streams as graphics carry them in label files and clipboard blocks.
 
-// A 24-bit BMP file image; a negative height stores the rows top-down.
-inline std::string bitmapStream(std::int32_t width, std::int32_t height) {
+struct BgrColour {
+    std::uint8_t blue, green, red;
+};
+
+// A 24-bit BMP file image whose pixel (x, y), y counted from the top, is colourAt(x, y); the
+// rows are stored bottom-up as usual, or top-down for a negative height.
+inline std::string bitmapStream(std::int32_t width, std::int32_t height, std::int32_t pixelsPerMetre,
+                                const std::function<BgrColour(std::int32_t, std::int32_t)>& colourAt) {
+    const std::int32_t rows = std::abs(height);
     const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
-    const std::uint32_t pixelBytes = rowBytes * static_cast<std::uint32_t>(std::abs(height));
+    const std::uint32_t pixelBytes = rowBytes * static_cast<std::uint32_t>(rows);
     std::string out;
     base::ByteWriter w(out);
     w.put("BM");
@@ -27,10 +36,29 @@ inline std::string bitmapStream(std::int32_t width, std::int32_t height) {
     w.putValue<std::uint16_t>(24);
     w.putValue<std::uint32_t>(0);
     w.putValue<std::uint32_t>(pixelBytes);
-    w.putI32(2835);
-    w.putI32(2835);
+    w.putI32(pixelsPerMetre);
+    w.putI32(pixelsPerMetre);
     w.putZeros(8);
-    out.append(pixelBytes, '\x5A');
+    for (std::int32_t stored = 0; stored < rows; ++stored) {
+        const std::int32_t y = height < 0 ? stored : rows - 1 - stored;
+        for (std::int32_t x = 0; x < width; ++x) {
+            const BgrColour colour = colourAt(x, y);
+            w.putValue(colour.blue);
+            w.putValue(colour.green);
+            w.putValue(colour.red);
+        }
+        w.putZeros(rowBytes - static_cast<std::uint32_t>(width) * 3);
+    }
+    return out;
+}
+
+// A 24-bit BMP file image of one grey, its row padding included (the stored sample files were
+// made with it); a negative height stores the rows top-down.
+inline std::string bitmapStream(std::int32_t width, std::int32_t height) {
+    std::string out = bitmapStream(width, height, 2835, [](std::int32_t, std::int32_t) {
+        return BgrColour{0x5A, 0x5A, 0x5A};
+    });
+    std::fill(out.begin() + 54, out.end(), '\x5A');
     return out;
 }
 
