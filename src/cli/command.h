@@ -40,5 +40,6 @@ int runBarcode(Arguments arguments);
 int runPrint(Arguments arguments);
 int runExport(Arguments arguments);
 int runRender(Arguments arguments);
+int runWatch(Arguments arguments);
 
 }  // namespace labrix::cli

@@ -14,12 +14,12 @@ namespace {
 
 constexpr std::size_t kVersionOffset = 8;  // after the magic and pixelsPerInch
 
+}  // namespace
+
 std::filesystem::path globalDirectoryFromEnvironment() {
     const char* directory = std::getenv("LABRIX_GLOBAL_DIR");
     return directory != nullptr ? std::filesystem::path(directory) : std::filesystem::path();
 }
-
-}  // namespace
 
 LoadedLabel loadLabelFile(const std::filesystem::path& path) {
     const auto bytes = base::readWholeFile(path);

@@ -29,6 +29,9 @@ constexpr Command kCommands[] = {
      "export the label or some objects as the designer's export does", labrix::cli::runExport},
     {"render", "FILE.etk OUT.png [--dpi D]", "paint the whole sheet as the label window does",
      labrix::cli::runRender},
+    {"watch", "FILE.etk [--printer NAME] [--out DIR]",
+     "print the label's data file whenever it appears, then rename it; until SIGINT or SIGTERM",
+     labrix::cli::runWatch},
 };
 
 std::string callOf(const Command& command) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +30,26 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// The labrix-cli binary running in the background, for a command that runs until stopped. It is
+// killed when it still runs as this goes.
+class BackgroundCli {
+public:
+    explicit BackgroundCli(const std::vector<std::string>& arguments);
+    ~BackgroundCli();
+    BackgroundCli(const BackgroundCli&) = delete;
+    BackgroundCli& operator=(const BackgroundCli&) = delete;
+
+    // Its standard output so far.
+    std::string out() const;
+    // Sends the signal and collects the result once it has ended; an exit code of -1 when it
+    // did not exit by itself within the limit (it is killed then).
+    CliResult stop(int signal, std::chrono::seconds limit = std::chrono::seconds(10));
+
+private:
+    TemporaryDirectory outputs_;
+    pid_t pid_ = -1;
 };
 
 }  // namespace labrix::testing
