@@ -16,15 +16,10 @@
 
 #include "base/cp1252.h"
 #include "base/file_io.h"
-#include "platform/qt_font_mapping.h"
 
 namespace labrix::platform {
 
 namespace {
-
-QString fromCp1252(std::string_view text) {
-    return QString::fromStdString(base::cp1252ToUtf8(text));
-}
 
 QColor qtColor(render::ColorRef color) {
     return QColor(render::redOf(color), render::greenOf(color), render::blueOf(color));
@@ -32,67 +27,34 @@ QColor qtColor(render::ColorRef color) {
 
 QPoint qtPoint(render::Point point) { return QPoint(point.x, point.y); }
 
-// A length along x in device pixels, as the mapping scales it.
-int widthToDevice(const render::Mapping& mapping, int logical) {
-    return std::abs(mapping.toDevice(render::Point{logical, 0}).x -
-                    mapping.toDevice(render::Point{0, 0}).x);
-}
-
 }  // namespace
 
 QtCanvas::QtCanvas(QPainter& painter, int pixelsPerInchX, int pixelsPerInchY)
-    : painter_(painter), dpiX_(pixelsPerInchX), dpiY_(pixelsPerInchY) {
+    : QtDeviceContext(pixelsPerInchX, pixelsPerInchY, painter.device()), painter_(painter) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
-    realizeFont();
-}
-
-void QtCanvas::setMapping(const render::Mapping& mapping) {
-    mapping_ = mapping;
-    realizeFont();
-}
-
-void QtCanvas::selectFont(const render::LogFont& font) {
-    font_ = font;
-    realizeFont();
-}
-
-void QtCanvas::realizeFont() {
-    deviceFont_ = QtFontForLogFont(font_, mapping_.heightToDevice(font_.height),
-                           widthToDevice(mapping_, font_.width));
-}
-
-render::Size QtCanvas::textExtent(std::string_view text) {
-    const QFontMetricsF metrics(deviceFont_, painter_.device());
-    const render::Point device{
-        static_cast<int>(std::lround(metrics.horizontalAdvance(fromCp1252(text)))),
-        static_cast<int>(std::lround(metrics.height()))};
-    const render::Point origin = mapping_.toLogical(render::Point{0, 0});
-    const render::Point corner = mapping_.toLogical(device);
-    return {std::abs(corner.x - origin.x), std::abs(corner.y - origin.y)};
 }
 
 void QtCanvas::textOut(render::Point origin, std::string_view text) {
-    const QFontMetricsF metrics(deviceFont_, painter_.device());
+    const QFontMetricsF metrics(deviceFont(), painter_.device());
     painter_.save();
-    painter_.translate(qtPoint(mapping_.toDevice(origin)));
-    painter_.rotate(-font_.escapement / 10.0);  // counter-clockwise on a y-down device
-    painter_.setFont(deviceFont_);
-    painter_.setPen(qtColor(textColor_));
-    painter_.drawText(QPointF(0, metrics.ascent()), fromCp1252(text));
+    painter_.translate(qtPoint(mapping().toDevice(origin)));
+    painter_.rotate(-font().escapement / 10.0);  // counter-clockwise on a y-down device
+    painter_.setFont(deviceFont());
+    painter_.setPen(qtColor(textColor()));
+    painter_.drawText(QPointF(0, metrics.ascent()), qtText(text));
     painter_.restore();
 }
 
 void QtCanvas::fillRect(const render::Rect& rect, render::ColorRef color) {
-    const render::Rect device = mapping_.toDevice(rect).normalized();
+    const render::Rect device = mapping().toDevice(rect).normalized();
     painter_.fillRect(QRect(device.left, device.top, device.width(), device.height()),
                       qtColor(color));
 }
 
 QPen QtCanvas::devicePen() const {
-    const int width = widthToDevice(mapping_, pen_.width);
-    QPen qtPen(qtColor(pen_.color), width <= 1 ? 0 : width);  // 0: one device pixel
-    qtPen.setStyle(pen_.style == render::PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    QPen qtPen(qtColor(pen().color), devicePenWidth());  // 0: one device pixel
+    qtPen.setStyle(pen().style == render::PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
     qtPen.setJoinStyle(Qt::MiterJoin);
     qtPen.setCapStyle(Qt::SquareCap);
     return qtPen;
@@ -101,14 +63,14 @@ QPen QtCanvas::devicePen() const {
 void QtCanvas::lineTo(render::Point point) {
     painter_.save();
     painter_.setPen(devicePen());
-    painter_.drawLine(qtPoint(mapping_.toDevice(position_)), qtPoint(mapping_.toDevice(point)));
+    painter_.drawLine(qtPoint(mapping().toDevice(position())), qtPoint(mapping().toDevice(point)));
     painter_.restore();
-    position_ = point;
+    moveTo(point);
 }
 
 void QtCanvas::polyline(std::span<const render::Point> points) {
     QPolygon polygon;
-    for (const render::Point point : points) polygon << qtPoint(mapping_.toDevice(point));
+    for (const render::Point point : points) polygon << qtPoint(mapping().toDevice(point));
     painter_.save();
     painter_.setPen(devicePen());
     painter_.drawPolyline(polygon);
@@ -135,13 +97,13 @@ Qt::BrushStyle qtBrushStyle(render::BrushStyle style) {
 
 void QtCanvas::drawFigure(const render::Rect& rect,
                           const std::function<void(const QRectF&)>& draw) {
-    const render::Rect device = mapping_.toDevice(rect).normalized();
+    const render::Rect device = mapping().toDevice(rect).normalized();
     if (device.width() <= 0 || device.height() <= 0) return;
     painter_.save();
-    painter_.setBackgroundMode(background_ == render::BackgroundMode::Opaque ? Qt::OpaqueMode
+    painter_.setBackgroundMode(backgroundMode() == render::BackgroundMode::Opaque ? Qt::OpaqueMode
                                                                             : Qt::TransparentMode);
     painter_.setBackground(Qt::white);
-    painter_.setBrush(QBrush(qtColor(brush_.color), qtBrushStyle(brush_.style)));
+    painter_.setBrush(QBrush(qtColor(brush().color), qtBrushStyle(brush().style)));
     painter_.setPen(devicePen());
     // GDI's figures end one pixel inside their right and bottom edges.
     draw(QRectF(device.left + 0.5, device.top + 0.5, device.width() - 1, device.height() - 1));
@@ -157,15 +119,15 @@ void QtCanvas::ellipse(const render::Rect& rect) {
 }
 
 void QtCanvas::roundRect(const render::Rect& rect, render::Size corner) {
-    const int cornerWidth = widthToDevice(mapping_, corner.cx);
-    const int cornerHeight = std::abs(mapping_.heightToDevice(corner.cy));
+    const int cornerWidth = widthToDevice(corner.cx);
+    const int cornerHeight = std::abs(mapping().heightToDevice(corner.cy));
     drawFigure(rect, [&](const QRectF& figure) {
         painter_.drawRoundedRect(figure, cornerWidth / 2.0, cornerHeight / 2.0);
     });
 }
 
 void QtCanvas::stretchImageAnd(const render::Rect& rect, const render::RasterImage& image) {
-    const render::Rect device = mapping_.toDevice(rect).normalized();
+    const render::Rect device = mapping().toDevice(rect).normalized();
     if (image.empty() || device.width() <= 0 || device.height() <= 0) return;
     const bool raster = painter_.paintEngine() &&
                         painter_.paintEngine()->type() == QPaintEngine::Raster;

@@ -38,6 +38,15 @@ SpoolFile::~SpoolFile() {
     ::unlink(path_.c_str());
 }
 
+void SpoolFile::write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) fail("cannot write", path_);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
 void SpoolFile::complete() {
     // Readable by the spooler and the user like any document the user saves.
     const bool synced = ::fchmod(descriptor_, 0644) == 0 && ::fsync(descriptor_) == 0;

@@ -19,6 +19,8 @@ public:
     int descriptor() const { return descriptor_; }
     const std::filesystem::path& path() const { return path_; }
 
+    // Appends bytes; throws print::PrinterError when the disk refuses them.
+    void write(std::string_view bytes);
     // Flushes the content to disk and closes the file; throws print::PrinterError on failure.
     void complete();
 

@@ -148,7 +148,7 @@ TEST_F(QtPrinterPdfTest, TextStandsWhereItWasDrawnOnAPageOfTheDeviceModeSize) {
     EXPECT_EQ(wordsOf(file), "|Zwei 144 72;");
     const auto info = commandOutput("pdfinfo " + shellQuote(file.string()));
     ASSERT_TRUE(info);
-    EXPECT_NE(info->find("283 x 142 pts"), std::string::npos) << *info;  // whole points
+    EXPECT_NE(info->find("283.465 x 141.732 pts"), std::string::npos) << *info;  // 100 x 50 mm
 }
 
 struct CopiesCase {
