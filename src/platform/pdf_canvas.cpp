@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <numbers>
 #include <vector>
 
@@ -275,8 +277,11 @@ const PdfCanvas::Face& PdfCanvas::faceOf(const QRawFont& font) {
     const QByteArray head = font.fontTable("head");
     std::string key = (font.familyName() + QLatin1Char('|') + font.styleName()).toStdString();
     key.append(head.constData(), static_cast<std::size_t>(head.size()));
-    const auto found = faces_.find(key);
-    if (found != faces_.end()) return found->second;
+    static std::mutex guard;
+    static std::map<std::string, Face> faces;  // by family, style and head table
+    const std::lock_guard lock(guard);
+    const auto found = faces.find(key);
+    if (found != faces.end()) return found->second;
     Face face;
     face.embedded.key = key;
     face.embedded.postScriptName = postScriptNameOf(font);
@@ -285,7 +290,7 @@ const PdfCanvas::Face& PdfCanvas::faceOf(const QRawFont& font) {
         return std::string(table.constData(), static_cast<std::size_t>(table.size()));
     };
     face.trueTypeOutlines = pdf::hasTrueTypeOutlines(face.embedded.tables);
-    return faces_.emplace(std::move(key), std::move(face)).first->second;
+    return faces.emplace(std::move(key), std::move(face)).first->second;
 }
 
 // Glyphs of one font, at the positions Qt's layout gave them, so that the text takes exactly

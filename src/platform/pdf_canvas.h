@@ -2,7 +2,6 @@
 
 #include <QRawFont>
 
-#include <map>
 #include <string>
 
 #include "pdf/page_document.h"
@@ -50,11 +49,11 @@ private:
         pdf::FontFace embedded;
         bool trueTypeOutlines = false;
     };
-    const Face& faceOf(const QRawFont& font);
+    // Kept for the whole program: every document of a job shows the same few faces.
+    static const Face& faceOf(const QRawFont& font);
 
     pdf::PageDocument& document_;
     double pageHeight_;
-    std::map<std::string, Face> faces_;  // by family, style and head table
 };
 
 }  // namespace labrix::platform
