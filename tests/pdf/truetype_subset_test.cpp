@@ -10,45 +10,16 @@
 #include <utility>
 #include <vector>
 
-#include "base/file_io.h"
+#include "font_file_tables.h"
 #include "pdf/truetype_bytes.h"
 #include "pdf/truetype_subset.h"
 
 using namespace labrix::pdf;
+using namespace labrix::testing;
 
 namespace {
 
-constexpr const char* kLiberationSans =
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
-constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr std::size_t kHeadIndexToLocFormat = 50;
-
-using TableMap = std::map<std::string, std::string, std::less<>>;
-
-// The tables of a font file, read from its table directory.
-TableMap splitIntoTables(std::string_view file) {
-    TableMap tables;
-    const std::uint16_t count = bigEndianU16(file, 4);
-    for (std::size_t record = 12; record < 12 + 16 * std::size_t{count}; record += 16) {
-        const std::uint32_t offset = bigEndianU32(file, record + 8);
-        const std::uint32_t length = bigEndianU32(file, record + 12);
-        tables.emplace(file.substr(record, 4), file.substr(offset, length));
-    }
-    return tables;
-}
-
-FontTables tablesOf(const TableMap& tables) {
-    return [&tables](std::string_view tag) {
-        const auto found = tables.find(tag);
-        return found == tables.end() ? std::string() : found->second;
-    };
-}
-
-std::string readFont(const char* path) {
-    auto bytes = labrix::base::readWholeFile(path);
-    if (!bytes) throw std::runtime_error(std::string("font not installed: ") + path);
-    return std::move(*bytes);
-}
 
 std::uint32_t wordSum(std::string_view bytes) {
     std::string padded(bytes);
