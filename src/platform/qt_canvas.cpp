@@ -6,8 +6,6 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPolygon>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 
 #include "base/cp1252.h"
 #include "base/file_io.h"
+#include "platform/pdf_canvas.h"
 
 namespace labrix::platform {
 
@@ -225,14 +224,21 @@ std::optional<QByteArray> encodeSvg(render::Size pixels, int pixelsPerInch, cons
 
 std::optional<QByteArray> encodePdf(render::Size pixels, int pixelsPerInch, const Drawing& draw) {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(pixelsPerInch);
-    const QSizeF millimetres(pixels.cx * 25.4 / pixelsPerInch, pixels.cy * 25.4 / pixelsPerInch);
-    writer.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (!paintOn(writer, pixels, pixelsPerInch, draw)) return std::nullopt;
+    const double pointsPerPixel = 72.0 / pixelsPerInch;
+    pdf::PageDocument document(
+        [&bytes](std::string_view chunk) {
+            bytes.append(chunk.data(), static_cast<qsizetype>(chunk.size()));
+        },
+        pixels.cx * pointsPerPixel, pixels.cy * pointsPerPixel, "", "Labrix");
+    PdfCanvas canvas(document, pixelsPerInch, pixels.cy * pointsPerPixel);
+    canvas.beginPage();
+    canvas.fillRect(render::Rect{0, 0, pixels.cx, pixels.cy}, 0xFFFFFF);
+    draw(canvas);
+    try {
+        document.finish();
+    } catch (const pdf::FontSubsetError&) {
+        return std::nullopt;
+    }
     return bytes;
 }
 
