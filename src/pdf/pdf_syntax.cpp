@@ -2,9 +2,9 @@
 
 #include <zlib.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <stdexcept>
 
 namespace labrix::pdf {
@@ -13,9 +13,10 @@ std::string number(double value) {
     const double rounded = std::round(value * 1000.0) / 1000.0;
     if (rounded == std::trunc(rounded) && std::abs(rounded) < 1e15)
         return std::to_string(static_cast<long long>(rounded));
+    // to_chars ignores the locale: a German one would otherwise write "1,5".
     char text[40];
-    std::snprintf(text, sizeof text, "%.3f", rounded);
-    std::string result(text);
+    const auto end = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 3);
+    std::string result(text, end.ptr);
     while (result.back() == '0') result.pop_back();
     return result;
 }
