@@ -3,6 +3,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -134,6 +137,23 @@ TEST(PdfFile, RefusesBrokenObjectBookkeepingAndPassesSinkFailuresOn) {
     const int object = full.reserve();
     full.writeObject(object, "<<>>");
     EXPECT_THROW(full.finish(object, object), std::runtime_error);
+}
+
+// Printing runs in the user's locale (Qt programs take it from the environment); a German one
+// writes "1,5" through printf.
+TEST(PdfSyntax, NumbersKeepTheirDecimalPointInAGermanLocale) {
+    const TemporaryDirectory locales;
+    ASSERT_TRUE(commandOutput("localedef -i de_DE -f UTF-8 " +
+                              shellQuote((locales.path() / "de_DE.UTF-8").string()) + " 2>&1"));
+    ::setenv("LOCPATH", locales.path().c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    char printed[8];
+    std::snprintf(printed, sizeof printed, "%.1f", 1.5);
+    const std::string number = pdf::number(1.5);
+    std::setlocale(LC_NUMERIC, "C");
+    ::unsetenv("LOCPATH");
+    EXPECT_STREQ(printed, "1,5");  // the locale is in force
+    EXPECT_EQ(number, "1.5");
 }
 
 TEST(PdfSyntax, NumbersAndTextStrings) {
