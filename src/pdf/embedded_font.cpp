@@ -127,7 +127,8 @@ std::string reference(int object) { return std::to_string(object) + " 0 R"; }
 
 }  // namespace
 
-void writeEmbeddedFont(PdfFile& file, int fontObject, const FontFace& face, const GlyphUse& glyphs) {
+void writeEmbeddedFont(PdfFile& file, int fontObject, const FontFace& face,
+                       const GlyphUse& glyphs) {
     std::vector<std::uint16_t> used;
     used.reserve(glyphs.size());
     for (const auto& entry : glyphs) used.push_back(entry.first);

@@ -28,6 +28,7 @@ const FontMetrics& faceMetrics(const FontFace& face);
 // Writes a Type0 font with Identity-H encoding over a CIDFontType2 holding a subset of face
 // with the used glyphs, their widths and a ToUnicode map, as object fontObject.
 // Throws FontSubsetError when the face cannot be embedded.
-void writeEmbeddedFont(PdfFile& file, int fontObject, const FontFace& face, const GlyphUse& glyphs);
+void writeEmbeddedFont(PdfFile& file, int fontObject, const FontFace& face,
+                       const GlyphUse& glyphs);
 
 }  // namespace labrix::pdf

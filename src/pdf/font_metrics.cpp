@@ -30,7 +30,8 @@ FontMetrics readFontMetrics(const FontTables& tables) {
     metrics.ascent = signed16(hhea, 4) * scale;
     metrics.descent = signed16(hhea, 6) * scale;
     metrics.capHeight = metrics.ascent;
-    if (os2.size() >= 90 && bigEndianU16(os2, 0) >= 2) metrics.capHeight = signed16(os2, 88) * scale;
+    if (os2.size() >= 90 && bigEndianU16(os2, 0) >= 2)
+        metrics.capHeight = signed16(os2, 88) * scale;
     if (post.size() >= 8)
         metrics.italicAngle = static_cast<std::int32_t>(bigEndianU32(post, 4)) / 65536.0;
 

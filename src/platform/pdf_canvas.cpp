@@ -314,9 +314,11 @@ void PdfCanvas::drawGlyphRun(const QGlyphRun& run, const QString& text, double b
     pdf::GlyphUse used;
     const QList<quint32> characterGlyphs = font.glyphIndexesForString(text);
     const QList<uint> characters = text.toUcs4();
-    for (qsizetype i = 0; i < characterGlyphs.size() && i < characters.size(); ++i)
-        if (indexes.contains(characterGlyphs[i])) used[static_cast<std::uint16_t>(characterGlyphs[i])] = characters[i];
     for (const quint32 glyph : indexes) used.try_emplace(static_cast<std::uint16_t>(glyph), 0);
+    for (qsizetype i = 0; i < characterGlyphs.size() && i < characters.size(); ++i) {
+        const auto found = used.find(static_cast<std::uint16_t>(characterGlyphs[i]));
+        if (found != used.end()) found->second = characters[i];
+    }
     const std::string name = document_.fontName(face.embedded);
     document_.useGlyphs(name, used);
 
