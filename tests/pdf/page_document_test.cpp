@@ -16,6 +16,7 @@
 #include "pdf/page_document.h"
 #include "pdf/pdf_syntax.h"
 #include "support/command_output.h"
+#include "support/pdf_check.h"
 #include "support/temporary_directory.h"
 
 namespace labrix::testing {
@@ -97,6 +98,7 @@ TEST(PageDocument, WritesPagesWithEmbeddedSubsetFontsAndSharedPicturesThatViewer
     const auto file = directory.path() / "document.pdf";
     ASSERT_TRUE(base::writeFileAtomically(file, bytes));
     const std::string path = shellQuote(file.string());
+    EXPECT_EQ(ghostscriptComplaints(file), "");
     const auto info = commandOutput("pdfinfo " + path + " 2>&1");
     ASSERT_TRUE(info);
     EXPECT_EQ(info->find("Error"), std::string::npos) << *info;

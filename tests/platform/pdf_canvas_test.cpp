@@ -8,6 +8,7 @@
 #include "platform/headless_gui.h"
 #include "platform/qt_canvas.h"
 #include "support/command_output.h"
+#include "support/pdf_check.h"
 #include "support/temporary_directory.h"
 
 namespace labrix::platform {
@@ -91,6 +92,7 @@ protected:
     QImage throughPdf(const std::function<void(render::Canvas&)>& draw) {
         const fs::path pdf = directory.path() / "scene.pdf";
         EXPECT_TRUE(drawToImageFile(pdf, kPage, kResolution, draw));
+        EXPECT_EQ(testing::ghostscriptComplaints(pdf), "");
         const fs::path stem = directory.path() / "scene";
         EXPECT_TRUE(commandOutput("pdftoppm -r " + std::to_string(kResolution) +
                                   " -singlefile -png " + shellQuote(pdf.string()) + " " +
