@@ -48,6 +48,13 @@ void drawScene(render::Canvas& canvas) {
     font.escapement = 900;
     canvas.selectFont(font);
     canvas.textOut({620, 460}, "Turn");
+    render::LogFont marked;
+    marked.height = -40;
+    marked.weight = 700;
+    marked.underline = true;
+    marked.strikeOut = true;
+    canvas.selectFont(marked);
+    canvas.textOut({20, 380}, "Preis");
 
     render::RasterImage checker(8, 8);
     for (int y = 0; y < 8; ++y)
