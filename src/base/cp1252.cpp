@@ -1,7 +1,10 @@
 #include "base/cp1252.h"
 
+#include "base/utf8.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace labrix::base {
 namespace {
@@ -56,25 +59,9 @@ std::string cp1252ToUtf8(std::string_view cp1252) {
 std::string utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                         : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > utf8.size()) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            valid = valid && (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        out += valid ? byteOf(cp) : '?';
-        i += valid ? static_cast<std::size_t>(length) : 1;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::optional<char32_t> code = nextUtf8CodePoint(utf8, at);
+        out += code ? byteOf(*code) : '?';
     }
     return out;
 }

@@ -88,10 +88,9 @@ void ContentStream::textMatrix(double a, double b, double c, double d, double e,
 void ContentStream::showGlyphs(std::span<const std::uint16_t> glyphs,
                                std::span<const double> adjustments) {
     const std::size_t count = glyphs.size();
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     text_ += "[<";
     for (std::size_t i = 0; i < count; ++i) {
-        for (int shift = 12; shift >= 0; shift -= 4) text_ += kDigits[(glyphs[i] >> shift) & 0xF];
+        appendHex16(text_, glyphs[i]);
         const std::string adjustment = number(adjustments[i]);
         if (i + 1 < count && adjustment != "0") {
             text_ += "> ";

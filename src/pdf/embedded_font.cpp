@@ -1,6 +1,5 @@
 #include "pdf/embedded_font.h"
 
-#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -76,16 +75,17 @@ std::string subsetTag(const std::vector<std::uint16_t>& glyphs) {
     return tag;
 }
 
+// A character in UTF-16BE, as ToUnicode maps write it.
 std::string hexUnicode(char32_t code) {
-    char text[16];
+    std::string text = "<";
     if (code >= 0x10000) {
         const char32_t offset = code - 0x10000;
-        std::snprintf(text, sizeof text, "<%04X%04X>", 0xD800 + (offset >> 10),
-                      0xDC00 + (offset & 0x3FF));
+        appendHex16(text, static_cast<std::uint16_t>(0xD800 + (offset >> 10)));
+        appendHex16(text, static_cast<std::uint16_t>(0xDC00 + (offset & 0x3FF)));
     } else {
-        std::snprintf(text, sizeof text, "<%04X>", static_cast<unsigned>(code));
+        appendHex16(text, static_cast<std::uint16_t>(code));
     }
-    return text;
+    return text + '>';
 }
 
 std::string toUnicodeMap(const GlyphUse& glyphs) {
@@ -102,12 +102,11 @@ std::string toUnicodeMap(const GlyphUse& glyphs) {
         entries.clear();
         count = 0;
     };
-    char glyph[8];
     for (const auto& [index, code] : glyphs) {
         if (code == 0) continue;
-        std::snprintf(glyph, sizeof glyph, "<%04X>", index);
-        entries += glyph;
-        entries += ' ' + hexUnicode(code) + '\n';
+        entries += '<';
+        appendHex16(entries, index);
+        entries += "> " + hexUnicode(code) + '\n';
         if (++count == 100) flush();  // at most 100 entries per block
     }
     flush();
@@ -122,8 +121,6 @@ std::string widthArray(const GlyphUse& glyphs, const FontMetrics& metrics) {
     widths += ']';
     return widths;
 }
-
-std::string reference(int object) { return std::to_string(object) + " 0 R"; }
 
 }  // namespace
 

@@ -9,8 +9,6 @@ namespace {
 constexpr int kContentCompression = 1;  // page contents are small; speed matters more
 constexpr int kImageCompression = 6;
 
-std::string reference(int object) { return std::to_string(object) + " 0 R"; }
-
 // The whole picture, so that only equal pixels ever share an object.
 std::string imageKey(const RgbImage& image) {
     return std::to_string(image.width) + "x" + std::to_string(image.height) +

@@ -1,5 +1,7 @@
 #include "pdf/pdf_syntax.h"
 
+#include "base/utf8.h"
+
 #include <zlib.h>
 
 #include <charconv>
@@ -21,37 +23,32 @@ std::string number(double value) {
     return result;
 }
 
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+}  // namespace
+
 std::string hexString(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string result;
     result.reserve(bytes.size() * 2 + 2);
     result += '<';
     for (const char byte : bytes) {
         const auto value = static_cast<unsigned char>(byte);
-        result += kDigits[value >> 4];
-        result += kDigits[value & 0xF];
+        result += kHexDigits[value >> 4];
+        result += kHexDigits[value & 0xF];
     }
     result += '>';
     return result;
 }
 
-namespace {
-
-// The next code point of UTF-8 text; malformed bytes become U+FFFD.
-char32_t nextCodePoint(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || at + static_cast<std::size_t>(extra) > text.size()) return 0xFFFD;
-    char32_t code = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        const auto next = static_cast<unsigned char>(text[at]);
-        if ((next & 0xC0) != 0x80) return 0xFFFD;
-        code = (code << 6) | (next & 0x3F);
-        ++at;
-    }
-    return code > 0x10FFFF ? 0xFFFD : code;
+void appendHex16(std::string& out, std::uint16_t value) {
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHexDigits[(value >> shift) & 0xF];
 }
+
+std::string reference(int object) { return std::to_string(object) + " 0 R"; }
+
+namespace {
 
 void appendUtf16(std::string& out, char32_t unit) {
     out += static_cast<char>(unit >> 8);
@@ -63,7 +60,9 @@ void appendUtf16(std::string& out, char32_t unit) {
 std::string textString(std::string_view utf8) {
     std::string utf16 = "\xFE\xFF";
     for (std::size_t at = 0; at < utf8.size();) {
-        const char32_t code = nextCodePoint(utf8, at);
+        // Malformed bytes and values beyond Unicode show as the replacement character.
+        char32_t code = base::nextUtf8CodePoint(utf8, at).value_or(0xFFFD);
+        if (code > 0x10FFFF) code = 0xFFFD;
         if (code >= 0x10000) {
             appendUtf16(utf16, 0xD800 + ((code - 0x10000) >> 10));
             appendUtf16(utf16, 0xDC00 + ((code - 0x10000) & 0x3FF));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@ std::string number(double value);
 
 // Bytes as a hexadecimal string "<...>".
 std::string hexString(std::string_view bytes);
+
+// Four hexadecimal digits, as two-byte codes are written.
+void appendHex16(std::string& out, std::uint16_t value);
+
+// "<object> 0 R", a reference to an object of the file.
+std::string reference(int object);
 
 // A text string (document title and the like) from UTF-8: UTF-16BE with its byte-order mark,
 // written in hexadecimal.

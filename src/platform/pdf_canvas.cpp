@@ -293,6 +293,14 @@ const PdfCanvas::Face& PdfCanvas::faceOf(const QRawFont& font) {
     return faces.emplace(std::move(key), std::move(face)).first->second;
 }
 
+const PdfCanvas::Face& PdfCanvas::usedFaceOf(const QRawFont& font) {
+    for (const auto& [used, face] : usedFaces_)
+        if (used == font) return *face;
+    const Face& face = faceOf(font);
+    usedFaces_.emplace_back(font, &face);
+    return face;
+}
+
 // Glyphs of one font, at the positions Qt's layout gave them, so that the text takes exactly
 // the room it was measured to take. Fonts without TrueType outlines are drawn as outlines.
 void PdfCanvas::drawGlyphRun(const QGlyphRun& run, const QString& text, double baselineShift,
@@ -301,7 +309,7 @@ void PdfCanvas::drawGlyphRun(const QGlyphRun& run, const QString& text, double b
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     if (indexes.isEmpty()) return;
-    const Face& face = faceOf(font);
+    const Face& face = usedFaceOf(font);
     if (!face.trueTypeOutlines) {
         for (qsizetype i = 0; i < indexes.size(); ++i)
             glyphPath(out(), font.pathForGlyph(indexes[i]), positions[i].x(),

@@ -2,6 +2,9 @@
 
 #include <QRawFont>
 
+#include <utility>
+#include <vector>
+
 #include <string>
 
 #include "pdf/page_document.h"
@@ -51,9 +54,12 @@ private:
     };
     // Kept for the whole program: every document of a job shows the same few faces.
     static const Face& faceOf(const QRawFont& font);
+    // faceOf without reading the head table again for a font this canvas has drawn with.
+    const Face& usedFaceOf(const QRawFont& font);
 
     pdf::PageDocument& document_;
     double pageHeight_;
+    std::vector<std::pair<QRawFont, const Face*>> usedFaces_;
 };
 
 }  // namespace labrix::platform

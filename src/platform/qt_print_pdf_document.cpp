@@ -8,7 +8,10 @@ namespace labrix::platform {
 
 namespace {
 
-double pointsOf(qreal millimetres) { return millimetres * 72.0 / 25.4; }
+// Exact to the millimetre's fraction: QPageSize's own point sizes are rounded to whole points.
+QSizeF pointsOf(const QPageSize& pageSize) {
+    return pageSize.size(QPageSize::Millimeter) * (72.0 / 25.4);
+}
 
 }  // namespace
 
@@ -16,10 +19,9 @@ PdfPrintDocument::PdfPrintDocument(SpoolFile& file, const QPageSize& pageSize, i
                                    const QString& title)
     : file_(file),
       document_([&file](std::string_view bytes) { file.write(bytes); },
-                pointsOf(pageSize.size(QPageSize::Millimeter).width()),
-                pointsOf(pageSize.size(QPageSize::Millimeter).height()), title.toStdString(),
+                pointsOf(pageSize).width(), pointsOf(pageSize).height(), title.toStdString(),
                 "Labrix"),
-      canvas_(document_, pixelsPerInch, pointsOf(pageSize.size(QPageSize::Millimeter).height())) {
+      canvas_(document_, pixelsPerInch, pointsOf(pageSize).height()) {
     canvas_.beginPage();
 }
 
