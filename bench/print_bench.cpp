@@ -126,8 +126,9 @@ void PrintDatabaseToPdf(benchmark::State& state) {
         format::takeChosenPrinter(label.sheetFormat, pdf.device, pdf.driver, pdf.port);
         cli::HeadlessPrintWindow window(label, printers, "artikel", {});
         print::PrintDatabaseRecords(window.databaseWindow(), 0, false, 0);
-        if (printers.discardedDocuments() > 0) state.SkipWithError("a sheet was discarded");
-        files = printers.deliveredDocuments();
+        if (window.tally().outcome() != print::PrintOutcome::AllPrinted)
+            state.SkipWithError("not every label was printed");
+        files = window.tally().documentsDelivered();
     }
     state.counters["labels_per_s"] =
         benchmark::Counter(static_cast<double>(records) * static_cast<double>(state.iterations()),

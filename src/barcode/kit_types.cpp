@@ -78,6 +78,38 @@ bool takesCaptionItself(KitType type) {
 
 }  // namespace
 
+std::string_view kitTypeName(KitType type) {
+    static constexpr std::string_view kNames[] = {
+        "EAN-13",
+        "EAN-8",
+        "UPC-A",
+        "Code 39 with check character",
+        "Codabar",
+        "Code 39",
+        "2 of 5 (industrial)",
+        "Interleaved 2 of 5",
+        "UPC-E",
+        "EAN-13 with 2-digit add-on",
+        "EAN-13 with 5-digit add-on",
+        "EAN-8 with 2-digit add-on",
+        "EAN-8 with 5-digit add-on",
+        "UPC-A with 2-digit add-on",
+        "UPC-A with 5-digit add-on",
+        "UPC-E with 2-digit add-on",
+        "UPC-E with 5-digit add-on",
+        "UCC/EAN-128, start code A",
+        "UCC/EAN-128, start code B",
+        "UCC/EAN-128, start code C",
+        "Code 93",
+        "POSTNET",
+        "Code 128, start code A",
+        "Code 128, start code B",
+        "Code 128, start code C",
+    };
+    const int index = static_cast<int>(type) - 1;
+    return isKitType(static_cast<int>(type)) ? kNames[index] : std::string_view();
+}
+
 bool isKitType(int type) {
     return type >= static_cast<int>(KitType::Ean13) &&
            type <= static_cast<int>(KitType::Code128StartC);

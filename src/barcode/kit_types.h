@@ -38,6 +38,9 @@ enum class KitType : int {
 
 bool isKitType(int type);
 
+// The symbology a kit type draws, in words ("EAN-13 with 2-digit add-on").
+std::string_view kitTypeName(KitType type);
+
 // The symbol of a kit type for its data and add-on, with the caption as human-readable text
 // when one is given; nothing when the data does not fit the symbology.
 std::optional<Symbol> encodeKitType(KitType type, std::string_view data, std::string_view addOn,

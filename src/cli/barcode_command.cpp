@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "barcode/kit.h"
+#include "barcode/kit_types.h"
 #include "base/cp1252.h"
 #include "cli/command.h"
 #include "cli/option_arguments.h"
@@ -46,11 +48,22 @@ std::uint32_t readableOption(const std::string& text) {
     throw UsageError();
 }
 
+void listKitTypes() {
+    for (int type = 1; barcode::isKitType(type); ++type) {
+        const std::string_view name = barcode::kitTypeName(static_cast<barcode::KitType>(type));
+        std::printf("%2d  %.*s\n", type, static_cast<int>(name.size()), name.data());
+    }
+}
+
 }  // namespace
 
 // Draws one symbol of a kit type into a PNG, SVG or PDF file, with 0.33 mm modules rounded to
 // whole pixels of the resolution. Texts are taken as UTF-8 and encoded as code page 1252.
 int runBarcode(Arguments arguments) {
+    if (arguments.size() == 1 && arguments[0] == "--list") {
+        listKitTypes();
+        return 0;
+    }
     const std::map<std::string, std::string> options = optionsOf(arguments);
     const int type = wholeNumberArgument(options.at("type"), 1, 25, "the type");
     const int dpi = options.count("dpi")

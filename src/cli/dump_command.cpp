@@ -22,7 +22,7 @@ bool isPreset(const std::filesystem::path& path) {
 // 936 bytes as they are, the older 656- and 776-byte layouts converted, any other size refused.
 std::string presetJson(const std::filesystem::path& path) {
     const auto bytes = base::readWholeFile(path);
-    if (!bytes) throw CommandFailure("cannot read " + path.string());
+    if (!bytes) throw CommandFailure(base::readFailure(path));
     const auto sheetFormat = format::sheetFormatFromStoredBlock(*bytes);
     if (!sheetFormat) {
         StreamMessages().show(base::MessageKind::Error, "Falsches Datenformat!", base::Buttons::Ok);

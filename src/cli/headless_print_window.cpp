@@ -30,7 +30,8 @@ HeadlessPrintWindow::HeadlessPrintWindow(document::LabelDocument& document,
           measuringPainter_, printer.pixelsPerInchX(), printer.pixelsPerInchX())),
       measurer_(std::make_unique<render::RendererMeasurer>(*measuringCanvas_, messages_)),
       window_{document, printer, drawing_, *this, messages_,
-              variables::EvaluationContext{*measurer_, *this, std::move(globalDirectory)}},
+              variables::EvaluationContext{*measurer_, *this, std::move(globalDirectory)},
+              tally_},
       drivers_(datasource::standardDrivers()) {}
 
 print::DatabaseWindow& HeadlessPrintWindow::databaseWindow() {

@@ -31,6 +31,8 @@ public:
                         std::string caption, std::filesystem::path globalDirectory);
 
     print::PrintWindow& printWindow() { return window_; }
+    // What the prints of this window asked for and printed; the caller clears it between runs.
+    print::PrintTally& tally() { return tally_; }
     // The window with the label's data source opened as the designer opens it on load.
     print::DatabaseWindow& databaseWindow();
 
@@ -55,6 +57,7 @@ private:
     QPainter measuringPainter_;
     std::unique_ptr<platform::QtCanvas> measuringCanvas_;
     std::unique_ptr<render::RendererMeasurer> measurer_;
+    print::PrintTally tally_;
     print::PrintWindow window_;
     datasource::DriverRegistry drivers_;
     std::unique_ptr<datasource::LinkedSource> source_;

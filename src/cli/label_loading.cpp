@@ -23,7 +23,7 @@ std::filesystem::path globalDirectoryFromEnvironment() {
 
 LoadedLabel loadLabelFile(const std::filesystem::path& path) {
     const auto bytes = base::readWholeFile(path);
-    if (!bytes) throw CommandFailure("cannot read " + path.string());
+    if (!bytes) throw CommandFailure(base::readFailure(path));
 
     StreamMessages messages;
     const base::SystemClock clock;

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/help_text.h"
 
 namespace {
 
@@ -18,40 +20,50 @@ constexpr Command kCommands[] = {
     {"resave", "IN OUT", "load a label and save it again", labrix::cli::runResave},
     {"barcode",
      "--type N --data TEXT [--addon TEXT] [--readable none|above|below] [--dpi D] "
-     "--out FILE.png|bmp|jpg|tif|svg|pdf",
-     "draw one symbol of kit type N (1 to 25)", labrix::cli::runBarcode},
+     "--out FILE.png|bmp|jpg|tif|svg|pdf | --list",
+     "draw one symbol of kit type N (1 to 25); --list names the symbology of each type",
+     labrix::cli::runBarcode},
     {"print",
      "FILE.etk [--printer NAME] [--quantity N] [--start S] [--turn T] [--database] "
      "[--out DIR]",
-     "print a label (or its database), skipping S positions, to a printer or PDFs in DIR",
+     "print a label (or its database), skipping S positions of the first sheet, to a printer "
+     "or as PDFs into DIR",
      labrix::cli::runPrint},
     {"export", "FILE.etk OUT.png|bmp|jpg|tif|svg|pdf [--zoom P] [--selection T1,B2]",
      "export the label or some objects as the designer's export does", labrix::cli::runExport},
     {"render", "FILE.etk OUT.png [--dpi D]", "paint the whole sheet as the label window does",
      labrix::cli::runRender},
     {"watch", "FILE.etk [--printer NAME] [--out DIR]",
-     "print the label's data file whenever it appears, then rename it; until SIGINT or SIGTERM",
+     "print the label's data file whenever it appears and has stopped changing, then rename it "
+     "(one that did not print is kept as NAME.failed); until SIGINT or SIGTERM",
      labrix::cli::runWatch},
 };
 
-std::string callOf(const Command& command) {
-    return "labrix-cli " + std::string(command.name) + " " + std::string(command.arguments);
-}
-
-void printUsage(std::FILE* stream) {
-    std::size_t width = 0;
-    for (const Command& command : kCommands) width = std::max(width, callOf(command).size());
-    std::fputs("usage:\n", stream);
-    for (const Command& command : kCommands) {
-        std::string line = callOf(command);
-        line.resize(width + 2, ' ');
-        std::fprintf(stream, "  %s%.*s\n", line.c_str(), static_cast<int>(command.description.size()),
-                     command.description.data());
-    }
-}
-
 void printError(const std::string& message) {
     std::fprintf(stderr, "labrix-cli: %s\n", message.c_str());
+}
+
+const Command* commandNamed(std::string_view name) {
+    const auto* found = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                     [&](const Command& c) { return c.name == name; });
+    return found == std::end(kCommands) ? nullptr : found;
+}
+
+bool asksForHelp(const std::string& word) { return word == "--help" || word == "-h"; }
+
+// "help" alone gives the overview, "help COMMAND" the command's own text.
+int showHelp(const std::vector<std::string>& words) {
+    if (words.size() < 2) {
+        std::fputs(labrix::cli::overviewOf(kCommands).c_str(), stdout);
+        return 0;
+    }
+    const Command* command = commandNamed(words[1]);
+    if (command == nullptr) {
+        printError("unknown command \"" + words[1] + "\"");
+        return 1;
+    }
+    std::fputs(labrix::cli::helpOf(*command).c_str(), stdout);
+    return 0;
 }
 
 }  // namespace
@@ -59,24 +71,23 @@ void printError(const std::string& message) {
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {
-        printUsage(stderr);
+        std::fputs(labrix::cli::overviewOf(kCommands).c_str(), stderr);
         return 1;
     }
-    if (words[0] == "--help" || words[0] == "-h") {
-        printUsage(stdout);
+    if (asksForHelp(words[0]) || words[0] == "help") return showHelp(words);
+    const Command* command = commandNamed(words[0]);
+    if (command == nullptr) {
+        printError("unknown command \"" + words[0] + "\" (labrix-cli help lists them)");
+        return 1;
+    }
+    if (words.size() == 2 && asksForHelp(words[1])) {
+        std::fputs(labrix::cli::helpOf(*command).c_str(), stdout);
         return 0;
-    }
-    const auto* command = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                       [&](const Command& c) { return c.name == words[0]; });
-    if (command == std::end(kCommands)) {
-        printError("unknown command \"" + words[0] + "\"");
-        printUsage(stderr);
-        return 1;
     }
     try {
         return command->run(labrix::cli::Arguments(words).subspan(1));
     } catch (const labrix::cli::UsageError&) {
-        std::fprintf(stderr, "usage: %s\n", callOf(*command).c_str());
+        std::fprintf(stderr, "%s\n", labrix::cli::usageOf(*command).c_str());
     } catch (const std::exception& error) {
         printError(error.what());
     }

@@ -5,9 +5,13 @@
 
 #include "cli/command.h"
 #include "cli/option_arguments.h"
+#include "cli/print_report.h"
 #include "cli/print_setup.h"
+#include "cli/progress_line.h"
+#include "format/sheet_layout.h"
 #include "print/database_printing.h"
 #include "print/label_printing.h"
+#include "print/sheet_placement.h"
 
 namespace labrix::cli {
 
@@ -46,30 +50,43 @@ PrintOptions optionsOf(Arguments arguments) {
     return options;
 }
 
+// A start position behind the last label of a sheet would leave the first sheet blank.
+void requireStartOnTheSheet(const document::LabelDocument& document, std::int32_t start) {
+    if (!print::AnyDuplicated(document)) return;  // one label image: there are no positions
+    const std::int64_t positions = format::labelCount(document.sheetFormat);
+    if (start >= positions)
+        throw CommandFailure("the start position must be from 0 to " +
+                             std::to_string(positions - 1) + ": a sheet holds " +
+                             std::to_string(positions) + " labels");
+}
+
 }  // namespace
 
 // Prints a label as the automation server's print call does (or its database), headless, and
-// says where it went. Fails when a printer document had to be discarded.
+// says where it went. The exit code tells whether every label reached the printer.
 int runPrint(Arguments arguments) {
     const PrintOptions options = optionsOf(arguments);
     PrintSetup setup(options.label, options.where);
+    requireStartOnTheSheet(setup.document(), options.start);
     std::int32_t next = 0;
-    if (options.database) {
-        setup.document().printTurn = options.turn;
-        print::PrintDatabaseRecords(setup.window().databaseWindow(), options.start, false,
-                                    options.quantity.value_or(0));
-    } else {
-        next = print::PrintLabelsAt(setup.window().printWindow(), options.quantity.value_or(1),
-                                    options.start, options.turn);
+    {
+        const ProgressLine progress(setup.window().tally(),
+                                    options.database ? 0 : options.quantity.value_or(1));
+        if (options.database) {
+            setup.document().printTurn = options.turn;
+            print::PrintDatabaseRecords(setup.window().databaseWindow(), options.start, false,
+                                        options.quantity.value_or(0));
+        } else {
+            next = print::PrintLabelsAt(setup.window().printWindow(),
+                                        options.quantity.value_or(1), options.start, options.turn);
+        }
     }
-    const unsigned discarded = setup.printers().discardedDocuments();
-    if (discarded > 0)
-        throw CommandFailure("printing failed; " + std::to_string(discarded) +
-                             " printer document(s) discarded on " + setup.printerName());
-    std::printf("%u printer document(s) on %s\n", setup.printers().deliveredDocuments(),
+    const print::PrintTally& tally = setup.window().tally();
+    std::printf("%u printer document(s) on %s\n", tally.documentsDelivered(),
                 setup.printerName().c_str());
-    if (!options.database) std::printf("next start position: %d\n", next);
-    return 0;
+    if (!options.database && !tally.failed()) std::printf("next start position: %d\n", next);
+    std::fflush(stdout);
+    return reportPrintRun(tally, options.label.string(), setup.printerName());
 }
 
 }  // namespace labrix::cli

@@ -11,8 +11,10 @@ int runResave(Arguments arguments) {
     requireArgumentCount(arguments, 2);
     LoadedLabel label = loadLabelFile(arguments[0]);
     StreamMessages messages;
-    if (!document::saveLabel(label.document, arguments[1], messages)) {
-        throw CommandFailure("cannot save " + arguments[1]);
+    std::error_code why;
+    if (!document::saveLabel(label.document, arguments[1], messages, &why)) {
+        throw CommandFailure("cannot save " + document::labelFileTarget(arguments[1]).string() +
+                             ": " + why.message());
     }
     return 0;
 }

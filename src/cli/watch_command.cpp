@@ -9,8 +9,10 @@
 #include <string>
 #include <thread>
 
+#include "base/cp1252.h"
 #include "cli/command.h"
 #include "cli/option_arguments.h"
+#include "cli/print_report.h"
 #include "cli/print_setup.h"
 #include "print/automatic_printing.h"
 #include "print/file_system_port.h"
@@ -75,28 +77,37 @@ std::filesystem::path watchedFileOf(const document::LabelDocument& document,
     return *file;
 }
 
-// One timer tick, and a line for each printer document it delivered or discarded.
+// One timer tick, and a line for each data file it printed or set aside.
 void tick(PrintSetup& setup, print::FileSystemPort& files, print::PendingRename& rename,
-          const std::filesystem::path& watched) {
-    const unsigned delivered = setup.printers().deliveredDocuments();
-    const unsigned discarded = setup.printers().discardedDocuments();
-    print::TimerTimer(setup.window().databaseWindow(), files, rename);
-    const unsigned newlyDelivered = setup.printers().deliveredDocuments() - delivered;
-    const unsigned newlyDiscarded = setup.printers().discardedDocuments() - discarded;
-    if (newlyDelivered > 0)
-        std::printf("printed %s: %u printer document(s) on %s\n", watched.c_str(),
-                    newlyDelivered, setup.printerName().c_str());
-    if (newlyDiscarded > 0)
-        std::fprintf(stderr, "printing %s failed: %u printer document(s) discarded on %s\n",
-                     watched.c_str(), newlyDiscarded, setup.printerName().c_str());
+          print::DataFileWatch& watch) {
+    using Result = print::AutomaticPrint::Result;
+    const print::AutomaticPrint done =
+        print::AutomaticPrintTick(setup.window().databaseWindow(), files, rename, watch);
+    const std::string printer = setup.printerName();
+    if (done.result == Result::Printed)
+        std::printf("printed %s: %u printer document(s) on %s\n", done.dataFile.c_str(),
+                    done.tally.documentsDelivered(), printer.c_str());
     std::fflush(stdout);
+    if (done.result == Result::Printed) reportPrintRun(done.tally, done.dataFile, printer);
+    if (done.result != Result::SetAside) return;
+    std::fprintf(stderr, "labrix-cli: %s not printed: %s; %lld of %lld label(s) printed on %s\n",
+                 done.dataFile.c_str(), base::cp1252ToUtf8(done.reason).c_str(),
+                 static_cast<long long>(done.tally.labelsPrinted()),
+                 static_cast<long long>(done.tally.labelsAsked()), printer.c_str());
+    reportWarnings(done.tally);
+    if (done.setAsideAs.empty())
+        std::fprintf(stderr, "labrix-cli: %s stays and is not printed again until it changes\n",
+                     done.dataFile.c_str());
+    else
+        std::fprintf(stderr, "labrix-cli: kept as %s\n", done.setAsideAs.c_str());
 }
 
 }  // namespace
 
 // Automatic printing without a display: the label window's timer, once a second, until SIGINT
 // or SIGTERM. Whenever the label's data file is there, its records are printed and the file is
-// renamed (orders.csv to orders.cs~).
+// renamed (orders.csv to orders.cs~); a file that did not print completely is kept beside it
+// (orders.csv.failed) with a line saying why.
 int runWatch(Arguments arguments) {
     const OptionArguments split = splitOptions(arguments, {"printer", "out"});
     if (split.words.size() != 1) throw UsageError();
@@ -108,12 +119,13 @@ int runWatch(Arguments arguments) {
     const std::filesystem::path watched = watchedFileOf(setup.document(), label);
     print::LocalFileSystem files;
     print::PendingRename rename;
+    print::DataFileWatch watch;
 
     const StopSignals stopSignals;
     std::printf("watching %s, printing on %s\n", watched.c_str(), setup.printerName().c_str());
     std::fflush(stdout);
     do {
-        tick(setup, files, rename, watched);
+        tick(setup, files, rename, watch);
     } while (waitUntil(std::chrono::steady_clock::now() + kTickInterval));
     return 0;
 }

@@ -160,4 +160,8 @@ bool CursorDataSet::locate(std::string_view field, std::string_view value) {
     return false;
 }
 
+std::vector<std::string> CursorDataSet::warnings() const {
+    return rows_ ? rows_->warnings() : std::vector<std::string>();
+}
+
 }  // namespace labrix::datasource

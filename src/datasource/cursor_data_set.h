@@ -36,6 +36,7 @@ public:
 
     bool sortBy(std::string_view field) override;
     bool locate(std::string_view field, std::string_view value) override;
+    std::vector<std::string> warnings() const override;
 
 private:
     void moveForward(std::int64_t count);

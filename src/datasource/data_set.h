@@ -65,6 +65,11 @@ public:
     // Makes the first record whose field equals value byte for byte current (no partial match,
     // no case folding). False when there is none; the current record stays then.
     virtual bool locate(std::string_view field, std::string_view value) = 0;
+
+    // What reading the source has found doubtful so far, each once, in UTF-8 (a quote that is
+    // never closed, a file shorter than its header says): the records are read as well as they
+    // can be, and whoever prints them should tell the user.
+    virtual std::vector<std::string> warnings() const { return {}; }
 };
 
 }  // namespace labrix::datasource

@@ -30,6 +30,10 @@ DbaseRows::DbaseRows(const std::filesystem::path& file) : path_(file) {
     const std::uint64_t held =
         size > header_.headerLength ? (size - header_.headerLength) / header_.recordLength : 0;
     storedRecords_ = std::min<std::uint64_t>(header_.recordCount, held);
+    if (held < header_.recordCount)
+        warnings_.push_back(path_.string() + " holds " + std::to_string(held) +
+                            " records, its header says " +
+                            std::to_string(header_.recordCount));
     memo_ = std::make_unique<DbaseMemo>(path_, header_);
     for (const auto& field : header_.fields)
         names_.push_back(toCp1252(field.name, codePage_));

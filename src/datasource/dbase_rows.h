@@ -26,6 +26,7 @@ public:
     std::string text(std::size_t column) override;
     std::int64_t rowCount() override;
     void close() override;
+    std::vector<std::string> warnings() const override { return warnings_; }
 
 private:
     // Reads the next stored record, deleted or not; false at the end of the records.
@@ -40,6 +41,7 @@ private:
     std::vector<std::string> names_;
     std::uint64_t next_ = 0;
     std::string record_;
+    std::vector<std::string> warnings_;
 };
 
 }  // namespace labrix::datasource

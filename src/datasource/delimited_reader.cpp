@@ -13,11 +13,14 @@ bool DelimitedReader::read(std::vector<std::string>& fields) {
         if (in_.sgetc() == kEnd) return false;
         fields.assign(1, std::string());
         bool quoted = false;
+        std::int64_t quoteLine = 0;
         bool fieldStart = true;
         bool lineEmpty = true;
-        for (int c = in_.sbumpc(); c != kEnd; c = in_.sbumpc()) {
+        int c = in_.sbumpc();
+        for (; c != kEnd; c = in_.sbumpc()) {
             const char ch = static_cast<char>(c);
             if (quoted) {
+                if (ch == '\n' || (ch == '\r' && in_.sgetc() != '\n')) ++line_;
                 if (ch != '"') {
                     fields.back() += ch;
                 } else if (in_.sgetc() == '"') {
@@ -28,9 +31,9 @@ bool DelimitedReader::read(std::vector<std::string>& fields) {
                 }
                 continue;
             }
-            if (ch == '\n') break;
-            if (ch == '\r') {
-                if (in_.sgetc() == '\n') in_.sbumpc();
+            if (ch == '\n' || ch == '\r') {
+                if (ch == '\r' && in_.sgetc() == '\n') in_.sbumpc();
+                ++line_;
                 break;
             }
             lineEmpty = false;
@@ -39,12 +42,14 @@ bool DelimitedReader::read(std::vector<std::string>& fields) {
                 fieldStart = true;
             } else if (ch == '"' && fieldStart) {
                 quoted = true;
+                quoteLine = line_;
                 fieldStart = false;
             } else {
                 fields.back() += ch;
                 fieldStart = false;
             }
         }
+        if (c == kEnd && quoted && !unclosedQuoteLine_) unclosedQuoteLine_ = quoteLine;
         if (!lineEmpty) return true;
     }
 }

@@ -39,6 +39,9 @@ public:
     // Orders the rows by the column, ascending, and rewinds. False when the source keeps its
     // stored order; the default.
     virtual bool orderBy(std::size_t /*column*/) { return false; }
+
+    // As DataSet::warnings.
+    virtual std::vector<std::string> warnings() const { return {}; }
 };
 
 }  // namespace labrix::datasource

@@ -24,16 +24,33 @@ TextRows::TextRows(const std::filesystem::path& file) : path_(file) {
     openForReading(file_, path_);
     format_ = detectTextFormat(file_);
     seekTo(file_, format_.start);
-    if (!DelimitedReader(file_, format_.separator).read(names_))
-        throw DataSourceError("the text file has no header line");
+    DelimitedReader header(file_, format_.separator);
+    if (!header.read(names_)) throw DataSourceError("the text file has no header line");
+    noteUnclosedQuote(header);
     for (auto& name : names_)
         name = toCp1252(name);
     dataStart_ = file_.pubseekoff(0, std::ios::cur, std::ios::in);
+    dataLine_ = nextLine_ = header.line();
 }
 
-void TextRows::rewind() { seekTo(file_, dataStart_); }
+void TextRows::rewind() {
+    seekTo(file_, dataStart_);
+    nextLine_ = dataLine_;
+}
 
-bool TextRows::advance() { return DelimitedReader(file_, format_.separator).read(fields_); }
+bool TextRows::advance() {
+    DelimitedReader reader(file_, format_.separator, nextLine_);
+    const bool read = reader.read(fields_);
+    nextLine_ = reader.line();
+    noteUnclosedQuote(reader);
+    return read;
+}
+
+void TextRows::noteUnclosedQuote(const DelimitedReader& reader) {
+    if (!reader.unclosedQuoteLine() || !warnings_.empty()) return;
+    warnings_.push_back(path_.string() + " line " + std::to_string(*reader.unclosedQuoteLine()) +
+                        ": a quoted field is never closed; the rest of the file is its value");
+}
 
 std::string TextRows::text(std::size_t column) {
     return column < fields_.size() ? toCp1252(fields_[column]) : std::string();
@@ -43,11 +60,12 @@ std::int64_t TextRows::rowCount() {
     std::filebuf counter;
     openForReading(counter, path_);
     seekTo(counter, dataStart_);
-    DelimitedReader reader(counter, format_.separator);
+    DelimitedReader reader(counter, format_.separator, dataLine_);
     std::vector<std::string> fields;
     std::int64_t rows = 0;
     while (reader.read(fields))
         ++rows;
+    noteUnclosedQuote(reader);
     return rows;
 }
 

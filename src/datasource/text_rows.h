@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "datasource/delimited_reader.h"
 #include "datasource/row_source.h"
 #include "datasource/text_format.h"
 
@@ -23,16 +24,22 @@ public:
     std::string text(std::size_t column) override;
     std::int64_t rowCount() override;
     void close() override { file_.close(); }
+    std::vector<std::string> warnings() const override { return warnings_; }
 
 private:
     std::string toCp1252(const std::string& stored) const;
+    // Notes a quote the file ended in, once.
+    void noteUnclosedQuote(const DelimitedReader& reader);
 
     std::filesystem::path path_;
     std::filebuf file_;
     TextFormat format_;
     std::streamoff dataStart_ = 0;
+    std::int64_t dataLine_ = 1;  // the line number at dataStart_
+    std::int64_t nextLine_ = 1;
     std::vector<std::string> names_;
     std::vector<std::string> fields_;
+    std::vector<std::string> warnings_;
 };
 
 }  // namespace labrix::datasource

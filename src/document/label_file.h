@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "base/clock.h"
 #include "base/message_port.h"
@@ -33,8 +34,10 @@ std::string labelFileBytes(const LabelDocument& document);
 
 // Saves the document under labelFileTarget(path). The whole file is written beside the target
 // and renamed over it, so when anything fails the old file stays as it was and the error
-// "Speichern nicht möglich!" is shown. On success the document's fileName becomes the target.
-bool saveLabel(LabelDocument& document, const std::filesystem::path& path, base::MessagePort& messages);
+// "Speichern nicht möglich!" is shown (and why, when given, tells the system's reason). On
+// success the document's fileName becomes the target.
+bool saveLabel(LabelDocument& document, const std::filesystem::path& path, base::MessagePort& messages,
+               std::error_code* why = nullptr);
 
 // Reads the label file at path into a new, empty document and sets its fileName. A missing
 // file gives false without a message; everything else as loadLabelBytes.

@@ -32,6 +32,9 @@ constexpr std::string_view kLoadFailed = "Laden nicht m\xF6glich!";
 
 constexpr std::int32_t kFirstVersionWithViewPosition = 2;
 constexpr std::int32_t kScreenPixelsPerInchAtFullZoom = 120;
+// The stored resolution is the window's at rest, of a zoom from 30 to 400 %.
+constexpr std::int32_t kLeastRestingPixelsPerInch = 36;
+constexpr std::int32_t kMostRestingPixelsPerInch = 480;
 constexpr char kObjectKinds[] = {'T', 'B', 'G', 'O', 'F'};
 
 std::int32_t clampedToInt32(std::int64_t value) {
@@ -92,6 +95,10 @@ void readLabel(LabelDocument& document, base::ByteReader& in, const LabelLoadCon
     clearObjects(document);
     document.pixelsPerInch = in.readI32();
     if (document.pixelsPerInch <= 0) throw InvalidRecord("resolution of 0 or below");
+    // A resolution beyond any zoom would make the window and its exports unusable; the label
+    // itself does not depend on it.
+    document.pixelsPerInch = std::clamp(document.pixelsPerInch, kLeastRestingPixelsPerInch,
+                                        kMostRestingPixelsPerInch);
     const std::int32_t version = in.readI32();
     const std::optional<format::SheetFormat> sheet =
         format::sheetFormatFromStoredBlock(in.take(format::storedSheetFormatSize(version)));

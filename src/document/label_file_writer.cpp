@@ -73,13 +73,15 @@ std::string labelFileBytes(const LabelDocument& document) {
     return bytes;
 }
 
-bool saveLabel(LabelDocument& document, const std::filesystem::path& path, base::MessagePort& messages) {
+bool saveLabel(LabelDocument& document, const std::filesystem::path& path, base::MessagePort& messages,
+               std::error_code* why) {
     const std::filesystem::path target = labelFileTarget(path);
     bool written = false;
     try {
-        written = base::writeFileAtomically(target, labelFileBytes(document));
+        written = base::writeFileAtomically(target, labelFileBytes(document), why);
     } catch (const std::exception&) {
         // A document that cannot be put into records (memory, a text beyond 2 GB): not saved.
+        if (why != nullptr) *why = std::make_error_code(std::errc::value_too_large);
     }
     if (!written) {
         messages.show(base::MessageKind::Error, kSaveFailed, base::Buttons::Ok);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 #include "print/printer_port.h"
 
@@ -26,43 +27,49 @@ std::string numberedName(std::string_view stem, unsigned number) {
 
 }  // namespace
 
-SpoolFile::SpoolFile(const std::filesystem::path& directory, std::string_view prefix) {
-    std::string pattern = (directory / ("." + std::string(prefix) + ".XXXXXX")).string();
-    descriptor_ = ::mkstemp(pattern.data());
-    if (descriptor_ < 0) fail("cannot create a file in", directory);
-    path_ = pattern;
+base::UnnamedFile SpoolFile::create(const std::filesystem::path& directory,
+                                    std::string_view prefix) {
+    try {
+        return base::UnnamedFile(directory, prefix);
+    } catch (const std::system_error& error) {
+        throw print::PrinterError(error.what());
+    }
 }
 
-SpoolFile::~SpoolFile() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-    ::unlink(path_.c_str());
-}
+SpoolFile::SpoolFile(const std::filesystem::path& directory, std::string_view prefix)
+    : directory_(directory), file_(create(directory, prefix)) {}
 
 void SpoolFile::write(std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+        const ssize_t written = ::write(descriptor(), bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) fail("cannot write", path_);
+        if (written == 0) errno = ENOSPC;
+        if (written <= 0) fail("cannot write a printer document into", directory_);
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }
 
 void SpoolFile::complete() {
     // Readable by the spooler and the user like any document the user saves.
-    const bool synced = ::fchmod(descriptor_, 0644) == 0 && ::fsync(descriptor_) == 0;
-    const bool closed = ::close(descriptor_) == 0;
-    descriptor_ = -1;
-    if (!synced || !closed) fail("cannot write", path_);
+    if (::fchmod(descriptor(), 0644) != 0 || ::fsync(descriptor()) != 0)
+        fail("cannot write a printer document into", directory_);
 }
 
-PlacedFile placeNewFile(const std::filesystem::path& file, const std::filesystem::path& directory,
+bool SpoolFile::linkAs(const std::filesystem::path& target) {
+    try {
+        return file_.linkAs(target);
+    } catch (const std::system_error& error) {
+        throw print::PrinterError(error.what());
+    }
+}
+
+PlacedFile placeNewFile(SpoolFile& file, const std::filesystem::path& directory,
                         std::string_view stem, unsigned firstNumber) {
     for (unsigned number = firstNumber;; ++number) {
         const std::filesystem::path target = directory / numberedName(stem, number);
         // The content is on disk already (complete()), so the new name never shows a partial
         // file; the name itself is not synced, which would cost a second flush per sheet.
-        if (::link(file.c_str(), target.c_str()) == 0) return {target, number};
-        if (errno != EEXIST) fail("cannot create", target);
+        if (file.linkAs(target)) return {target, number};
     }
 }
 

@@ -3,40 +3,45 @@
 #include <filesystem>
 #include <string_view>
 
+#include "base/unnamed_file.h"
+
 namespace labrix::platform {
 
-// A new, hidden file that a printer document is written into. Its own name is always removed
-// again: a finished document lives on under a second name (see placeNewFile) or is handed to
-// the printing system, and an aborted one leaves nothing behind.
+// A new file that a printer document is written into, without a name of its own: a finished
+// document gets its name from placeNewFile or is handed to the printing system by path(), and
+// an aborted one, or one of a process that was killed, leaves nothing behind.
 class SpoolFile {
 public:
     // Creates the file in directory. Throws print::PrinterError when it cannot.
     SpoolFile(const std::filesystem::path& directory, std::string_view prefix);
-    ~SpoolFile();
-    SpoolFile(const SpoolFile&) = delete;
-    SpoolFile& operator=(const SpoolFile&) = delete;
 
-    int descriptor() const { return descriptor_; }
-    const std::filesystem::path& path() const { return path_; }
+    int descriptor() const { return file_.descriptor(); }
+    // Where this process reads the file while the object lives.
+    const std::filesystem::path& path() const { return file_.path(); }
 
     // Appends bytes; throws print::PrinterError when the disk refuses them.
     void write(std::string_view bytes);
-    // Flushes the content to disk and closes the file; throws print::PrinterError on failure.
+    // Flushes the content to disk; throws print::PrinterError on failure.
     void complete();
+    // Gives the completed file the name target; false when something has that name.
+    // Throws print::PrinterError.
+    bool linkAs(const std::filesystem::path& target);
 
 private:
-    std::filesystem::path path_;
-    int descriptor_ = -1;
+    static base::UnnamedFile create(const std::filesystem::path& directory,
+                                    std::string_view prefix);
+    std::filesystem::path directory_;  // what messages name: the file itself has no name
+    base::UnnamedFile file_;
 };
 
-// Links a completed file into directory under "<stem>_<number>.pdf" with the lowest number from
+// Names a completed file in directory "<stem>_<number>.pdf" with the lowest number from
 // firstNumber on that no file has yet, so no earlier file is ever replaced; returns the new path
 // and the number used. Throws print::PrinterError.
 struct PlacedFile {
     std::filesystem::path path;
     unsigned number = 0;
 };
-PlacedFile placeNewFile(const std::filesystem::path& file, const std::filesystem::path& directory,
+PlacedFile placeNewFile(SpoolFile& file, const std::filesystem::path& directory,
                         std::string_view stem, unsigned firstNumber);
 
 }  // namespace labrix::platform

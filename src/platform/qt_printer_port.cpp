@@ -242,7 +242,6 @@ void QtPrinterPort::endDocument() {
         throw;
     }
     document_.reset();
-    ++delivered_;
 }
 
 // The PDF printer puts its own copies on paper (collated: the whole document again and again;
@@ -264,7 +263,7 @@ void QtPrinterPort::deliver(OpenDocument& document) {
     document.pdf->finish();
     const Installed& selected = selectedPrinter();
     if (selected.queue.isNull()) {
-        const PlacedFile placed = placeNewFile(document.file->path(), pdfDirectory_,
+        const PlacedFile placed = placeNewFile(*document.file, pdfDirectory_,
                                                fileStemOf(document.title), nextFileNumber_);
         nextFileNumber_ = placed.number + 1;
         return;
@@ -275,9 +274,7 @@ void QtPrinterPort::deliver(OpenDocument& document) {
 }
 
 void QtPrinterPort::abortDocument() noexcept {
-    if (!document_) return;
     document_.reset();
-    ++discarded_;
 }
 
 std::optional<std::vector<format::Paper>> QtPrinterPort::papers(std::string_view device,

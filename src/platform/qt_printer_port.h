@@ -62,10 +62,6 @@ public:
                                                      std::string_view port) override;
 
     const std::filesystem::path& pdfDirectory() const { return pdfDirectory_; }
-    // Documents handed on (filed or queued) and documents discarded while open, so far: the
-    // print job reports no failure of its own.
-    unsigned deliveredDocuments() const { return delivered_; }
-    unsigned discardedDocuments() const { return discarded_; }
 
 private:
     struct Installed {
@@ -94,8 +90,6 @@ private:
     std::map<std::string, ModeSlot> modes_;  // by device name
     std::int32_t lastHandle_ = 0;
     unsigned nextFileNumber_ = 1;
-    unsigned delivered_ = 0;
-    unsigned discarded_ = 0;
     std::unique_ptr<OpenDocument> document_;
 };
 

@@ -27,6 +27,24 @@ bool tryRename(FileSystemPort& files, const fs::path& from, const fs::path& to) 
     }
 }
 
+// Nothing when the label's data source opened, else the reason.
+std::optional<std::string> openSource(DatabaseWindow& window) {
+    try {
+        window.source.open(window.print.document.databaseLink);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return std::string("cannot open the data source: ") + error.what();
+    }
+}
+
+bool printedCompletely(const PrintTally& tally) {
+    const PrintOutcome outcome = tally.outcome();
+    return tally.labelsPrinted() > 0 &&
+           (outcome == PrintOutcome::AllPrinted || outcome == PrintOutcome::ContentErrors);
+}
+
+// Stops at the first printer that did not get every label, so that no printer prints a file
+// that will be set aside and printed again later.
 void printOnDescribedPrinters(DatabaseWindow& window, FileSystemPort& files) {
     format::SheetFormat& sheet = window.print.document.sheetFormat;
     const std::vector<fs::path> descriptions =
@@ -43,7 +61,38 @@ void printOnDescribedPrinters(DatabaseWindow& window, FileSystemPort& files) {
         format::setFixedText(sheet.DruckerTreiber, printer.driver);
         selectSheetPrinter(sheet, window.print.printer);
         PrintDatabaseRecords(window, 0, false, 0);
+        if (!printedCompletely(window.print.tally)) return;
     }
+}
+
+void renamePrinted(FileSystemPort& files, PendingRename& rename, const fs::path& dataFile) {
+    const fs::path printed = PrintedFileName(dataFile);
+    try {
+        files.remove(printed);
+        files.rename(dataFile, printed);
+    } catch (const std::exception&) {
+        rename = {true, dataFile, printed};
+    }
+}
+
+// Moves the file out of the watch's way without replacing anything.
+void setAside(FileSystemPort& files, DataFileWatch& watch, const FileStamp& stamp,
+              AutomaticPrint& tick) {
+    tick.result = AutomaticPrint::Result::SetAside;
+    constexpr unsigned kMostAttempts = 1000;
+    try {
+        for (unsigned attempt = 1; attempt <= kMostAttempts; ++attempt) {
+            const fs::path target = SetAsideFileName(tick.dataFile, attempt);
+            if (files.renameIfFree(tick.dataFile, target)) {
+                tick.setAsideAs = target;
+                watch.lastSeen.reset();
+                return;
+            }
+        }
+    } catch (const std::exception&) {
+        // It stays where it is, and is not printed again as long as it does not change.
+    }
+    watch.refused = stamp;
 }
 
 }  // namespace
@@ -74,29 +123,60 @@ fs::path PrintedFileName(const fs::path& dataFile) {
     return dataFile.parent_path() / (name + "~");
 }
 
-void TimerTimer(DatabaseWindow& window, FileSystemPort& files, PendingRename& rename) {
+fs::path SetAsideFileName(const fs::path& dataFile, unsigned attempt) {
+    std::string name = dataFile.filename().string() + ".failed";
+    if (attempt > 1) name += "." + std::to_string(attempt);
+    return dataFile.parent_path() / name;
+}
+
+AutomaticPrint AutomaticPrintTick(DatabaseWindow& window, FileSystemPort& files,
+                                  PendingRename& rename, DataFileWatch& watch) {
+    AutomaticPrint tick;
     window.source.close();
     if (rename.pending && tryRename(files, rename.from, rename.to)) rename.pending = false;
 
     const std::optional<fs::path> dataFile = DataFilePath(window.print.document.databaseLink);
-    if (!dataFile || !files.isFile(*dataFile)) return;
+    if (!dataFile) return tick;
+    tick.dataFile = *dataFile;
+    const std::optional<FileStamp> stamp = files.stamp(*dataFile);
+    if (!stamp) {
+        watch = {};
+        return tick;
+    }
     // Printed already: only its rename is outstanding.
-    if (rename.pending && rename.from == *dataFile) return;
+    if (rename.pending && rename.from == *dataFile) return tick;
+    if (stamp == watch.refused) return tick;
+    // A writer that does not rename its file into place may still be writing it.
+    if (stamp != watch.lastSeen) {
+        watch.lastSeen = stamp;
+        tick.result = AutomaticPrint::Result::Settling;
+        return tick;
+    }
 
     const TimerPause pause(window.timer);
-    try {
-        window.source.openLink(window.print.document.databaseLink);
-        printOnDescribedPrinters(window, files);
-        const fs::path printed = PrintedFileName(*dataFile);
+    PrintTally& tally = window.print.tally;
+    tally.restart();
+    if (stamp->size == 0) {
+        tick.reason = "the file is empty";
+    } else if (const std::optional<std::string> refusal = openSource(window)) {
+        tick.reason = *refusal;
+    } else {
         try {
-            files.remove(printed);
-            files.rename(*dataFile, printed);
-        } catch (const std::exception&) {
-            rename = {true, *dataFile, printed};
+            printOnDescribedPrinters(window, files);
+        } catch (const std::exception& error) {
+            tally.fail(error.what());
         }
-    } catch (const std::exception&) {
-        // Automatic printing shows no message; the next tick looks again.
+        if (printedCompletely(tally)) {
+            renamePrinted(files, rename, *dataFile);
+            watch.lastSeen.reset();
+            tick.result = AutomaticPrint::Result::Printed;
+        } else {
+            tick.reason = tally.failed() ? tally.failure() : "nothing was printed";
+        }
     }
+    tick.tally = tally;
+    if (tick.result != AutomaticPrint::Result::Printed) setAside(files, watch, *stamp, tick);
+    return tick;
 }
 
 }  // namespace labrix::print

@@ -10,6 +10,7 @@
 #include "app/process_settings_store.h"
 #include "datasource/source_kind.h"
 #include "print/print_job.h"
+#include "print/printer_document.h"
 #include "print/printer_setup.h"
 #include "print/printing_state.h"
 #include "print/sheet_placement.h"
@@ -101,9 +102,15 @@ public:
         std::size_t chosenIndex = 0;
         if (chosenOnly_ && !gotoChosen(records_, window_.choice.chosen, chosenIndex)) return true;
 
+        if (records_.eof()) window_.print.tally.fail("the data source has no records");
         while (!records_.eof()) {
-            const bool lastRecord = quantityPerRecord_ && !takeQuantityField();
-            if (document_.printQuantity != 0 && takeRecord(window_.print, records_)) {
+            const bool lastRecord = quantityPerRecord_ && !takeQuantityField(recordNo);
+            if (document_.printQuantity == 0) {
+                // This record asks for no label.
+            } else if (!takeRecord(window_.print, records_)) {
+                window_.print.tally.fail(
+                    "no text or barcode of the label takes a field of the data source");
+            } else {
                 const JobEnd end = RunPrintJob(window_.print, start_, newDocument_);
                 if (end == JobEnd::Aborted) return false;
                 newDocument_ = end != JobEnd::SheetOpen;
@@ -125,14 +132,18 @@ public:
 private:
     // The record's quantity from the field named by `MengeDefinieren`; false (quantity 0, after
     // the message) when the record has no whole number there.
-    bool takeQuantityField() {
+    bool takeQuantityField(std::int64_t recordNo) {
         const std::optional<std::string> text = records_.fieldText(link_.MengeDefinieren);
         const std::optional<std::int32_t> quantity =
             text ? ParseWholeNumber(*text) : std::nullopt;
         document_.printQuantity = quantity.value_or(0);
-        if (!quantity)
+        if (!quantity) {
             window_.print.messages.show(base::MessageKind::Information, kQuantityFieldMissing,
                                         base::Buttons::Ok);
+            window_.print.tally.fail("record " + std::to_string(recordNo) +
+                                     " has no whole number in the quantity field \"" +
+                                     link_.MengeDefinieren + "\"");
+        }
         return quantity.has_value();
     }
 
@@ -146,11 +157,11 @@ private:
     bool newDocument_ = true;
 };
 
-void endOpenDocument(PrinterPort& printer) {
+void endOpenDocument(PrintWindow& window) {
     try {
-        if (printer.inDocument()) printer.endDocument();
-    } catch (const std::exception&) {
-        printer.abortDocument();
+        if (window.printer.inDocument()) EndPrinterDocument(window);
+    } catch (const std::exception& error) {
+        AbortPrinterDocument(window, error.what());
     }
 }
 
@@ -161,9 +172,11 @@ void printRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
     const datasource::DatabaseLink& link = document.databaseLink;
     const PrintingState printing(document);
     const std::lock_guard lock(app::programLock());
+    PrintTally& tally = window.print.tally;
     try {
         SetUpPrinter(document.sheetFormat, printer);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        tally.fail(error.what());
         return;
     }
     const bool quantityPerRecord = quantity == 0 && link.Druckart == 2;
@@ -172,27 +185,44 @@ void printRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
     } else if (link.Druckart == 1) {
         const std::optional<std::int32_t> perRecord =
             ParseTypedNumber(window.print.messages, link.MengeDefinieren);
-        if (!perRecord) return;
+        if (!perRecord) {
+            tally.fail("the quantity per record is not a whole number");
+            return;
+        }
         document.printQuantity = *perRecord;
     } else {
         document.printQuantity = 1;
     }
     document.pixelsPerInch = printer.pixelsPerInchX();
     datasource::DataSet* records = window.source.dataSet();
-    if (records == nullptr) return;
-    try {
-        if (!RecordPrint(window, *records, start, chosenOnly, quantityPerRecord).run()) return;
-    } catch (const datasource::DataSourceError&) {
-        // A source that fails while read ends the print; the labels so far are good.
-    } catch (const std::exception&) {
-        printer.abortDocument();
+    if (records == nullptr) {
+        tally.fail("the data source is not open");
         return;
     }
-    endOpenDocument(printer);
+    bool printedSoFarIsGood = false;
+    try {
+        printedSoFarIsGood =
+            RecordPrint(window, *records, start, chosenOnly, quantityPerRecord).run();
+    } catch (const datasource::DataSourceError& error) {
+        // A source that fails while read ends the print; the labels so far are good.
+        tally.fail(std::string("the data source failed: ") + error.what());
+        printedSoFarIsGood = true;
+    } catch (const std::exception& error) {
+        AbortPrinterDocument(window.print, error.what());
+    }
+    for (std::string& warning : records->warnings()) tally.warn(std::move(warning));
+    if (printedSoFarIsGood) endOpenDocument(window.print);
 }
 
+// Failures are not shown; the tally keeps the reason.
 void openSource(DatabaseWindow& window) {
-    if (!window.source.isOpen()) window.source.openLink(window.print.document.databaseLink);
+    const datasource::DatabaseLink& link = window.print.document.databaseLink;
+    if (window.source.isOpen() || link.databaseName.empty()) return;
+    try {
+        window.source.open(link);
+    } catch (const std::exception& error) {
+        window.print.tally.fail(std::string("cannot open the data source: ") + error.what());
+    }
 }
 
 }  // namespace

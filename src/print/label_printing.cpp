@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "print/print_job.h"
+#include "print/printer_document.h"
 #include "print/printer_setup.h"
 #include "print/printing_state.h"
 #include "print/sheet_placement.h"
@@ -16,10 +17,10 @@ namespace {
 void printFrom(PrintWindow& window, std::int32_t& start) {
     try {
         SetUpPrinter(window.document.sheetFormat, window.printer);
-        if (RunPrintJob(window, start, true) == JobEnd::SheetOpen) window.printer.endDocument();
-    } catch (const std::exception&) {
-        // Printing failures end the print without a message of their own.
-        window.printer.abortDocument();
+        if (RunPrintJob(window, start, true) == JobEnd::SheetOpen) EndPrinterDocument(window);
+    } catch (const std::exception& error) {
+        // Printing failures end the print without a message of their own; the tally has them.
+        AbortPrinterDocument(window, error.what());
     }
 }
 
@@ -70,7 +71,7 @@ std::int32_t PrintLabelsAt(PrintWindow& window, std::int32_t quantity, std::int3
     window.document.printQuantity = quantity;
     window.document.printTurn = turn;
     printFrom(window, start);
-    return start;
+    return NextStartPosition(window.document.sheetFormat, start);
 }
 
 }  // namespace labrix::print

@@ -14,7 +14,8 @@ void PrintLabels(PrintWindow& window, PrintDialogPort& dialog, bool withDialog,
                  std::int32_t quantity);
 
 // Prints without a dialog from the 0-based start position with the print turn, and returns the
-// start position for the next job.
+// start position for the next job (0 when the last sheet came out full). A start at or beyond
+// the labels of a sheet counts on from its first label. The window's tally tells what printed.
 std::int32_t PrintLabelsAt(PrintWindow& window, std::int32_t quantity, std::int32_t start,
                            std::int32_t turn);
 

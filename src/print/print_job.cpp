@@ -6,6 +6,7 @@
 
 #include "format/sheet_layout.h"
 #include "print/counter_slots.h"
+#include "print/printer_document.h"
 #include "print/sheet_placement.h"
 #include "variables/evaluation/counter_protocol.h"
 #include "variables/evaluation/evaluate_dependents.h"
@@ -36,29 +37,34 @@ public:
           slots_(document_) {}
 
     JobEnd run() {
-        if (duplicated_ && format::labelCount(document_.sheetFormat) < 1)
+        const std::int64_t positions = format::labelCount(document_.sheetFormat);
+        if (duplicated_ && positions < 1)
             throw std::runtime_error("the sheet has no label position");
+        // A new sheet never starts behind its last label: the start counts on from its first.
+        if (duplicated_ && newDocument_ && start_ >= positions) start_ = static_cast<std::int32_t>(start_ % positions);
         document_.pixelsPerInch = window_.printer.pixelsPerInchX();
         std::int32_t remaining = document_.printQuantity;
+        window_.tally.ask(remaining);
         while (remaining > 0) {
             if (overflow_ <= 0) batch_ = slots_.takeBatch(remaining);
             if (overflow_ > 0 || newDocument_)
-                window_.printer.beginDocument(window_.window.caption(), duplicated_ ? 1 : batch_);
+                BeginPrinterDocument(window_, duplicated_ ? 1 : batch_);
             variables::EvaluateDependents(document_, '\0', 0, window_.evaluation);
             printPass();
+            window_.tally.place(duplicated_ ? batch_ - overflow_ : batch_);
             newDocument_ = false;
             if (overflow_ == 0) {
                 remaining -= batch_;
             } else {
                 // The sheet is full: the rest of this batch goes on the next sheet.
-                window_.printer.endDocument();
+                EndPrinterDocument(window_);
                 remaining += overflow_ - batch_;
                 batch_ = overflow_;
                 newDocument_ = true;
             }
             if (!duplicated_) {
                 // Every pass was one sheet image printed batch times.
-                window_.printer.endDocument();
+                EndPrinterDocument(window_);
                 newDocument_ = true;
             }
         }
@@ -80,7 +86,7 @@ private:
             if (IsDuplicated(document_, ref)) {
                 place(ref, 0, passStart);
             } else if (newDocument_ || ref.kind == 'G' || ref.kind == 'O') {
-                window_.drawing.draw(document_, ref, window_.printer.canvas());
+                DrawOnPrinter(window_, ref);
             }
         }
     }
@@ -101,7 +107,7 @@ private:
         const std::optional<variables::CounterLabel> label = variables::BeginCounterLabel(
             document_, ref, countdown, window_.evaluation.globalDirectory);
         if (!label) throw CounterValueError("counter content is not a whole number");
-        if (draw) window_.drawing.draw(document_, ref, window_.printer.canvas());
+        if (draw) DrawOnPrinter(window_, ref);
         variables::EvaluateDependents(document_, ref.kind, ref.index, window_.evaluation);
         variables::FinishCounterLabel(document_, *label);
     }
@@ -131,8 +137,8 @@ JobEnd RunPrintJob(PrintWindow& window, std::int32_t& start, bool newDocument) {
                 variables::EvaluateDependents(window.document, ref.kind, ref.index,
                                               window.evaluation);
         return Job(window, start, newDocument).run();
-    } catch (const std::exception&) {
-        window.printer.abortDocument();
+    } catch (const std::exception& error) {
+        AbortPrinterDocument(window, error.what());
         return JobEnd::Aborted;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "base/message_port.h"
 #include "document/label_document.h"
+#include "print/print_tally.h"
 #include "print/printer_port.h"
 #include "render/canvas/canvas.h"
 #include "variables/evaluation/evaluation_context.h"
@@ -46,6 +47,7 @@ struct PrintWindow {
     WindowPort& window;
     base::MessagePort& messages;
     variables::EvaluationContext evaluation;
+    PrintTally& tally;  // of the print run under way
 };
 
 }  // namespace labrix::print

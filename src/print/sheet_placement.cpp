@@ -4,8 +4,10 @@
 
 #include "document/geometry.h"
 #include "format/sheet_layout.h"
+#include "variables/error_marker.h"
 #include "variables/evaluation/counter_protocol.h"
 #include "variables/evaluation/evaluate_dependents.h"
+#include "variables/evaluation/object_content.h"
 
 namespace labrix::print {
 namespace {
@@ -53,16 +55,30 @@ bool AnyDuplicated(const document::LabelDocument& document) {
     return false;
 }
 
+void DrawOnPrinter(PrintWindow& window, document::ObjectRef ref) {
+    const document::LabelDocument& document = window.document;
+    window.drawing.draw(window.document, ref, window.printer.canvas());
+    // A static text may say "Fehler" on purpose; a value from a source never should.
+    const bool fromSource = (ref.kind == 'T' && document.text(ref.index).layout.Daten != 0) ||
+                            (ref.kind == 'B' && document.barcode(ref.index).layout.Daten != 0);
+    if (fromSource && variables::ObjectContent(document, ref) == variables::kErrorMarker)
+        window.tally.contentError(ref);
+}
+
+std::int32_t NextStartPosition(const format::SheetFormat& sheet, std::int32_t start) {
+    return start >= format::labelCount(sheet) ? 0 : start;
+}
+
 void DrawAtLabel(PrintWindow& window, document::ObjectRef ref, std::int32_t countdown) {
     document::LabelDocument& document = window.document;
     if (!variables::IsSteppedCounter(document, ref)) {
-        window.drawing.draw(document, ref, window.printer.canvas());
+        DrawOnPrinter(window, ref);
         return;
     }
     const std::optional<variables::CounterLabel> label = variables::BeginCounterLabel(
         document, ref, countdown, window.evaluation.globalDirectory);
     if (!label) throw CounterValueError("counter content is not a whole number");
-    window.drawing.draw(document, ref, window.printer.canvas());
+    DrawOnPrinter(window, ref);
     variables::FinishCounterLabel(document, *label);
     variables::EvaluateDependents(document, ref.kind, ref.index, window.evaluation);
 }

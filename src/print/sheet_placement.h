@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "document/label_document.h"
+#include "format/sheet_format.h"
 #include "print/print_window.h"
 
 namespace labrix::print {
@@ -17,6 +18,13 @@ public:
 // Whether the object repeats on every label position (`Duplizieren`). False for no object.
 bool IsDuplicated(const document::LabelDocument& document, document::ObjectRef ref);
 bool AnyDuplicated(const document::LabelDocument& document);
+
+// Draws the object on the printer page as it is; one that prints the error marker in place of
+// its value is noted in the window's tally.
+void DrawOnPrinter(PrintWindow& window, document::ObjectRef ref);
+
+// The start position for the next job after one that left start: 0 once the sheet is full.
+std::int32_t NextStartPosition(const format::SheetFormat& sheet, std::int32_t start);
 
 // Draws one object on the printer page. A stepped counter is drawn with the value of this label
 // and then steps by this label's countdown (it steps when the countdown is 1 or less), writing

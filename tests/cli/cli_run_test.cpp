@@ -195,17 +195,49 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnknownCommand", {"frobnicate"}, "", "", "unknown command \"frobnicate\""},
         FailureCase{"DumpWithoutFile", {"dump"}, "", "", "usage: labrix-cli dump"},
         FailureCase{"ResaveWithoutTarget", {"resave", kSample.string()}, "", "", "usage: labrix-cli resave"},
-        FailureCase{"MissingLabel", {"dump", "/nonexistent/label.etk"}, "", "", "cannot read /nonexistent/label.etk"},
-        FailureCase{"MissingPreset", {"dump", "/nonexistent/Versand.FRM"}, "", "", "cannot read"},
-        FailureCase{"Directory", {"dump", "DIR"}, "", "", "cannot read"},
+        FailureCase{"MissingLabel", {"dump", "/nonexistent/label.etk"}, "", "", "cannot read /nonexistent/label.etk: No such file or directory"},
+        FailureCase{"MissingPreset", {"dump", "/nonexistent/Versand.FRM"}, "", "",
+                    "cannot read /nonexistent/Versand.FRM: No such file or directory"},
+        FailureCase{"Directory", {"dump", "DIR"}, "", "", ": Is a directory"},
         FailureCase{"WrongMagic", {"dump", "INPUT"}, "a.etk", "ZORG and more", "Keine g\xC3\xBCltige Etikettendatei!"},
         FailureCase{"CutShort", {"dump", "INPUT"}, "a.etk", std::string("ZORB\x78\0\0\0\x06\0\0\0", 12),
                     "Laden nicht m\xC3\xB6glich!"},
         FailureCase{"PresetOfWrongSize", {"dump", "INPUT"}, "Kaputt.frm", std::string(935, '\0'),
                     "Falsches Datenformat!"},
         FailureCase{"UnwritableTarget", {"resave", kSample.string(), "/nonexistent/out.etk"}, "", "",
-                    "Speichern nicht m\xC3\xB6glich!"}),
+                    "Speichern nicht m\xC3\xB6glich!"},
+        FailureCase{"UnwritableTargetSaysWhy", {"resave", kSample.string(), "/nonexistent/out.etk"},
+                    "", "", "cannot save /nonexistent/out.etk: No such file or directory"}),
     [](const ::testing::TestParamInfo<FailureCase>& test) { return std::string(test.param.name); });
+
+// Every text of the help fits 80 columns; each way of asking gives it on stdout.
+TEST(CliHelp, AnswersEveryWayOfAskingWithinEightyColumns) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string begins;
+        std::string contains;
+    } cases[] = {
+        {{"--help"}, "usage: labrix-cli COMMAND", "  watch    print the label's data file"},
+        {{"help"}, "usage: labrix-cli COMMAND", "  3  printed partly"},
+        {{"help", "print"}, "usage: labrix-cli print FILE.etk", "  2  nothing was printed"},
+        {{"print", "--help"}, "usage: labrix-cli print FILE.etk", "\nprint a label"},
+        {{"barcode", "-h"}, "usage: labrix-cli barcode --type N", "--list"},
+        {{"barcode", "--list"}, " 1  EAN-13\n", "25  Code 128, start code C\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = runCli(c.arguments);
+        EXPECT_EQ(result.exitCode, 0) << c.arguments[0];
+        EXPECT_EQ(result.out.rfind(c.begins, 0), 0u) << result.out;
+        EXPECT_NE(result.out.find(c.contains), std::string::npos) << result.out;
+        std::size_t lineStart = 0;
+        for (std::size_t end = result.out.find('\n'); end != std::string::npos;
+             lineStart = end + 1, end = result.out.find('\n', lineStart))
+            EXPECT_LE(end - lineStart, 80u) << result.out.substr(lineStart, end - lineStart);
+    }
+    const CliResult unknown = runCli({"help", "frobnicate"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_NE(unknown.err.find("unknown command \"frobnicate\""), std::string::npos);
+}
 
 }  // namespace
 }  // namespace labrix::testing

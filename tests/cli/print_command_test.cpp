@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +21,7 @@
 #include "printed_sheet.h"
 #include "sample_label.h"
 #include "support/private_cups.h"
+#include "variables/source_kind.h"
 
 namespace labrix::testing {
 namespace {
@@ -147,6 +154,92 @@ TEST_F(PrintCommandTest, RefusesWhatItCannotPrintAndPrintsNothing) {
     }
     EXPECT_EQ(print(dir.path() / "missing.etk", {"--out", out}).exitCode, 1);
     EXPECT_TRUE(pdfFilesIn(out).empty());
+}
+
+// The sample label with its second text and its Code 128 filled from a database link.
+document::LabelDocument labelOfDatabase(const fs::path& database, const std::string& table) {
+    document::LabelDocument label = sampleLabelWithoutDate();
+    label.databaseLink = {database.string(), table,
+                          static_cast<std::uint8_t>(datasource::SourceKind::SqliteTable),
+                          "1", 1, false, "1", ""};
+    label.texts[1].layout.Daten = 3;
+    label.texts[1].strings.Datenfeld = "NAME";
+    label.barcodes[1].layout.Daten = 3;
+    label.barcodes[1].strings.Datenfeld = "CODE";
+    return label;
+}
+
+// Runs the command with files limited to a few kilobytes, as on a full disk (even for root):
+// enough for its messages, too little for a printer document.
+CliResult withFullDisk(const std::function<CliResult()>& run) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    const CliResult result = run();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    return result;
+}
+
+// A print server's script reads only the exit code: whatever did not reach the printer must
+// show there, with the cause on stderr, and leave no file behind.
+TEST_F(PrintCommandTest, WhatDidNotPrintEndsWithItsExitCodeAndItsCause) {
+    const fs::path database = dir.path() / "versand.db";
+    makeSqliteFile(database, "CREATE TABLE sendungen (NAME TEXT, CODE TEXT);"
+                             "INSERT INTO sendungen VALUES ('Anna', 'A-100');");
+    const fs::path junk = dir.path() / "zufall.db";
+    std::ofstream(junk, std::ios::binary) << std::string(3000, '\x93');
+    const fs::path label = save(sampleLabelWithoutDate());
+    document::LabelDocument withGlobal = sampleLabelWithoutDate();
+    withGlobal.texts[1].layout.Daten = variables::kSourceGlobal;
+    withGlobal.texts[1].strings.GlobalName = "Fehlt";
+    const fs::path aFile = dir.path() / "eine-datei";
+    std::ofstream(aFile) << "x";
+
+    struct Case {
+        const char* name;
+        fs::path label;
+        std::vector<std::string> options;
+        int exitCode;
+        std::vector<std::string> errors;  // each somewhere on stderr
+    };
+    const Case cases[] = {
+        {"OutputIsAFile", label, {"--quantity", "5", "--out", aFile}, 2,
+         {"cannot create " + aFile.string(), "0 of 5 label(s) printed on Labrix PDF"}},
+        {"OutputBelowAFile", label, {"--out", aFile / "pdf"}, 2, {"Not a directory"}},
+        {"MissingDatabase", save(labelOfDatabase(dir.path() / "fehlt.db", "sendungen"), "a.etk"),
+         {"--database", "--out", out}, 2, {"cannot open the data source: "}},
+        {"MissingTable", save(labelOfDatabase(database, "fehlt"), "b.etk"),
+         {"--database", "--out", out}, 2, {"cannot open the data source: "}},
+        {"NotADatabase", save(labelOfDatabase(junk, "sendungen"), "c.etk"),
+         {"--database", "--out", out}, 2, {"cannot open the data source: "}},
+        {"StartBehindTheSheet", label, {"--start", "24", "--out", out}, 1,
+         {"the start position must be from 0 to 23: a sheet holds 24 labels"}},
+        {"MissingGlobalVariable", save(withGlobal, "d.etk"), {"--out", out}, 4,
+         {"warning: T2 printed \"Fehler\" in place of a value"}},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = print(c.label, c.options);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.name << "\n" << result.err;
+        for (const std::string& error : c.errors)
+            EXPECT_NE(result.err.find(error), std::string::npos) << c.name << "\n" << result.err;
+    }
+    const size_t printedWithWarning = 1;
+    EXPECT_EQ(pdfFilesIn(out).size(), printedWithWarning);
+
+    const fs::path full = dir.path() / "voll";
+    const CliResult result = withFullDisk([&] { return print(label, {"--out", full}); });
+    EXPECT_EQ(result.exitCode, 2) << result.err;
+    EXPECT_NE(result.err.find("File too large"), std::string::npos) << result.err;
+    EXPECT_TRUE(fs::is_empty(full)) << "no file, not even a hidden one";
+}
+
+TEST_F(PrintCommandTest, AFullSheetIsNoStartForTheNextPrint) {
+    const CliResult result = print(save(sampleLabelWithoutDate()), {"--quantity", "24", "--out", out});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "1 printer document(s) on Labrix PDF\nnext start position: 0\n");
 }
 
 // Through the private CUPS server of the ctest fixture.

@@ -137,6 +137,26 @@ TEST_F(WatchCommandTest, PrintsEachDroppedDataFileOnceAndRenamesIt) {
     EXPECT_EQ(pdfFilesIn(out).size(), 2u);
 }
 
+// An order that did not print is never consumed: it is kept under a name of its own, which the
+// watch does not pick up again, with a line saying why.
+TEST_F(WatchCommandTest, ADataFileThatDidNotPrintIsKeptAsideWithItsCause) {
+    const fs::path aFile = dir.path() / "eine-datei";
+    std::ofstream(aFile) << "x";
+    const auto watch = startWatch(saveWatchingLabel("Lager.etk"), {"--out", aFile});
+
+    dropDataFile("Anna,A-100\n");
+    const fs::path keptFile = dir.path() / "orders.csv.failed";
+    ASSERT_TRUE(eventually([&] { return fs::exists(keptFile) && !fs::exists(dataFile); }));
+    std::this_thread::sleep_for(2500ms);
+
+    const CliResult result = watch->stop(SIGTERM);
+    EXPECT_EQ(base::readWholeFile(keptFile), "NAME,CODE\nAnna,A-100\n");
+    EXPECT_FALSE(fs::exists(printedFile));
+    EXPECT_EQ(result.err, "labrix-cli: " + dataFile.string() + " not printed: cannot create " +
+                              aFile.string() + ": Not a directory; 0 of 1 label(s) printed on "
+                              "Labrix PDF\nlabrix-cli: kept as " + keptFile.string() + "\n");
+}
+
 TEST_F(WatchCommandTest, SigintEndsTheWatchAsWell) {
     const auto watch = startWatch(saveWatchingLabel("Lager.etk"), {"--out", out});
     EXPECT_EQ(watch->stop(SIGINT).exitCode, 0);

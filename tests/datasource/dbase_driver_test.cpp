@@ -155,6 +155,10 @@ TEST_F(DbaseDriverTest, SkipsDeletedRecordsAndReadsOnlyWhatTheFileHolds) {
     EXPECT_EQ(set->bookmark(), Bookmark{1});
     EXPECT_TRUE(set->locate("NR", "1"));
     EXPECT_FALSE(set->sortBy("NR"));
+    ASSERT_EQ(set->warnings().size(), 1u);
+    EXPECT_NE(set->warnings()[0].find("kurz.DBF holds 3 records, its header says 9"),
+              std::string::npos)
+        << set->warnings()[0];
 }
 
 TEST_F(DbaseDriverTest, ReadsCharacterFieldsLongerThan255) {

@@ -73,6 +73,20 @@ TEST_F(TextDriverTest, QuotedFieldsHoldSeparatorsQuotesAndLineBreaks) {
               (Table{{"a", "b", "c"}, {"x, y", "sagt \"hallo\"", "zwei\r\nZeilen"}, {"", "", ""}}));
 }
 
+TEST_F(TextDriverTest, AQuoteNeverClosedTakesTheRestOfTheFileAndIsReportedOnceWithItsLine) {
+    const DatabaseLink link = fileTable("offen.csv", "a;b\r\n1;\"zwei\r\nZeilen\"\r\n2;\"offen\n3;y\n");
+    EXPECT_EQ(read(link), (Table{{"a", "b"}, {"1", "zwei\r\nZeilen"}, {"2", "offen\n3;y\n"}}));
+    const auto set = openDataSet(link, drivers);
+    for (set->first(); !set->eof(); set->next()) {
+    }
+    set->recordCount();
+    ASSERT_EQ(set->warnings().size(), 1u);
+    EXPECT_NE(set->warnings()[0].find("offen.csv line 4: a quoted field is never closed"),
+              std::string::npos)
+        << set->warnings()[0];
+    EXPECT_TRUE(openDataSet(fileTable("zu.csv", "a;b\n1;\"x\"\n"), drivers)->warnings().empty());
+}
+
 TEST_F(TextDriverTest, ShortRecordsHaveEmptyFieldsAndLongOnesAreCut) {
     EXPECT_EQ(read(fileTable("r.txt", "a;b;c\n1\n1;2;3;4\n")),
               (Table{{"a", "b", "c"}, {"1", "", ""}, {"1", "2", "3"}}));

@@ -195,5 +195,24 @@ TEST(LabelFileLoad, LabelGroupLinesEndAtAnyLineBreak) {
     EXPECT_EQ(document.labelGroup, (std::vector<std::string>{"a.etk=1", "b.etk=2", "", "c.etk=3"}));
 }
 
+// The stored resolution is only the window's zoom: one beyond every zoom would make drawing and
+// exporting the label impossible, so it loads as the nearest zoom's.
+TEST(LabelFileLoad, TheStoredResolutionIsBroughtIntoTheRangeOfTheZoom) {
+    const struct {
+        std::int32_t stored;
+        std::int32_t pixelsPerInch;
+        std::int32_t zoomPercent;
+    } cases[] = {{120, 120, 100}, {917624, 480, 400}, {1, 36, 30}, {240, 240, 200}};
+    for (const auto& c : cases) {
+        LoadEnvironment environment;
+        LabelDocument document;
+        ASSERT_TRUE(loadLabelBytes(
+            document, testing::labelFileHead(6, testing::currentSheetBlock(), {}, c.stored),
+            environment.context()));
+        EXPECT_EQ(document.pixelsPerInch, c.pixelsPerInch) << c.stored;
+        EXPECT_EQ(document.zoomPercent, c.zoomPercent) << c.stored;
+    }
+}
+
 }  // namespace
 }  // namespace labrix::document

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "base/file_io.h"
 #include "database_bench.h"
 #include "format/fixed_text.h"
 #include "print/printer_description.h"
@@ -43,15 +47,17 @@ struct AutomaticBench : testing::DatabaseBench {
         addNameField();
         setMode(1, "1", "", "");
         label.document.databaseLink.DatenAutomatisch = true;
+        tick();  // the watch sees the data file a first time
     }
-    void tick() {
+    AutomaticPrint tick() {
         DatabaseWindow window = databaseWindow();
-        TimerTimer(window, files, pending);
+        return AutomaticPrintTick(window, files, pending, watch);
     }
     fs::path printedFile() const { return dataFile.parent_path() / "artikel.sqlit~"; }
 
     BusyFiles files;
     PendingRename pending;
+    DataFileWatch watch;
 };
 
 TEST(AutomaticPrinting, TheDataFileIsTheFileOfTheSource) {
@@ -207,6 +213,75 @@ TEST(AutomaticPrinting, AnotherWindowsTickRetriesThePendingRename) {
     EXPECT_FALSE(other.pending.pending);
     EXPECT_TRUE(fs::exists(bench.printedFile()));
     EXPECT_TRUE(other.printer.documents.empty());
+}
+
+struct RefusedFileCase {
+    const char* name;
+    std::function<void(AutomaticBench&)> spoil;
+    const char* reason;  // how the reason begins
+    std::int64_t labelsPrinted;
+};
+
+class RefusedFiles : public ::testing::TestWithParam<RefusedFileCase> {};
+
+// A data file that does not print completely is kept under a name of its own, which replaces
+// nothing and which the watch never picks up again.
+TEST_P(RefusedFiles, AreSetAsideWithTheirReasonAndNeverConsumed) {
+    const RefusedFileCase& c = GetParam();
+    AutomaticBench bench;
+    writeFile(SetAsideFileName(bench.dataFile, 1), "ein älterer Auftrag");
+    c.spoil(bench);
+    const std::optional<std::string> bytes = base::readWholeFile(bench.dataFile);
+
+    AutomaticPrint done = bench.tick();
+    // A changed file is printed only when it has stayed the same for a tick.
+    if (done.result == AutomaticPrint::Result::Settling) done = bench.tick();
+
+    EXPECT_EQ(done.result, AutomaticPrint::Result::SetAside);
+    EXPECT_EQ(done.reason.rfind(c.reason, 0), 0u) << done.reason;
+    EXPECT_EQ(done.tally.labelsPrinted(), c.labelsPrinted);
+    EXPECT_EQ(done.setAsideAs, SetAsideFileName(bench.dataFile, 2));
+    EXPECT_EQ(base::readWholeFile(done.setAsideAs), bytes);
+    EXPECT_EQ(base::readWholeFile(SetAsideFileName(bench.dataFile, 1)), "ein älterer Auftrag");
+    EXPECT_FALSE(fs::exists(bench.dataFile));
+    EXPECT_FALSE(fs::exists(bench.printedFile()));
+    EXPECT_EQ(bench.tick().result, AutomaticPrint::Result::Idle);
+    EXPECT_TRUE(bench.timer.running);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFiles,
+    ::testing::Values(
+        RefusedFileCase{"Empty", [](AutomaticBench& b) { writeFile(b.dataFile, ""); },
+                        "the file is empty", 0},
+        RefusedFileCase{"NotADatabase",
+                        [](AutomaticBench& b) { writeFile(b.dataFile, std::string(4096, '\x93')); },
+                        "cannot open the data source: ", 0},
+        RefusedFileCase{"PrinterRefusesTheFirstSheet",
+                        [](AutomaticBench& b) { b.printer.failingBegin = 0; },
+                        "spooler refused the job", 0},
+        // Five labels of mode 1 on the bench's sheet of six: the second record's sheet fails.
+        RefusedFileCase{"PrinterRefusesALaterSheet",
+                        [](AutomaticBench& b) {
+                            b.setMode(1, "4", "", "");
+                            b.printer.failingBegin = 1;
+                        },
+                        "spooler refused the job", 6}),
+    testing::CaseName<RefusedFileCase>);
+
+TEST(AutomaticPrinting, AFileStillBeingWrittenWaitsUntilItStaysTheSame) {
+    AutomaticBench bench;
+    testing::makeSqliteFile(bench.dataFile, "INSERT INTO artikel VALUES ('F', '1', '1');");
+    fs::last_write_time(bench.dataFile,
+                        fs::last_write_time(bench.dataFile) + std::chrono::seconds(1));
+
+    EXPECT_EQ(bench.tick().result, AutomaticPrint::Result::Settling);
+    EXPECT_TRUE(bench.printer.documents.empty());
+    const AutomaticPrint done = bench.tick();
+
+    EXPECT_EQ(done.result, AutomaticPrint::Result::Printed);
+    EXPECT_EQ(done.tally.labelsPrinted(), 6);
+    EXPECT_TRUE(fs::exists(bench.printedFile()));
 }
 
 }  // namespace

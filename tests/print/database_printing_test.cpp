@@ -97,14 +97,33 @@ TEST(DatabasePrinting, HoldsTheLockAndStopsTheTimerWhileItPrints) {
     EXPECT_EQ(bench.label.document.pixelsPerInch, 120);
 }
 
-TEST(DatabasePrinting, ALabelWithoutDatabaseFieldsPrintsNothing) {
-    DatabaseBench bench;
-    bench.addText("fest", true);
-    DatabaseWindow window = bench.databaseWindow();
+TEST(DatabasePrinting, WhatPrintsNothingSaysWhy) {
+    const struct {
+        const char* name;
+        const char* sql;  // run on the bench's table first
+        const char* table;
+        bool nameField;
+        const char* failure;
+    } cases[] = {
+        {"NoDatabaseField", "", "artikel", false,
+         "no text or barcode of the label takes a field of the data source"},
+        {"NoRecords", "DELETE FROM artikel;", "artikel", true, "the data source has no records"},
+        {"MissingTable", "", "fehlt", true, "cannot open the data source: "},
+    };
+    for (const auto& c : cases) {
+        DatabaseBench bench;
+        bench.addText("fest", true);
+        if (c.nameField) bench.addNameField();
+        testing::makeSqliteFile(bench.dataFile, c.sql);
+        bench.label.document.databaseLink.tableOrSql = c.table;
+        DatabaseWindow window = bench.databaseWindow();
 
-    PrintDatabaseRecords(window, 0, false, 0);
+        PrintDatabaseRecords(window, 0, false, 0);
 
-    EXPECT_TRUE(bench.printer.documents.empty());
+        EXPECT_TRUE(bench.printer.documents.empty()) << c.name;
+        EXPECT_EQ(bench.tally.outcome(), PrintOutcome::NothingPrinted) << c.name;
+        EXPECT_EQ(bench.tally.failure().rfind(c.failure, 0), 0u) << bench.tally.failure();
+    }
 }
 
 TEST(DatabasePrinting, AnEanBarcodeFollowsTheLengthOfItsValue) {
@@ -138,6 +157,8 @@ TEST(DatabasePrinting, AFailedRecordEndsThePrintWithItsSheetDiscarded) {
 
     ASSERT_EQ(bench.printer.documents.size(), 1u);
     EXPECT_EQ(bench.printer.documents[0].state, testing::FakePrinter::State::Aborted);
+    EXPECT_EQ(bench.tally.outcome(), PrintOutcome::NothingPrinted);
+    EXPECT_EQ(bench.tally.documentsDiscarded(), 1u);
     EXPECT_FALSE(bench.label.document.printing);
     EXPECT_TRUE(bench.timer.running);
 }

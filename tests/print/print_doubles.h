@@ -224,7 +224,7 @@ struct PrintBench {
 
     print::PrintWindow window() {
         return {label.document, printer, drawing, frame, messages,
-                {measurer, repaint, globals.path(), {}}};
+                {measurer, repaint, globals.path(), {}}, tally};
     }
 
     TestLabel label;
@@ -235,6 +235,7 @@ struct PrintBench {
     FakeMeasurer measurer;
     RecordingRepaint repaint;
     TemporaryDirectory globals;
+    print::PrintTally tally;
 };
 
 // The 1-based label position of an object drawn at (12 mm, 13 mm) on its label, from where it

@@ -8,6 +8,7 @@
 
 #include "print/label_printing.h"
 #include "variables/global_variables.h"
+#include "variables/source_kind.h"
 #include "print_doubles.h"
 
 namespace labrix::print {
@@ -74,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"PartOfOneSheet", 2, 3, 4, 0, {{1, 2, 3, 4}}, 4},
         PlacementCase{"TwoSheets", 2, 3, 10, 0, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}}, 4},
         PlacementCase{"StartPosition", 2, 3, 3, 5, {{6}, {1, 2}}, 2},
-        PlacementCase{"ExactlyFull", 2, 3, 6, 0, {{1, 2, 3, 4, 5, 6}}, 6},
-        PlacementCase{"StartBeyondTheSheet", 2, 3, 2, 30, {{}, {1, 2}}, 2}),
+        // A full sheet is no start for the next job, and no sheet starts blank.
+        PlacementCase{"ExactlyFull", 2, 3, 6, 0, {{1, 2, 3, 4, 5, 6}}, 0},
+        PlacementCase{"StartBeyondTheSheetCountsOnFromItsFirstLabel", 2, 3, 2, 8, {{3, 4}}, 4}),
     testing::CaseName<PlacementCase>);
 
 TEST(PrintJob, ObjectsOnceASheetAreDrawnOnEverySheetAtTheirOwnPlace) {
@@ -247,11 +249,14 @@ struct FailureCase {
     int failingBegin;
     bool brokenCounter;
     std::vector<FakePrinter::State> states;
+    PrintOutcome outcome;
+    std::int64_t labelsPrinted;
+    std::string failure;
 };
 
 class Failures : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(Failures, AbortTheOpenDocumentAndLeaveTheWindowAtRest) {
+TEST_P(Failures, AbortTheOpenDocumentLeaveTheWindowAtRestAndTellWhatPrinted) {
     const FailureCase& c = GetParam();
     PrintBench bench;
     bench.addText("A", true);
@@ -270,15 +275,39 @@ TEST_P(Failures, AbortTheOpenDocumentAndLeaveTheWindowAtRest) {
     EXPECT_EQ(bench.label.document.printTurn, 0);
     EXPECT_EQ(bench.label.document.pixelsPerInch, 120);
     EXPECT_EQ(bench.label.document.text(1).layout.XPos, 12.0);
+    EXPECT_EQ(bench.tally.outcome(), c.outcome);
+    EXPECT_EQ(bench.tally.labelsAsked(), 8);
+    EXPECT_EQ(bench.tally.labelsPrinted(), c.labelsPrinted);
+    EXPECT_EQ(bench.tally.failure(), c.failure);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Failures,
     ::testing::Values(
-        FailureCase{"CounterNotANumber", -1, true, {FakePrinter::State::Aborted}},
-        FailureCase{"SecondSheetRefused", 1, false, {FakePrinter::State::Ended}},
-        FailureCase{"FirstSheetRefused", 0, false, {}}),
+        FailureCase{"NoFailure", -1, false, {FakePrinter::State::Ended, FakePrinter::State::Ended},
+                    PrintOutcome::AllPrinted, 8, ""},
+        FailureCase{"CounterNotANumber", -1, true, {FakePrinter::State::Aborted},
+                    PrintOutcome::NothingPrinted, 0, "counter content is not a whole number"},
+        FailureCase{"SecondSheetRefused", 1, false, {FakePrinter::State::Ended},
+                    PrintOutcome::PartlyPrinted, 6, "spooler refused the job"},
+        FailureCase{"FirstSheetRefused", 0, false, {}, PrintOutcome::NothingPrinted, 0,
+                    "spooler refused the job"}),
     testing::CaseName<FailureCase>);
+
+TEST(PrintJob, ContentsFromASourceThatPrintTheErrorMarkerAreNoted) {
+    PrintBench bench;
+    bench.addText("Fehler", true);  // typed in: meant as it stands
+    bench.addText("", true, variables::kSourceGlobal).strings.GlobalName = "Fehlt";
+    PrintWindow window = bench.window();
+
+    PrintLabelsAt(window, 2, 0, 0);
+
+    EXPECT_EQ(contentsInOrder(bench.printer),
+              (std::vector<std::string>{"Fehler", "Fehler", "Fehler", "Fehler"}));
+    EXPECT_EQ(bench.tally.objectsWithErrors(),
+              (std::vector<document::ObjectRef>{{.kind = 'T', .index = 2}}));
+    EXPECT_EQ(bench.tally.outcome(), PrintOutcome::ContentErrors);
+}
 
 }  // namespace
 }  // namespace labrix::print

@@ -1,0 +1,67 @@
+#include "cli/print_report.h"
+
+#include <cstdio>
+
+#include "base/cp1252.h"
+#include "variables/error_marker.h"
+
+namespace labrix::cli {
+
+const char* const kPrintExitCodes =
+    "exit codes of print and watch:\n"
+    "  0  every label reached the printer\n"
+    "  1  the command could not run (arguments, label file, printer)\n"
+    "  2  nothing was printed\n"
+    "  3  printed partly: a failure stopped the print\n"
+    "  4  printed, but some contents printed \"Fehler\" in place of a value\n";
+
+namespace {
+
+std::string namesOf(const std::vector<document::ObjectRef>& objects) {
+    std::string names;
+    for (const document::ObjectRef& ref : objects) {
+        if (!names.empty()) names += ", ";
+        names += ref.kind + std::to_string(ref.index);
+    }
+    return names;
+}
+
+}  // namespace
+
+void reportWarnings(const print::PrintTally& tally) {
+    for (const std::string& warning : tally.warnings())
+        std::fprintf(stderr, "labrix-cli: warning: %s\n", warning.c_str());
+    if (!tally.objectsWithErrors().empty())
+        std::fprintf(stderr, "labrix-cli: warning: %s printed \"%.*s\" in place of a value\n",
+                     namesOf(tally.objectsWithErrors()).c_str(),
+                     static_cast<int>(variables::kErrorMarker.size()),
+                     variables::kErrorMarker.data());
+}
+
+int reportPrintRun(const print::PrintTally& tally, const std::string& subject,
+                   const std::string& printer) {
+    const print::PrintOutcome outcome = tally.outcome();
+    if (outcome == print::PrintOutcome::NothingPrinted ||
+        outcome == print::PrintOutcome::PartlyPrinted) {
+        const std::string reason =
+            tally.failed() ? base::cp1252ToUtf8(tally.failure()) : "nothing to print";
+        std::fprintf(stderr,
+                     "labrix-cli: printing %s failed: %s\n"
+                     "labrix-cli: %lld of %lld label(s) printed on %s, %u printer document(s) "
+                     "discarded\n",
+                     subject.c_str(), reason.c_str(),
+                     static_cast<long long>(tally.labelsPrinted()),
+                     static_cast<long long>(tally.labelsAsked()), printer.c_str(),
+                     tally.documentsDiscarded());
+    }
+    reportWarnings(tally);
+    switch (outcome) {
+        case print::PrintOutcome::AllPrinted: return 0;
+        case print::PrintOutcome::ContentErrors: return kExitContentErrors;
+        case print::PrintOutcome::PartlyPrinted: return kExitPartlyPrinted;
+        case print::PrintOutcome::NothingPrinted: break;
+    }
+    return kExitNothingPrinted;
+}
+
+}  // namespace labrix::cli

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/records.h"
+
+namespace labrix::print {
+
+// How a print run ended, from the labels it was asked for and those that reached the printer.
+enum class PrintOutcome {
+    AllPrinted,      // every label asked for reached the printer
+    ContentErrors,   // all printed, but some contents printed as the error marker
+    PartlyPrinted,   // a failure stopped the run after some labels reached the printer
+    NothingPrinted,  // a failure (or nothing to print) before any label reached the printer
+};
+
+// What one print run was asked for and what reached the printer. A print job shows no message
+// of its own; whoever started the run reads here whether it printed and why not.
+class PrintTally {
+public:
+    // Told each time a document reached the printer, to show progress.
+    using Listener = std::function<void(const PrintTally&)>;
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+    // Starts a new run: everything counted is cleared, the listener stays.
+    void restart();
+
+    // The labels a print job is asked for (without duplicated objects: copies of the sheet).
+    void ask(std::int64_t labels) { labelsAsked_ += labels; }
+    // Labels drawn into the printer document that is open.
+    void place(std::int64_t labels) { labelsInOpenDocument_ += labels; }
+    // The open document reached the printing system with its labels.
+    void documentDelivered();
+    // The open document was discarded with its labels.
+    void documentDiscarded();
+    // Keeps the first reason; what fails after it follows from it.
+    void fail(std::string reason);
+    // An object printed the error marker in place of its value.
+    void contentError(document::ObjectRef ref);
+    // Something doubtful about what was printed (UTF-8), kept once.
+    void warn(std::string warning);
+
+    std::int64_t labelsAsked() const { return labelsAsked_; }
+    std::int64_t labelsPrinted() const { return labelsPrinted_; }
+    unsigned documentsDelivered() const { return documentsDelivered_; }
+    unsigned documentsDiscarded() const { return documentsDiscarded_; }
+    bool failed() const { return !failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+    // The objects that printed the error marker, each once, in the order met.
+    const std::vector<document::ObjectRef>& objectsWithErrors() const { return errorObjects_; }
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
+    PrintOutcome outcome() const;
+
+private:
+    std::int64_t labelsAsked_ = 0;
+    std::int64_t labelsInOpenDocument_ = 0;
+    std::int64_t labelsPrinted_ = 0;
+    unsigned documentsDelivered_ = 0;
+    unsigned documentsDiscarded_ = 0;
+    std::string failure_;
+    std::vector<document::ObjectRef> errorObjects_;
+    std::vector<std::string> warnings_;
+    Listener listener_;
+};
+
+}  // namespace labrix::print

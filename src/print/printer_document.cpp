@@ -1,0 +1,40 @@
+#include "print/printer_document.h"
+
+#include <exception>
+#include <string>
+
+namespace labrix::print {
+
+void BeginPrinterDocument(PrintWindow& window, int copies) {
+    try {
+        window.printer.beginDocument(window.window.caption(), copies);
+    } catch (const std::exception& error) {
+        window.tally.fail(error.what());
+        throw;
+    }
+}
+
+void EndPrinterDocument(PrintWindow& window) {
+    try {
+        window.printer.endDocument();
+    } catch (const std::exception& error) {
+        window.tally.fail(error.what());
+        window.printer.abortDocument();  // nothing to do when the printer discarded it itself
+        window.tally.documentDiscarded();
+        throw;
+    }
+    window.tally.documentDelivered();
+}
+
+void AbortPrinterDocument(PrintWindow& window, std::string_view reason) noexcept {
+    try {
+        window.tally.fail(std::string(reason));
+    } catch (...) {
+        // Without memory for the reason the document is still discarded.
+    }
+    if (!window.printer.inDocument()) return;
+    window.printer.abortDocument();
+    window.tally.documentDiscarded();
+}
+
+}  // namespace labrix::print

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "print/print_window.h"
+
+namespace labrix::print {
+
+// The window's printer documents, begun, ended and aborted with the window's tally kept: which
+// labels reached the printer, which were discarded, and the first failure's reason.
+
+// Begins a document titled with the window caption. A printer that refuses it throws.
+void BeginPrinterDocument(PrintWindow& window, int copies);
+// Hands the open document to the printer; its labels count as printed. A failure discards the
+// document and throws.
+void EndPrinterDocument(PrintWindow& window);
+// Discards the open document, if any, for the reason given.
+void AbortPrinterDocument(PrintWindow& window, std::string_view reason) noexcept;
+
+}  // namespace labrix::print
