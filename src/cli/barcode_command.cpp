@@ -92,13 +92,17 @@ int runBarcode(Arguments arguments) {
     const render::Size page{*length, kBarModules * modulePixels + textPixels};
 
     platform::ensureGuiApplication();
-    const bool written = platform::drawToImageFile(out, page, dpi, [&](render::Canvas& canvas) {
-        render::LogFont font;
-        font.height = textPixels;
-        canvas.selectFont(font);
-        barcode::BarDrawEx(bar.get(), canvas, {0, 0, page.cx, page.cy}, 0, readable);
-    });
-    if (!written) throw CommandFailure("cannot write " + out);
+    std::string why;
+    const bool written = platform::drawToImageFile(
+        out, page, dpi,
+        [&](render::Canvas& canvas) {
+            render::LogFont font;
+            font.height = textPixels;
+            canvas.selectFont(font);
+            barcode::BarDrawEx(bar.get(), canvas, {0, 0, page.cx, page.cy}, 0, readable);
+        },
+        0, &why);
+    if (!written) throw CommandFailure("cannot write " + out + ": " + why);
     return 0;
 }
 

@@ -72,16 +72,17 @@ int runExport(Arguments arguments) {
         render::RenderToMetafile(document, exported, kPrinterResolution, target);
     };
     bool written = false;
+    std::string why;
     if (platform::isVectorFormat(*format)) {
         const double scale = static_cast<double>(kPrinterResolution) / document.pixelsPerInch;
         const render::Size page{static_cast<int>(std::lround(area.cx * scale)),
                                 static_cast<int>(std::lround(area.cy * scale))};
-        written = platform::drawToImageFile(out, page, kPrinterResolution, draw);
+        written = platform::drawToImageFile(out, page, kPrinterResolution, draw, 0, &why);
     } else {
         written = platform::drawToImageFile(out, area, document.pixelsPerInch, draw,
-                                            kPrinterResolution);
+                                            kPrinterResolution, &why);
     }
-    if (!written) throw CommandFailure("cannot write " + out);
+    if (!written) throw CommandFailure("cannot write " + out + ": " + why);
     return 0;
 }
 

@@ -51,11 +51,15 @@ int runRender(Arguments arguments) {
 
     platform::ensureGuiApplication();
     StreamMessages messages;
-    const bool written = platform::drawToImageFile(out, picture, dpi, [&](render::Canvas& canvas) {
-        render::DrawTarget target{canvas, view, messages};
-        render::PaintSheet(document, target, {picture, false, dpi});
-    });
-    if (!written) throw CommandFailure("cannot write " + out);
+    std::string why;
+    const bool written = platform::drawToImageFile(
+        out, picture, dpi,
+        [&](render::Canvas& canvas) {
+            render::DrawTarget target{canvas, view, messages};
+            render::PaintSheet(document, target, {picture, false, dpi});
+        },
+        0, &why);
+    if (!written) throw CommandFailure("cannot write " + out + ": " + why);
     return 0;
 }
 

@@ -245,9 +245,15 @@ std::optional<QByteArray> encodePdf(render::Size pixels, int pixelsPerInch, cons
 }  // namespace
 
 bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int pixelsPerInch,
-                     const Drawing& draw, int drawingPixelsPerInch) {
+                     const Drawing& draw, int drawingPixelsPerInch, std::string* why) {
+    const auto failed = [why](std::string reason) {
+        if (why != nullptr) *why = std::move(reason);
+        return false;
+    };
     const std::optional<ImageFileFormat> format = imageFileFormatOf(path);
-    if (!format || pixels.cx <= 0 || pixels.cy <= 0 || pixelsPerInch <= 0) return false;
+    if (!format) return failed("no picture format is known by this name");
+    if (pixels.cx <= 0 || pixels.cy <= 0 || pixelsPerInch <= 0)
+        return failed("the picture would be empty");
     std::optional<QByteArray> bytes;
     switch (*format) {
         case ImageFileFormat::Svg:
@@ -260,9 +266,15 @@ bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int
             bytes = encodeRaster(*format, pixels, pixelsPerInch, draw, drawingPixelsPerInch);
             break;
     }
-    return bytes &&
-           base::writeFileAtomically(
-               path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    if (!bytes)
+        return failed("a picture of " + std::to_string(pixels.cx) + " x " +
+                      std::to_string(pixels.cy) + " pixels cannot be made");
+    std::error_code error;
+    if (!base::writeFileAtomically(
+            path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())),
+            &error))
+        return failed(error.message());
+    return true;
 }
 
 }  // namespace labrix::platform

@@ -47,10 +47,10 @@ bool isVectorFormat(ImageFileFormat format);
 // format of the file's extension, replacing the file only once it is complete. When
 // drawingPixelsPerInch is given, the drawing is made at that resolution and scaled onto the
 // page, as a metafile is played back onto a coarser device. False when the format is unknown,
-// the page cannot be made or the file cannot be written. Needs a QGuiApplication (for the
-// fonts).
+// the page cannot be made or the file cannot be written; why, when given, then says which.
+// Needs a QGuiApplication (for the fonts).
 bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int pixelsPerInch,
                      const std::function<void(render::Canvas&)>& draw,
-                     int drawingPixelsPerInch = 0);
+                     int drawingPixelsPerInch = 0, std::string* why = nullptr);
 
 }  // namespace labrix::platform

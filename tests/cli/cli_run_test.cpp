@@ -206,6 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Falsches Datenformat!"},
         FailureCase{"UnwritableTarget", {"resave", kSample.string(), "/nonexistent/out.etk"}, "", "",
                     "Speichern nicht m\xC3\xB6glich!"},
+        FailureCase{"ExportIntoAMissingDirectory",
+                    {"export", kSample.string(), "/nonexistent/label.png"}, "", "",
+                    "cannot write /nonexistent/label.png: No such file or directory"},
         FailureCase{"UnwritableTargetSaysWhy", {"resave", kSample.string(), "/nonexistent/out.etk"},
                     "", "", "cannot save /nonexistent/out.etk: No such file or directory"}),
     [](const ::testing::TestParamInfo<FailureCase>& test) { return std::string(test.param.name); });

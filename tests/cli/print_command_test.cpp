@@ -3,12 +3,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/settings_catalog.h"
@@ -234,6 +236,20 @@ TEST_F(PrintCommandTest, WhatDidNotPrintEndsWithItsExitCodeAndItsCause) {
     EXPECT_EQ(result.exitCode, 2) << result.err;
     EXPECT_NE(result.err.find("File too large"), std::string::npos) << result.err;
     EXPECT_TRUE(fs::is_empty(full)) << "no file, not even a hidden one";
+}
+
+// A print killed while it writes leaves only the documents it completed, no hidden files.
+TEST_F(PrintCommandTest, AKilledPrintLeavesNoTemporaryFile) {
+    BackgroundCli printing(
+        {"print", save(sampleLabelWithoutDate()).string(), "--quantity", "100000", "--out", out});
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (pdfFilesIn(out).size() < 2 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    printing.stop(SIGKILL);
+
+    ASSERT_GE(pdfFilesIn(out).size(), 2u);
+    for (const fs::directory_entry& entry : fs::directory_iterator(out))
+        EXPECT_EQ(entry.path().extension(), ".pdf") << entry.path();
 }
 
 TEST_F(PrintCommandTest, AFullSheetIsNoStartForTheNextPrint) {
