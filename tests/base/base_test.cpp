@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "base/byte_io.h"
 #include "base/cp1252.h"
 #include "base/file_io.h"
+#include "support/file_size_limit.h"
 
 namespace fs = std::filesystem;
 using namespace labrix::base;
@@ -54,15 +53,11 @@ TEST_F(AtomicWrite, ReplacesTheTargetAndLeavesNoTemporaryFile) {
 TEST_F(AtomicWrite, FailureKeepsTheOldFile) {
     const fs::path target = dir / "a.etk";
     ASSERT_TRUE(writeFileAtomically(target, "old"));
-    // A file-size limit makes the write fail even for root, like a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 4;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool written = writeFileAtomically(target, "a much longer new content");
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    bool written = true;
+    {
+        const labrix::testing::FileSizeLimit fullDisk(4);
+        written = writeFileAtomically(target, "a much longer new content");
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(readWholeFile(target), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);

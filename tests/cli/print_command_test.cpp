@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -22,6 +17,7 @@
 #include "platform/qt_settings_backend.h"
 #include "printed_sheet.h"
 #include "sample_label.h"
+#include "support/file_size_limit.h"
 #include "support/private_cups.h"
 #include "variables/source_kind.h"
 
@@ -29,6 +25,21 @@ namespace labrix::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The sample label with its second text and its Code 128 filled from a database link of
+// print mode 1, each record printing perRecord labels.
+document::LabelDocument labelOfDatabase(const fs::path& database, const std::string& table,
+                                        const std::string& perRecord = "1") {
+    document::LabelDocument label = sampleLabelWithoutDate();
+    label.databaseLink = {database.string(), table,
+                          static_cast<std::uint8_t>(datasource::SourceKind::SqliteTable),
+                          perRecord, 1, false, "1", ""};
+    label.texts[1].layout.Daten = 3;
+    label.texts[1].strings.Datenfeld = "NAME";
+    label.barcodes[1].layout.Daten = 3;
+    label.barcodes[1].strings.Datenfeld = "CODE";
+    return label;
+}
 
 class PrintCommandTest : public ::testing::Test {
 protected:
@@ -113,16 +124,8 @@ TEST_F(PrintCommandTest, TheDatabasePrintPutsEachRecordsLabelsAfterThePrevious) 
                    "CREATE TABLE sendungen (NAME TEXT, CODE TEXT);"
                    "INSERT INTO sendungen VALUES ('Anna', 'A-100'), ('Bernd', 'B-200'),"
                    " ('Clara', 'C-300');");
-    document::LabelDocument label = sampleLabelWithoutDate();
-    label.databaseLink = {database.string(), "sendungen",
-                          static_cast<std::uint8_t>(datasource::SourceKind::SqliteTable),
-                          "2", 1, false, "1", ""};
-    label.texts[1].layout.Daten = 3;
-    label.texts[1].strings.Datenfeld = "NAME";
-    label.barcodes[1].layout.Daten = 3;
-    label.barcodes[1].strings.Datenfeld = "CODE";
-
-    const CliResult result = print(save(label), {"--database", "--start", "1", "--out", out});
+    const CliResult result = print(save(labelOfDatabase(database, "sendungen", "2")),
+                                   {"--database", "--start", "1", "--out", out});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<fs::path> files = pdfFilesIn(out);
     ASSERT_EQ(files.size(), 1u);
@@ -156,33 +159,6 @@ TEST_F(PrintCommandTest, RefusesWhatItCannotPrintAndPrintsNothing) {
     }
     EXPECT_EQ(print(dir.path() / "missing.etk", {"--out", out}).exitCode, 1);
     EXPECT_TRUE(pdfFilesIn(out).empty());
-}
-
-// The sample label with its second text and its Code 128 filled from a database link.
-document::LabelDocument labelOfDatabase(const fs::path& database, const std::string& table) {
-    document::LabelDocument label = sampleLabelWithoutDate();
-    label.databaseLink = {database.string(), table,
-                          static_cast<std::uint8_t>(datasource::SourceKind::SqliteTable),
-                          "1", 1, false, "1", ""};
-    label.texts[1].layout.Daten = 3;
-    label.texts[1].strings.Datenfeld = "NAME";
-    label.barcodes[1].layout.Daten = 3;
-    label.barcodes[1].strings.Datenfeld = "CODE";
-    return label;
-}
-
-// Runs the command with files limited to a few kilobytes, as on a full disk (even for root):
-// enough for its messages, too little for a printer document.
-CliResult withFullDisk(const std::function<CliResult()>& run) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    const CliResult result = run();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    return result;
 }
 
 // A print server's script reads only the exit code: whatever did not reach the printer must
@@ -232,7 +208,11 @@ TEST_F(PrintCommandTest, WhatDidNotPrintEndsWithItsExitCodeAndItsCause) {
     EXPECT_EQ(pdfFilesIn(out).size(), printedWithWarning);
 
     const fs::path full = dir.path() / "voll";
-    const CliResult result = withFullDisk([&] { return print(label, {"--out", full}); });
+    // Files of a few kilobytes: enough for the messages, too little for a printer document.
+    const CliResult result = [&] {
+        const FileSizeLimit fullDisk(4096);
+        return print(label, {"--out", full});
+    }();
     EXPECT_EQ(result.exitCode, 2) << result.err;
     EXPECT_NE(result.err.find("File too large"), std::string::npos) << result.err;
     EXPECT_TRUE(fs::is_empty(full)) << "no file, not even a hidden one";

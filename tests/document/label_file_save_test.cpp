@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "base/file_io.h"
 #include "label_file_test_support.h"
+#include "support/file_size_limit.h"
 
 namespace labrix::document {
 namespace {
@@ -66,15 +65,11 @@ TEST_F(LabelFileOnDisk, FailedSaveKeepsTheOldFileAndTheDocumentName) {
     ASSERT_TRUE(base::writeFileAtomically(target, "old"));
     label.fileName = "NONAME1";
 
-    // A file-size limit makes the write fail even for root, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 100;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool written = saveLabel(label, target, messages);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    bool written = true;
+    {
+        const testing::FileSizeLimit fullDisk(100);
+        written = saveLabel(label, target, messages);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(base::readWholeFile(target), "old");

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "base/file_io.h"
 #include "format/fixed_text.h"
 #include "format/presets.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_messages.h"
 
 namespace labrix::format {
@@ -103,15 +102,11 @@ TEST_F(Presets, OverwriteIsAskedAndNoKeepsTheFile) {
 TEST_F(Presets, FailedWriteReportsAndKeepsTheOldPreset) {
     ASSERT_TRUE(savePreset(dir, "A", sample(40.0), messages));
     const std::string before = fileBytes("A.FRM");
-    // A file-size limit makes the write fail even for root, like a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 100;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool written = savePreset(dir, "A", sample(60.0), messages);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    bool written = true;
+    {
+        const testing::FileSizeLimit fullDisk(100);
+        written = savePreset(dir, "A", sample(60.0), messages);
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(messages.shown.back().text, kCannotSave);
     EXPECT_EQ(fileBytes("A.FRM"), before);
