@@ -15,13 +15,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/headless_print_window.h"
+#include "cli/headless_window.h"
+#include "datasource/standard_drivers.h"
 #include "document/templates.h"
 #include "format/fixed_text.h"
 #include "format/printer_choice.h"
 #include "platform/headless_gui.h"
 #include "platform/qt_printer_port.h"
-#include "print/database_printing.h"
+#include "session/label_session.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ void PrintDatabaseToPdf(benchmark::State& state) {
     const fs::path work = pattern;
     makeArticles(work / "artikel.db", records);
     unsigned files = 0;
+    const datasource::DriverRegistry drivers = datasource::standardDrivers();
 
     for (auto _ : state) {
         document::LabelDocument label = articleLabel(work / "artikel.db");
@@ -124,11 +126,12 @@ void PrintDatabaseToPdf(benchmark::State& state) {
         printers.selectIndex(static_cast<int>(printers.printers().size()) - 1);
         const document::PrinterIdentity pdf = printers.printer();
         format::takeChosenPrinter(label.sheetFormat, pdf.device, pdf.driver, pdf.port);
-        cli::HeadlessPrintWindow window(label, printers, "artikel", {});
-        print::PrintDatabaseRecords(window.databaseWindow(), 0, false, 0);
-        if (window.tally().outcome() != print::PrintOutcome::AllPrinted)
+        cli::HeadlessWindow window(printers, "artikel");
+        session::LabelSession session(std::move(label), {}, window.ports(), drivers);
+        session.printDatabase(0, 0, 0);
+        if (session.tally().outcome() != print::PrintOutcome::AllPrinted)
             state.SkipWithError("not every label was printed");
-        files = window.tally().documentsDelivered();
+        files = session.tally().documentsDelivered();
     }
     state.counters["labels_per_s"] =
         benchmark::Counter(static_cast<double>(records) * static_cast<double>(state.iterations()),

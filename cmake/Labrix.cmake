@@ -2,6 +2,14 @@
 
 set(LABRIX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
 
+# At -O3, g++ 12 reports std::string concatenations it inlined as overlapping copies of
+# exabytes (GCC bug 105329) and std::variant copies as reading uninitialised members: false
+# positives in the standard library's headers. Other build types, clang and later g++ keep both.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND LABRIX_WARNINGS $<$<CONFIG:Release>:-Wno-restrict>
+                              $<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
+endif()
+
 if(LABRIX_SANITIZE)
   # The stored records are packed to 4 bytes, so some of their doubles sit at addresses that are
   # multiples of 4 only. x86-64 and ARM64 load those without fault; the alignment check would

@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test:
 #  1. the core with AddressSanitizer and UndefinedBehaviorSanitizer (clang), plus a bounded
 #     libFuzzer run on the label-file reader;
-#  2. the whole program (core, Qt adapters, labrix-cli) and all its tests.
+#  2. the whole program (core, Qt adapters, labrix-cli) and all its tests, in the Release build
+#     users run and measure (the benchmarks in bench/ are built with it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +29,6 @@ if [ -x build-san/fuzz/label_file_fuzzer ]; then
 fi
 
 echo "== whole program"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"

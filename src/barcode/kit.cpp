@@ -12,7 +12,7 @@
 
 namespace labrix::barcode {
 
-struct BarcodeObject {
+struct KitSymbol {
     KitType type;
     std::string data;
     std::string caption;
@@ -36,7 +36,7 @@ Readable readableOf(std::uint32_t options) {
 
 BarHandle BarCreate(int type, std::uint32_t /*options*/) {
     if (!isKitType(type)) return nullptr;
-    return new BarcodeObject{static_cast<KitType>(type), {}, {}, {}, std::nullopt};
+    return new KitSymbol{static_cast<KitType>(type), {}, {}, {}, std::nullopt};
 }
 
 void BarDestroy(BarHandle handle) { delete handle; }

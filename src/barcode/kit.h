@@ -21,8 +21,9 @@ inline constexpr std::uint32_t kMeasureOnly = 0x10000;
 // rectangle, where a printer or an export gets nothing.
 inline constexpr std::uint32_t kScreenDisplay = 0x20000;
 
-struct BarcodeObject;
-using BarHandle = BarcodeObject*;
+// One symbol being set up and drawn: what a handle of the kit points to.
+struct KitSymbol;
+using BarHandle = KitSymbol*;
 
 // A new symbol of the kit type, or null when the type is unknown. Creation options (the
 // renderer passes 256) are accepted and change nothing.
@@ -59,6 +60,6 @@ std::optional<int> BarSymbolLength(BarHandle handle, int modulePixels);
 struct BarDeleter {
     void operator()(BarHandle handle) const { BarDestroy(handle); }
 };
-using UniqueBar = std::unique_ptr<BarcodeObject, BarDeleter>;
+using UniqueBar = std::unique_ptr<KitSymbol, BarDeleter>;
 
 }  // namespace labrix::barcode

@@ -32,7 +32,7 @@ std::string presetJson(const std::filesystem::path& path) {
 }
 
 std::string labelJson(const std::filesystem::path& path) {
-    const LoadedLabel label = loadLabelFile(path);
+    const session::LoadedLabel label = loadLabelFile(path);
     return labelToJson(label.document, label.fileVersion);
 }
 

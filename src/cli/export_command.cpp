@@ -49,7 +49,7 @@ int runExport(Arguments arguments) {
         throw CommandFailure("the output must be a .png, .bmp, .jpg, .tif, .svg or .pdf file: " +
                              out);
 
-    LoadedLabel label = loadLabelFile(split.words[0]);
+    session::LoadedLabel label = loadLabelFile(split.words[0]);
     document::LabelDocument& document = label.document;
     if (split.options.count("zoom"))
         document.zoomPercent = wholeNumberArgument(split.options.at("zoom"), 30, 400, "the zoom");

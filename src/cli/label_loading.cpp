@@ -1,42 +1,29 @@
 #include "cli/label_loading.h"
 
-#include <cstdlib>
-
-#include "base/byte_io.h"
+#include "app/form_pos_reg.h"
 #include "base/clock.h"
-#include "base/file_io.h"
 #include "cli/command.h"
 #include "cli/stream_messages.h"
-#include "document/label_file.h"
+#include "platform/qt_settings_backend.h"
 
 namespace labrix::cli {
-namespace {
 
-constexpr std::size_t kVersionOffset = 8;  // after the magic and pixelsPerInch
-
-}  // namespace
-
-std::filesystem::path globalDirectoryFromEnvironment() {
-    const char* directory = std::getenv("LABRIX_GLOBAL_DIR");
-    return directory != nullptr ? std::filesystem::path(directory) : std::filesystem::path();
+session::SessionSettings cliSessionSettings() {
+    platform::QtSettingsBackend backend;
+    app::TFormPosReg store(backend);
+    std::error_code error;
+    const std::filesystem::path start = std::filesystem::current_path(error);
+    return session::readSessionSettings(store, start);
 }
 
-LoadedLabel loadLabelFile(const std::filesystem::path& path) {
-    const auto bytes = base::readWholeFile(path);
-    if (!bytes) throw CommandFailure(base::readFailure(path));
-
+session::LoadedLabel loadLabelFile(const std::filesystem::path& path) {
     StreamMessages messages;
     const base::SystemClock clock;
-    const document::LabelLoadContext context{messages, clock, nullptr, globalDirectoryFromEnvironment(), {}};
-    LoadedLabel label;
-    if (!document::loadLabelBytes(label.document, *bytes, context)) {
-        throw CommandFailure("cannot load " + path.string());
+    try {
+        return session::loadLabelFile(path, cliSessionSettings(), messages, clock);
+    } catch (const session::LabelLoadError& error) {
+        throw CommandFailure(error.what());
     }
-    label.document.fileName = path.string();
-    base::ByteReader header(*bytes);
-    header.skip(kVersionOffset);
-    label.fileVersion = header.readI32();
-    return label;
 }
 
 }  // namespace labrix::cli

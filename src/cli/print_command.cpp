@@ -9,8 +9,6 @@
 #include "cli/print_setup.h"
 #include "cli/progress_line.h"
 #include "format/sheet_layout.h"
-#include "print/database_printing.h"
-#include "print/label_printing.h"
 #include "print/sheet_placement.h"
 
 namespace labrix::cli {
@@ -67,21 +65,18 @@ void requireStartOnTheSheet(const document::LabelDocument& document, std::int32_
 int runPrint(Arguments arguments) {
     const PrintOptions options = optionsOf(arguments);
     PrintSetup setup(options.label, options.where);
-    requireStartOnTheSheet(setup.document(), options.start);
+    session::LabelSession& session = setup.session();
+    requireStartOnTheSheet(session.document(), options.start);
     std::int32_t next = 0;
     {
-        const ProgressLine progress(setup.window().tally(),
+        const ProgressLine progress(session.tally(),
                                     options.database ? 0 : options.quantity.value_or(1));
-        if (options.database) {
-            setup.document().printTurn = options.turn;
-            print::PrintDatabaseRecords(setup.window().databaseWindow(), options.start, false,
-                                        options.quantity.value_or(0));
-        } else {
-            next = print::PrintLabelsAt(setup.window().printWindow(),
-                                        options.quantity.value_or(1), options.start, options.turn);
-        }
+        if (options.database)
+            session.printDatabase(options.start, options.quantity.value_or(0), options.turn);
+        else
+            next = session.printLabels(options.quantity.value_or(1), options.start, options.turn);
     }
-    const print::PrintTally& tally = setup.window().tally();
+    const print::PrintTally& tally = session.tally();
     std::printf("%u printer document(s) on %s\n", tally.documentsDelivered(),
                 setup.printerName().c_str());
     if (!options.database && !tally.failed()) std::printf("next start position: %d\n", next);

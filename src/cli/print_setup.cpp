@@ -5,6 +5,8 @@
 #include "app/setting_access.h"
 #include "base/cp1252.h"
 #include "cli/command.h"
+#include "cli/label_loading.h"
+#include "datasource/standard_drivers.h"
 #include "document/label_file_printer.h"
 #include "format/printer_choice.h"
 #include "platform/headless_gui.h"
@@ -15,12 +17,6 @@ namespace labrix::cli {
 
 namespace {
 
-// Fonts and pages need the application before anything is loaded or printed.
-LoadedLabel loadWithGui(const std::filesystem::path& labelFile) {
-    platform::ensureGuiApplication();
-    return loadLabelFile(labelFile);
-}
-
 // The built-in PDF printer's directory: --out, else the setting, else "PDF" in the home.
 std::filesystem::path pdfDirectoryOf(const PrinterOptions& options) {
     if (options.out) return *options.out;
@@ -29,6 +25,12 @@ std::filesystem::path pdfDirectoryOf(const PrinterOptions& options) {
     const std::string setting = app::readSetting(store, app::kPdfPrinterDirectory);
     if (!setting.empty()) return base::cp1252ToUtf8(setting);
     return std::filesystem::path(QDir::homePath().toStdString()) / "PDF";
+}
+
+// Printers and fonts need the application before anything is loaded or printed.
+std::filesystem::path pdfDirectoryOnceTheGuiRuns(const PrinterOptions& options) {
+    platform::ensureGuiApplication();
+    return pdfDirectoryOf(options);
 }
 
 void choosePrinter(format::SheetFormat& sheet, platform::QtPrinterPort& printers,
@@ -51,13 +53,6 @@ void choosePrinter(format::SheetFormat& sheet, platform::QtPrinterPort& printers
     sheet.DruckerDevMode = chosen.deviceMode;
 }
 
-// The window measures texts at the resolution of the printer, so it comes after the choice.
-document::LabelDocument& onChosenPrinter(LoadedLabel& label, platform::QtPrinterPort& printers,
-                                         const PrinterOptions& options) {
-    choosePrinter(label.document.sheetFormat, printers, options);
-    return label.document;
-}
-
 }  // namespace
 
 bool PrinterOptions::take(std::string_view option, const std::string& value) {
@@ -71,10 +66,15 @@ bool PrinterOptions::take(std::string_view option, const std::string& value) {
 }
 
 PrintSetup::PrintSetup(const std::filesystem::path& labelFile, const PrinterOptions& options)
-    : label_(loadWithGui(labelFile)),
-      printers_(pdfDirectoryOf(options)),
-      window_(onChosenPrinter(label_, printers_, options), printers_,
-              labelFile.filename().string(), globalDirectoryFromEnvironment()) {}
+    : printers_(pdfDirectoryOnceTheGuiRuns(options)),
+      drivers_(datasource::standardDrivers()) {
+    session::LoadedLabel label = loadLabelFile(labelFile);
+    choosePrinter(label.document.sheetFormat, printers_, options);
+    // The window measures texts at the resolution of the printer, so it comes after the choice.
+    window_ = std::make_unique<HeadlessWindow>(printers_, labelFile.filename().string());
+    session_ = std::make_unique<session::LabelSession>(
+        std::move(label.document), cliSessionSettings(), window_->ports(), drivers_);
+}
 
 std::string PrintSetup::printerName() {
     return base::cp1252ToUtf8(

@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/headless_print_window.h"
-#include "cli/label_loading.h"
+#include "cli/headless_window.h"
+#include "datasource/driver.h"
 #include "platform/qt_printer_port.h"
+#include "session/label_session.h"
 
 namespace labrix::cli {
 
@@ -21,25 +22,24 @@ struct PrinterOptions {
     bool take(std::string_view option, const std::string& value);
 };
 
-// A label loaded for printing without a display, on the printer the designer would use: the
-// label's own when it is installed (else the default one), or the one named by the options,
-// or the PDF printer for an output directory. Its window is captioned with the label's file
-// name, the title of every printer document.
+// A label's session without a display, on the printer the designer would use: the label's own
+// when it is installed (else the default one), or the one named by the options, or the PDF
+// printer for an output directory. Its window is captioned with the label's file name, the
+// title of every printer document.
 class PrintSetup {
 public:
     // Throws CommandFailure when the label cannot be loaded or the named printer is missing.
     PrintSetup(const std::filesystem::path& labelFile, const PrinterOptions& options);
 
-    document::LabelDocument& document() { return label_.document; }
-    platform::QtPrinterPort& printers() { return printers_; }
-    HeadlessPrintWindow& window() { return window_; }
+    session::LabelSession& session() { return *session_; }
     // The selected printer's device name, in UTF-8.
     std::string printerName();
 
 private:
-    LoadedLabel label_;
     platform::QtPrinterPort printers_;
-    HeadlessPrintWindow window_;
+    std::unique_ptr<HeadlessWindow> window_;
+    datasource::DriverRegistry drivers_;
+    std::unique_ptr<session::LabelSession> session_;
 };
 
 }  // namespace labrix::cli

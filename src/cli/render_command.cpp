@@ -34,7 +34,7 @@ int runRender(Arguments arguments) {
                                               "the resolution")
                         : 120;
 
-    LoadedLabel label = loadLabelFile(split.words[0]);
+    session::LoadedLabel label = loadLabelFile(split.words[0]);
     document::LabelDocument& document = label.document;
     document.zoomPercent = render::ZoomPercentFor(dpi);
     document.showFormatFrames = true;

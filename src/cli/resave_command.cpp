@@ -9,7 +9,7 @@ namespace labrix::cli {
 // unless its name ends in ".ETK" in any case.
 int runResave(Arguments arguments) {
     requireArgumentCount(arguments, 2);
-    LoadedLabel label = loadLabelFile(arguments[0]);
+    session::LoadedLabel label = loadLabelFile(arguments[0]);
     StreamMessages messages;
     std::error_code why;
     if (!document::saveLabel(label.document, arguments[1], messages, &why)) {

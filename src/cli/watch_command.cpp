@@ -81,8 +81,7 @@ std::filesystem::path watchedFileOf(const document::LabelDocument& document,
 void tick(PrintSetup& setup, print::FileSystemPort& files, print::PendingRename& rename,
           print::DataFileWatch& watch) {
     using Result = print::AutomaticPrint::Result;
-    const print::AutomaticPrint done =
-        print::AutomaticPrintTick(setup.window().databaseWindow(), files, rename, watch);
+    const print::AutomaticPrint done = setup.session().automaticPrintTick(files, rename, watch);
     const std::string printer = setup.printerName();
     if (done.result == Result::Printed)
         std::printf("printed %s: %u printer document(s) on %s\n", done.dataFile.c_str(),
@@ -116,7 +115,7 @@ int runWatch(Arguments arguments) {
     for (const auto& [option, value] : split.options) where.take(option, value);
 
     PrintSetup setup(label, where);
-    const std::filesystem::path watched = watchedFileOf(setup.document(), label);
+    const std::filesystem::path watched = watchedFileOf(setup.session().document(), label);
     print::LocalFileSystem files;
     print::PendingRename rename;
     print::DataFileWatch watch;

@@ -34,6 +34,18 @@ Geometry GeometryFields::values() const {
     return {x, y, width, height, rotation, pairAWidth, pairAHeight, pairBWidth, pairBHeight};
 }
 
+void GeometryFields::assign(const Geometry& geometry) {
+    x = geometry.x;
+    y = geometry.y;
+    width = geometry.width;
+    height = geometry.height;
+    rotation = geometry.rotation;
+    pairAWidth = geometry.pairAWidth;
+    pairAHeight = geometry.pairAHeight;
+    pairBWidth = geometry.pairBWidth;
+    pairBHeight = geometry.pairBHeight;
+}
+
 GeometryFields geometry(LabelDocument& document, ObjectRef ref) {
     switch (ref.kind) {
     case 'T': {

@@ -34,6 +34,8 @@ struct GeometryFields {
     PackedField<double> pairBHeight;
 
     Geometry values() const;
+    // Writes every field, as values() of the same object gave them.
+    void assign(const Geometry& geometry);
 };
 
 // Throws std::out_of_range when ref names no object.

@@ -1,5 +1,6 @@
 #include "document/label_document.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -33,6 +34,17 @@ std::int32_t appendTo(Table& table, char kind, LoadedRecords& records) {
     }
     table.push_back(std::move(*object));
     return static_cast<std::int32_t>(table.size());
+}
+
+std::size_t kindSlot(char kind) {
+    switch (kind) {
+    case 'T': return 0;
+    case 'B': return 1;
+    case 'G': return 2;
+    case 'O': return 3;
+    case 'F': return 4;
+    default: throw std::out_of_range(std::string("no object kind ") + kind);
+    }
 }
 
 }  // namespace
@@ -93,6 +105,10 @@ std::int32_t LabelDocument::appendLoadedObject(char kind, LoadedRecords records)
 }
 
 void LabelDocument::eraseFromTable(ObjectRef ref) {
+    if (contains(ref)) {
+        std::vector<ObjectId>& ids = syncedIds(ref.kind);
+        ids.erase(ids.begin() + (ref.index - 1));
+    }
     switch (ref.kind) {
     case 'T': return eraseElement(texts, ref.index);
     case 'B': return eraseElement(barcodes, ref.index);
@@ -101,6 +117,38 @@ void LabelDocument::eraseFromTable(ObjectRef ref) {
     case 'F': return eraseElement(frames, ref.index);
     default: throw std::out_of_range(std::string("no object kind ") + ref.kind);
     }
+}
+
+std::vector<ObjectId>& LabelDocument::syncedIds(char kind) const {
+    std::vector<ObjectId>& ids = ids_.at(kindSlot(kind));
+    const auto count = static_cast<std::size_t>(objectCount(kind));
+    if (ids.size() > count) ids.resize(count);
+    while (ids.size() < count) ids.push_back(++lastId_);
+    return ids;
+}
+
+ObjectId LabelDocument::idOf(ObjectRef ref) const {
+    if (!contains(ref)) return 0;
+    return syncedIds(ref.kind)[static_cast<std::size_t>(ref.index - 1)];
+}
+
+std::optional<ObjectRef> LabelDocument::refOf(ObjectId id) const {
+    for (const char kind : kObjectKinds) {
+        const std::vector<ObjectId>& ids = syncedIds(kind);
+        const auto found = std::find(ids.begin(), ids.end(), id);
+        if (id != 0 && found != ids.end())
+            return ObjectRef{.kind = kind, .index = static_cast<std::int32_t>(found - ids.begin()) + 1};
+    }
+    return std::nullopt;
+}
+
+const std::vector<ObjectId>& LabelDocument::idsOf(char kind) const { return syncedIds(kind); }
+
+void LabelDocument::restoreIds(char kind, std::vector<ObjectId> ids) {
+    if (ids.size() != static_cast<std::size_t>(objectCount(kind)))
+        throw std::invalid_argument("ids do not match the objects of the kind");
+    for (const ObjectId id : ids) lastId_ = std::max(lastId_, id);
+    ids_.at(kindSlot(kind)) = std::move(ids);
 }
 
 }  // namespace labrix::document

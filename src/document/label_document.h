@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,6 +22,13 @@ inline constexpr int kShapeCapacity = 99;
 inline constexpr int kFrameCapacity = 199;
 inline constexpr int kOrderCapacity = 200;
 inline constexpr int kSelectionCapacity = 199;
+
+// The kind letters of the objects, in the order of their tables.
+inline constexpr char kObjectKinds[] = {'T', 'B', 'G', 'O', 'F'};
+
+// The lasting name of an object within its document: table numbers shift when an object before
+// it is removed, its id does not. 0 names no object.
+using ObjectId = std::uint32_t;
 
 // Records of one object as read from a file or the clipboard: kinds 'O' and 'F' share a layout.
 using LoadedRecords = std::variant<TextObject, BarcodeObject, GraphicObject, OBJEKTZEICHEN>;
@@ -98,6 +106,24 @@ public:
     // order, selection and links are the caller's. Throws std::out_of_range when ref names no
     // object.
     void eraseFromTable(ObjectRef ref);
+
+    // The id of the object ref names, 0 for none. An object gets its id when it first counts in
+    // its table and keeps it through removals before it; no id is given twice in a document.
+    ObjectId idOf(ObjectRef ref) const;
+    // Where the object with the id is now; nothing when it is not in the document.
+    std::optional<ObjectRef> refOf(ObjectId id) const;
+    // The ids of a kind's objects in table order.
+    const std::vector<ObjectId>& idsOf(char kind) const;
+    // Gives a kind's objects these ids, in table order, as an undo restores them.
+    void restoreIds(char kind, std::vector<ObjectId> ids);
+
+private:
+    // The ids follow the tables: objects appended to a table get new ids, a table cut short
+    // (a new file read) loses the ids of what it lost.
+    std::vector<ObjectId>& syncedIds(char kind) const;
+
+    mutable std::array<std::vector<ObjectId>, 5> ids_;
+    mutable ObjectId lastId_ = 0;
 };
 
 }  // namespace labrix::document

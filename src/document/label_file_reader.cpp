@@ -35,7 +35,6 @@ constexpr std::int32_t kScreenPixelsPerInchAtFullZoom = 120;
 // The stored resolution is the window's at rest, of a zoom from 30 to 400 %.
 constexpr std::int32_t kLeastRestingPixelsPerInch = 36;
 constexpr std::int32_t kMostRestingPixelsPerInch = 480;
-constexpr char kObjectKinds[] = {'T', 'B', 'G', 'O', 'F'};
 
 std::int32_t clampedToInt32(std::int64_t value) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));

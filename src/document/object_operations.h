@@ -22,9 +22,14 @@ bool editObject(LabelDocument& document, const EditingPorts& ports, ObjectRef re
 // Removes the listed objects after the link warning and renumbers what refers to the objects
 // behind them; empties the selection. False when the user cancels (nothing removed then).
 bool removeObjects(LabelDocument& document, const EditingPorts& ports, std::vector<ObjectRef> list);
+// The removal itself, without asking: objects linked to a removed one become fixed texts.
+void eraseObjects(LabelDocument& document, std::vector<ObjectRef> list);
 
 // Move the object's drawing-order entry to position 1 (painted first) or to the end.
 void moveToFirst(LabelDocument& document, const EditingPorts& ports, ObjectRef ref);
 void moveToLast(LabelDocument& document, const EditingPorts& ports, ObjectRef ref);
+// The same without telling anyone; nothing happens for an object not in the order.
+void orderFirst(std::vector<ObjectRef>& order, ObjectRef ref);
+void orderLast(std::vector<ObjectRef>& order, ObjectRef ref);
 
 }  // namespace labrix::document

@@ -87,14 +87,8 @@ std::vector<ObjectRef> existingOnce(const LabelDocument& document, const std::ve
 
 }  // namespace
 
-bool removeObjects(LabelDocument& document, const EditingPorts& ports, std::vector<ObjectRef> list) {
+void eraseObjects(LabelDocument& document, std::vector<ObjectRef> list) {
     list = existingOnce(document, list);
-    if (isLinkedToAny(document, list) &&
-        ports.messages.show(base::MessageKind::Warning, kLinkedWarning, base::Buttons::OkCancel) !=
-            base::Answer::Ok) {
-        return false;
-    }
-
     for (auto removed = list.begin(); removed != list.end(); ++removed) {
         const ObjectRef ref = *removed;
         renumberRefs(removed + 1, list.end(), ref);
@@ -104,8 +98,17 @@ bool removeObjects(LabelDocument& document, const EditingPorts& ports, std::vect
         renumberRefs(order.begin(), order.end(), ref);
         document.eraseFromTable(ref);
     }
-
     document.selection.clear();
+}
+
+bool removeObjects(LabelDocument& document, const EditingPorts& ports, std::vector<ObjectRef> list) {
+    list = existingOnce(document, list);
+    if (isLinkedToAny(document, list) &&
+        ports.messages.show(base::MessageKind::Warning, kLinkedWarning, base::Buttons::OkCancel) !=
+            base::Answer::Ok) {
+        return false;
+    }
+    eraseObjects(document, std::move(list));
     ports.hooks.selectionAreaChanged();
     return true;
 }

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "barcode/symbologies.h"
+
 namespace labrix::objects {
 
-// Positions in the barcode type list "BarTyp"; the object stores `BarTyp` = index + 1.
+// Positions in the barcode type list "BarTyp"; the object stores `BarTyp` = index + 1. What each
+// type is comes from the symbology table (barcode/symbologies.h).
 enum BarcodeTypeIndex : int {
     kEan13 = 0,
     kEan8 = 1,
@@ -34,18 +37,9 @@ enum BarcodeTypeIndex : int {
     kQuelle = 24,
 };
 
-inline constexpr int kBarcodeTypeCount = 25;
+inline constexpr int kBarcodeTypeCount = barcode::kSymbologyCount;
 
-// The data rule of a barcode type: the fixed data length with its check digit (0 = free length),
-// the check-digit weight (0 = no check digit) and whether a "0" is put in front of the data
-// before the check digit is computed. UCC/EAN-128 has free length here: its groups carry the
-// lengths and check digits (ai_groups.h).
-struct DataRule {
-    std::int32_t length = 0;
-    std::int32_t weight = 0;
-    bool zeroInFront = false;
-    bool fixed = false;
-};
+using DataRule = barcode::DataRule;
 
 // An index outside the list has free length and no check digit.
 DataRule BarcodeDataRule(int index);

@@ -5,44 +5,12 @@
 
 #include "barcode/kit.h"
 #include "barcode/segment_code128.h"
+#include "barcode/symbologies.h"
 #include "objects/ean128_data.h"
 
 namespace labrix::render {
 
 namespace {
-
-struct MainWithAddOn {
-    int kitType;
-    std::size_t mainLength;
-    std::size_t addOnLength;
-};
-
-// BarTyp 9..16: the main part and the add-on that follows it in the content.
-constexpr MainWithAddOn kAddOnTypes[] = {
-    {10, 13, 2}, {11, 13, 5}, {12, 8, 2}, {13, 8, 5},
-    {14, 12, 2}, {15, 12, 5}, {16, 8, 2}, {17, 8, 5},
-};
-
-// BarTyp 1..8, 18, 19 and 22..25: the content as it stands, DatenLaenge characters.
-std::optional<int> PlainKitType(std::int32_t barTyp) {
-    switch (barTyp) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 3;
-    case 4: return 9;
-    case 5: return 5;
-    case 6: return 6;
-    case 7: return 7;
-    case 8: return 8;
-    case 18: return 21;
-    case 19: return 22;
-    case 22: return 23;
-    case 23: return 24;
-    case 24: return 25;
-    case 25: return 20;
-    default: return std::nullopt;
-    }
-}
 
 bool IsMarker(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -85,50 +53,53 @@ std::optional<KitCall> SegmentedCall(std::string_view data, int firstType) {
 std::optional<KitCall> PrepareKitCall(const document::BarcodeObject& barcodeObject,
                                       std::int32_t separatorChar, base::MessagePort& messages) {
     const std::string& content = barcodeObject.strings.BarcodeDaten;
-    const std::int32_t barTyp = barcodeObject.layout.BarTyp;
     const std::int32_t length = barcodeObject.layout.DatenLaenge;
+    const barcode::Symbology* symbology = barcode::symbologyOfBarTyp(barcodeObject.layout.BarTyp);
+    if (symbology == nullptr) return std::nullopt;
+    const int kitType = static_cast<int>(symbology->kitType);
 
-    if (barTyp >= 9 && barTyp <= 16) {
-        const MainWithAddOn& kind = kAddOnTypes[barTyp - 9];
-        const std::string_view text = content;
-        KitCall call;
-        call.type = kind.kitType;
-        call.data = text.substr(0, kind.mainLength);
-        call.dataLength = static_cast<int>(kind.mainLength);
-        call.hasAddOn = true;
-        call.addOn = text.substr(std::min(text.size(), kind.mainLength), kind.addOnLength);
-        call.addOnLength = static_cast<int>(kind.addOnLength);
-        return call;
-    }
-    if (barTyp == 17) {
-        std::optional<KitCall> call = SegmentedCall(
-            objects::PrepareEan128Data(content, separatorChar, messages), 18);
-        if (call) {
-            call->caption = content;
-            call->captionLength = static_cast<int>(content.size());
-        }
-        return call;
-    }
-    if (barTyp == 21) {
-        std::optional<KitCall> call = SegmentedCall(content, 23);
-        if (call) {
-            call->caption = FirstCharacters(content, length);
-            call->captionLength = std::max(length, 0);
-        }
-        return call;
-    }
-    const std::optional<int> plainType = PlainKitType(barTyp);
-    if (!plainType) return std::nullopt;
     KitCall call;
-    call.type = *plainType;
-    if (barTyp >= 22 && barTyp <= 24) {
-        call.data = WithMarkersDoubled(FirstCharacters(content, length));
-        call.dataLength = static_cast<int>(call.data.size());
-    } else {
+    call.type = kitType;
+    switch (symbology->feed) {
+    case barcode::KitFeed::Nothing: return std::nullopt;
+    case barcode::KitFeed::Plain:
         call.data = content;
         call.dataLength = length;
+        return call;
+    case barcode::KitFeed::MarkersDoubled:
+        call.data = WithMarkersDoubled(FirstCharacters(content, length));
+        call.dataLength = static_cast<int>(call.data.size());
+        return call;
+    case barcode::KitFeed::MainAndAddOn: {
+        const std::string_view text = content;
+        const auto mainLength = static_cast<std::size_t>(symbology->rule.length);
+        const auto addOnLength = static_cast<std::size_t>(symbology->addOnLength);
+        call.data = text.substr(0, mainLength);
+        call.dataLength = static_cast<int>(mainLength);
+        call.hasAddOn = true;
+        call.addOn = text.substr(std::min(text.size(), mainLength), addOnLength);
+        call.addOnLength = static_cast<int>(addOnLength);
+        return call;
     }
-    return call;
+    case barcode::KitFeed::Code128Segments: {
+        std::optional<KitCall> segmented = SegmentedCall(content, kitType);
+        if (segmented) {
+            segmented->caption = FirstCharacters(content, length);
+            segmented->captionLength = std::max(length, 0);
+        }
+        return segmented;
+    }
+    case barcode::KitFeed::Ean128Groups: {
+        std::optional<KitCall> segmented = SegmentedCall(
+            objects::PrepareEan128Data(content, separatorChar, messages), kitType);
+        if (segmented) {
+            segmented->caption = content;
+            segmented->captionLength = static_cast<int>(content.size());
+        }
+        return segmented;
+    }
+    }
+    return std::nullopt;
 }
 
 std::uint32_t KitDrawOptions(std::int32_t klarschrift, bool onWindow, bool measuring) {

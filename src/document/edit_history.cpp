@@ -1,0 +1,50 @@
+#include "document/edit_history.h"
+
+#include <algorithm>
+
+namespace labrix::document {
+
+DocumentChange EditHistory::run(std::string caption,
+                                const std::function<void(LabelDocument&)>& edit) {
+    EditCommand command(std::move(caption), document_, edit);
+    if (command.empty()) return {};
+    const DocumentChange change = command.change();
+    undone_.clear();
+    done_.push_back(std::move(command));
+    if (done_.size() > depth_) done_.pop_front();
+    tell(change);
+    return change;
+}
+
+std::string EditHistory::undoCaption() const { return done_.empty() ? "" : done_.back().caption(); }
+
+std::string EditHistory::redoCaption() const {
+    return undone_.empty() ? "" : undone_.back().caption();
+}
+
+bool EditHistory::undo() {
+    if (done_.empty()) return false;
+    undone_.push_back(std::move(done_.back()));
+    done_.pop_back();
+    tell(undone_.back().revert(document_));
+    return true;
+}
+
+bool EditHistory::redo() {
+    if (undone_.empty()) return false;
+    done_.push_back(std::move(undone_.back()));
+    undone_.pop_back();
+    tell(done_.back().reapply(document_));
+    return true;
+}
+
+void EditHistory::removeListener(ChangeListener& listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener),
+                     listeners_.end());
+}
+
+void EditHistory::tell(const DocumentChange& change) {
+    for (ChangeListener* listener : listeners_) listener->documentChanged(document_, change);
+}
+
+}  // namespace labrix::document

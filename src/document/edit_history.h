@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/document_change.h"
+#include "document/edit_command.h"
+
+namespace labrix::document {
+
+// The edits of one document that can be undone and redone, newest last. Every change of the
+// saved document goes through run(), so that undo restores exactly what was, and the listeners
+// hear of each change once.
+class EditHistory {
+public:
+    explicit EditHistory(LabelDocument& document, std::size_t depth = 100)
+        : document_(document), depth_(depth) {}
+
+    // Runs the edit as one command (a whole gesture is one edit). An edit that changes nothing
+    // leaves the history as it was. Returns what changed.
+    DocumentChange run(std::string caption, const std::function<void(LabelDocument&)>& edit);
+
+    bool canUndo() const { return !done_.empty(); }
+    bool canRedo() const { return !undone_.empty(); }
+    // The caption of the edit undo or redo would take back or do again; empty when none.
+    std::string undoCaption() const;
+    std::string redoCaption() const;
+
+    // False when there is nothing to undo (redo).
+    bool undo();
+    bool redo();
+
+    void addListener(ChangeListener& listener) { listeners_.push_back(&listener); }
+    void removeListener(ChangeListener& listener);
+
+private:
+    void tell(const DocumentChange& change);
+
+    LabelDocument& document_;
+    std::size_t depth_;
+    std::deque<EditCommand> done_;
+    std::vector<EditCommand> undone_;
+    std::vector<ChangeListener*> listeners_;
+};
+
+}  // namespace labrix::document

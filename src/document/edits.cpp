@@ -1,0 +1,99 @@
+#include "document/edits.h"
+
+#include <stdexcept>
+
+#include "document/object_operations.h"
+
+namespace labrix::document {
+
+namespace {
+
+std::vector<ObjectRef> refsOf(const LabelDocument& document, const std::vector<ObjectId>& ids) {
+    std::vector<ObjectRef> refs;
+    for (const ObjectId id : ids)
+        if (const std::optional<ObjectRef> ref = document.refOf(id)) refs.push_back(*ref);
+    return refs;
+}
+
+template <class Object>
+void replace(std::vector<Object>& table, std::int32_t index, LoadedRecords& records) {
+    Object* object = std::get_if<Object>(&records);
+    if (object == nullptr) throw std::invalid_argument("records of another kind");
+    table[static_cast<std::size_t>(index - 1)] = std::move(*object);
+}
+
+}  // namespace
+
+DocumentChange moveObjects(EditHistory& history, const std::vector<ObjectId>& objects, double dx,
+                           double dy) {
+    return history.run(kMoveCaption, [&](LabelDocument& document) {
+        for (const ObjectRef ref : refsOf(document, objects)) {
+            GeometryFields fields = geometry(document, ref);
+            fields.x = fields.x + dx;
+            fields.y = fields.y + dy;
+        }
+    });
+}
+
+DocumentChange placeObjects(EditHistory& history, const char* caption,
+                            const std::vector<std::pair<ObjectId, Geometry>>& places) {
+    return history.run(caption, [&](LabelDocument& document) {
+        for (const auto& [id, place] : places)
+            if (const std::optional<ObjectRef> ref = document.refOf(id))
+                geometry(document, *ref).assign(place);
+    });
+}
+
+std::vector<ObjectId> insertObjects(EditHistory& history,
+                                    std::vector<std::pair<char, LoadedRecords>> objects) {
+    std::vector<ObjectId> inserted;
+    history.run(kInsertCaption, [&](LabelDocument& document) {
+        for (auto& [kind, records] : objects) {
+            if (!document.hasRoomFor(kind)) continue;
+            const ObjectRef ref{.kind = kind,
+                                .index = document.appendLoadedObject(kind, std::move(records))};
+            document.order.push_back(ref);
+            inserted.push_back(document.idOf(ref));
+        }
+    });
+    return inserted;
+}
+
+DocumentChange removeObjectsEdit(EditHistory& history, const std::vector<ObjectId>& objects) {
+    return history.run(kRemoveCaption, [&](LabelDocument& document) {
+        eraseObjects(document, refsOf(document, objects));
+    });
+}
+
+DocumentChange reorderObject(EditHistory& history, ObjectId object, OrderPlace place) {
+    return history.run(kOrderCaption, [&](LabelDocument& document) {
+        const std::optional<ObjectRef> ref = document.refOf(object);
+        if (!ref) return;
+        if (place == OrderPlace::First)
+            orderFirst(document.order, *ref);
+        else
+            orderLast(document.order, *ref);
+    });
+}
+
+DocumentChange applySettings(EditHistory& history, ObjectId object, LoadedRecords records) {
+    return history.run(kSettingsCaption, [&](LabelDocument& document) {
+        const std::optional<ObjectRef> ref = document.refOf(object);
+        if (!ref) return;
+        switch (ref->kind) {
+        case 'T': return replace(document.texts, ref->index, records);
+        case 'B': return replace(document.barcodes, ref->index, records);
+        case 'G': return replace(document.graphics, ref->index, records);
+        case 'O': return replace(document.shapes, ref->index, records);
+        case 'F': return replace(document.frames, ref->index, records);
+        default: return;
+        }
+    });
+}
+
+DocumentChange changeSheetFormat(EditHistory& history, const format::SheetFormat& sheet) {
+    return history.run(kFormatCaption,
+                       [&](LabelDocument& document) { document.sheetFormat = sheet; });
+}
+
+}  // namespace labrix::document

@@ -1,0 +1,52 @@
+#pragma once
+
+// The edits a user or a client makes to a label, each one undoable command of the history. A
+// gesture that changes several objects (a drag, an alignment of many) is one edit.
+
+#include <utility>
+#include <vector>
+
+#include "document/edit_history.h"
+#include "document/geometry.h"
+#include "format/sheet_format.h"
+
+namespace labrix::document {
+
+// Captions of the edits, as the undo command shows them.
+inline constexpr const char* kMoveCaption = "Verschieben";
+inline constexpr const char* kResizeCaption = "Gr\xF6sse";
+inline constexpr const char* kRemoveCaption = "Loeschen";
+inline constexpr const char* kInsertCaption = "Einf\xFCgen";
+inline constexpr const char* kOrderCaption = "Reihenfolge";
+inline constexpr const char* kSettingsCaption = "Einstellungen";
+inline constexpr const char* kFormatCaption = "Etiketten-Format";
+
+// Moves the objects by (dx, dy) millimetres: a drag or a nudge with the arrow keys.
+DocumentChange moveObjects(EditHistory& history, const std::vector<ObjectId>& objects, double dx,
+                           double dy);
+
+// Gives each object its geometry: a resize, an alignment, a spread or a turn, under caption.
+DocumentChange placeObjects(EditHistory& history, const char* caption,
+                            const std::vector<std::pair<ObjectId, Geometry>>& places);
+
+// Appends objects to their tables and to the end of the drawing order: a paste, an insert.
+// Objects beyond a full table are left out. The ids of the new objects, in the given order.
+std::vector<ObjectId> insertObjects(EditHistory& history,
+                                    std::vector<std::pair<char, LoadedRecords>> objects);
+
+// Removes the objects (asking about links is the caller's); objects linked to them become
+// fixed texts.
+DocumentChange removeObjectsEdit(EditHistory& history, const std::vector<ObjectId>& objects);
+
+// Puts the object first (painted first, under all) or last in the drawing order.
+enum class OrderPlace { First, Last };
+DocumentChange reorderObject(EditHistory& history, ObjectId object, OrderPlace place);
+
+// Replaces the object's records with those of its accepted settings dialog, or a client's.
+// Throws std::invalid_argument when the records are not of the object's kind.
+DocumentChange applySettings(EditHistory& history, ObjectId object, LoadedRecords records);
+
+// Replaces the sheet format.
+DocumentChange changeSheetFormat(EditHistory& history, const format::SheetFormat& sheet);
+
+}  // namespace labrix::document

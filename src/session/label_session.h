@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/message_port.h"
+#include "datasource/driver.h"
+#include "datasource/linked_source.h"
+#include "document/edit_history.h"
+#include "document/label_document.h"
+#include "print/automatic_printing.h"
+#include "print/database_window.h"
+#include "print/print_tally.h"
+#include "print/print_window.h"
+#include "session/session_settings.h"
+#include "variables/evaluation/evaluation_context.h"
+
+namespace labrix::session {
+
+// What whoever shows a label lends its session: messages, the printer, drawing and measuring
+// through the renderer, and the window's parts that printing talks to.
+struct SessionPorts {
+    base::MessagePort& messages;
+    print::PrinterPort& printer;
+    print::ObjectDrawing& drawing;
+    variables::ObjectMeasurer& measurer;
+    variables::ObjectRepaint& repaint;
+    print::WindowPort& window;
+    print::AutoPrintTimer& timer;
+    print::PrintDialogPort& dialog;
+    print::RecordBrowserWindow& browser;
+};
+
+// One open label: the document with its edit history, its printer, its data source as the
+// designer opens it on load, and the tally of its prints.
+class LabelSession {
+public:
+    LabelSession(document::LabelDocument document, const SessionSettings& settings,
+                 SessionPorts ports, const datasource::DriverRegistry& drivers);
+    LabelSession(const LabelSession&) = delete;
+    LabelSession& operator=(const LabelSession&) = delete;
+
+    document::LabelDocument& document() { return document_; }
+    document::EditHistory& history() { return history_; }
+    // What the prints of this session asked for and printed; clear it between runs.
+    print::PrintTally& tally() { return tally_; }
+    const SessionSettings& settings() const { return settings_; }
+
+    // The label as printing sees it.
+    print::PrintWindow& printWindow() { return printWindow_; }
+    // The same with its data source, opened on first use as loading a label opens it.
+    print::DatabaseWindow& databaseWindow();
+
+    // Prints quantity labels from the 0-based start position, turned; returns the start
+    // position for the next print.
+    std::int32_t printLabels(std::int32_t quantity, std::int32_t start, std::int32_t turn);
+    // Prints the records of the data source from the start position; quantity, when not 0, for
+    // every record.
+    void printDatabase(std::int32_t start, std::int32_t quantity, std::int32_t turn);
+    // One tick of automatic printing.
+    print::AutomaticPrint automaticPrintTick(print::FileSystemPort& files,
+                                             print::PendingRename& rename,
+                                             print::DataFileWatch& watch);
+
+private:
+    document::LabelDocument document_;
+    SessionSettings settings_;
+    SessionPorts ports_;
+    document::EditHistory history_;
+    print::PrintTally tally_;
+    print::PrintWindow printWindow_;
+    datasource::LinkedSource source_;
+    print::RecordChoice choice_;
+    std::unique_ptr<print::DatabaseWindow> databaseWindow_;
+};
+
+}  // namespace labrix::session
