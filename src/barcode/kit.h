@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "render/canvas/canvas.h"
+#include "canvas/canvas.h"
 
 namespace labrix::barcode {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "barcode/layout.h"
-#include "render/canvas/geometry.h"
+#include "canvas/geometry.h"
 
 namespace labrix::barcode {
 

@@ -2,7 +2,7 @@
 
 #include "barcode/layout.h"
 #include "barcode/quarter_turn.h"
-#include "render/canvas/canvas.h"
+#include "canvas/canvas.h"
 
 namespace labrix::barcode {
 

@@ -5,13 +5,14 @@
 
 #include "base/cp1252.h"
 #include "cli/json_writer.h"
-#include "cli/record_fields.h"
+#include "document/record_fields.h"
 #include "format/fixed_text.h"
 
 namespace labrix::cli {
 namespace {
 
 using document::Picture;
+using document::visitFields;
 
 // Writes each visited record field as a member of the open JSON object. Document strings are
 // code page 1252 and leave as UTF-8.

@@ -1,11 +1,11 @@
 #include "datasource/standard_drivers.h"
 
-#include "datasource/dbase_driver.h"
-#include "datasource/mdb_driver.h"
-#include "datasource/odbc_driver.h"
-#include "datasource/sqlite_driver.h"
-#include "datasource/text_driver.h"
-#include "datasource/xls_driver.h"
+#include "datasource/dbase/dbase_driver.h"
+#include "datasource/access/mdb_driver.h"
+#include "datasource/odbc/odbc_driver.h"
+#include "datasource/sqlite/sqlite_driver.h"
+#include "datasource/text/text_driver.h"
+#include "datasource/excel/xls_driver.h"
 
 namespace labrix::datasource {
 

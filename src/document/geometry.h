@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "document/label_document.h"
-#include "document/packed_field.h"
+#include "base/packed_field.h"
 
 namespace labrix::document {
 
@@ -23,15 +23,15 @@ struct Geometry {
 // The fields that place and size one object, inside its records. Several may name the same
 // field (a barcode's rectangle, pair A and pair B are all BarBreite, BarHoehe).
 struct GeometryFields {
-    PackedField<double> x;
-    PackedField<double> y;
-    PackedField<double> width;
-    PackedField<double> height;
+    base::PackedField<double> x;
+    base::PackedField<double> y;
+    base::PackedField<double> width;
+    base::PackedField<double> height;
     std::int32_t& rotation;
-    PackedField<double> pairAWidth;
-    PackedField<double> pairAHeight;
-    PackedField<double> pairBWidth;
-    PackedField<double> pairBHeight;
+    base::PackedField<double> pairAWidth;
+    base::PackedField<double> pairAHeight;
+    base::PackedField<double> pairBWidth;
+    base::PackedField<double> pairBHeight;
 
     Geometry values() const;
     // Writes every field, as values() of the same object gave them.

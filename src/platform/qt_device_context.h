@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QPaintDevice>
 
-#include "render/canvas/canvas.h"
+#include "canvas/canvas.h"
 
 namespace labrix::platform {
 

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "render/canvas/log_font.h"
+#include "canvas/log_font.h"
 
 namespace labrix::platform {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "render/canvas/canvas.h"
+#include "canvas/canvas.h"
 
 namespace labrix::platform {
 

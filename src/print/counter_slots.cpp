@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "variables/evaluation/counter_protocol.h"
+#include "evaluation/counter_protocol.h"
 
 namespace labrix::print {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "print/database_window.h"
-#include "variables/evaluation/variable_print.h"
+#include "evaluation/variable_print.h"
 
 namespace labrix::print {
 

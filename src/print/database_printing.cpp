@@ -16,8 +16,8 @@
 #include "print/sheet_placement.h"
 #include "print/timer_pause.h"
 #include "print/whole_number.h"
-#include "variables/evaluation/database_field.h"
-#include "variables/evaluation/object_content.h"
+#include "evaluation/database_field.h"
+#include "evaluation/object_content.h"
 #include "variables/source_kind.h"
 
 namespace labrix::print {

@@ -8,8 +8,8 @@
 #include "print/counter_slots.h"
 #include "print/printer_document.h"
 #include "print/sheet_placement.h"
-#include "variables/evaluation/counter_protocol.h"
-#include "variables/evaluation/evaluate_dependents.h"
+#include "evaluation/counter_protocol.h"
+#include "evaluation/evaluate_dependents.h"
 
 namespace labrix::print {
 namespace {

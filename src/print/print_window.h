@@ -6,8 +6,8 @@
 #include "document/label_document.h"
 #include "print/print_tally.h"
 #include "print/printer_port.h"
-#include "render/canvas/canvas.h"
-#include "variables/evaluation/evaluation_context.h"
+#include "canvas/canvas.h"
+#include "evaluation/evaluation_context.h"
 
 namespace labrix::print {
 

@@ -9,7 +9,7 @@
 #include "document/label_file_printer.h"
 #include "format/paper_source.h"
 #include "format/printer_properties.h"
-#include "render/canvas/canvas.h"
+#include "canvas/canvas.h"
 
 namespace labrix::print {
 

@@ -5,9 +5,9 @@
 #include "document/geometry.h"
 #include "format/sheet_layout.h"
 #include "variables/error_marker.h"
-#include "variables/evaluation/counter_protocol.h"
-#include "variables/evaluation/evaluate_dependents.h"
-#include "variables/evaluation/object_content.h"
+#include "evaluation/counter_protocol.h"
+#include "evaluation/evaluate_dependents.h"
+#include "evaluation/object_content.h"
 
 namespace labrix::print {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/canvas/canvas.h"
+#include "canvas/canvas.h"
 
 namespace labrix::render {
 

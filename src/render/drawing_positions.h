@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "document/label_document.h"
-#include "render/canvas/geometry.h"
+#include "canvas/geometry.h"
 #include "render/object_renderer.h"
 #include "render/screen_mapping.h"
 

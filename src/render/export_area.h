@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/label_document.h"
-#include "render/canvas/geometry.h"
+#include "canvas/geometry.h"
 #include "render/object_renderer.h"
 
 namespace labrix::render {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/records.h"
-#include "render/canvas/log_font.h"
+#include "canvas/log_font.h"
 
 namespace labrix::render {
 

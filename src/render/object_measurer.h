@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/message_port.h"
-#include "render/canvas/canvas.h"
-#include "variables/evaluation/evaluation_context.h"
+#include "canvas/canvas.h"
+#include "evaluation/evaluation_context.h"
 
 namespace labrix::render {
 

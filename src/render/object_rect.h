@@ -6,7 +6,7 @@
 
 #include "document/label_document.h"
 #include "document/records.h"
-#include "render/canvas/geometry.h"
+#include "canvas/geometry.h"
 
 namespace labrix::render {
 

@@ -9,8 +9,8 @@
 
 #include "base/message_port.h"
 #include "document/label_document.h"
-#include "render/canvas/canvas.h"
-#include "render/canvas/log_font.h"
+#include "canvas/canvas.h"
+#include "canvas/log_font.h"
 
 namespace labrix::render {
 

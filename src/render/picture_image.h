@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "document/picture.h"
-#include "render/canvas/raster_image.h"
+#include "canvas/raster_image.h"
 #include "render/dib_bitmap.h"
 
 namespace labrix::render {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "document/label_document.h"
-#include "render/canvas/geometry.h"
+#include "canvas/geometry.h"
 
 namespace labrix::render {
 

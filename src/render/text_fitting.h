@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "render/canvas/canvas.h"
+#include "canvas/canvas.h"
 
 namespace labrix::render {
 

@@ -1,9 +1,29 @@
 #include "session/label_session.h"
 
+#include "evaluation/counter_protocol.h"
 #include "print/database_printing.h"
 #include "print/label_printing.h"
 
 namespace labrix::session {
+
+struct LabelSession::PrintRun {
+    document::LabelDocument copy;
+    print::PrintWindow window;
+    print::DatabaseWindow database;
+
+    explicit PrintRun(LabelSession& session)
+        : copy(session.document_),
+          window{copy,
+                 session.ports_.printer,
+                 session.ports_.drawing,
+                 session.ports_.window,
+                 session.ports_.messages,
+                 variables::EvaluationContext{session.ports_.measurer, session.ports_.repaint,
+                                              session.settings_.globalDirectory},
+                 session.tally_},
+          database{window, session.source(), session.ports_.timer, session.ports_.dialog,
+                   session.ports_.browser, session.choice_} {}
+};
 
 LabelSession::LabelSession(document::LabelDocument document, const SessionSettings& settings,
                            SessionPorts ports, const datasource::DriverRegistry& drivers)
@@ -11,41 +31,53 @@ LabelSession::LabelSession(document::LabelDocument document, const SessionSettin
       settings_(settings),
       ports_(ports),
       history_(document_),
-      printWindow_{document_,
-                   ports.printer,
-                   ports.drawing,
-                   ports.window,
-                   ports.messages,
-                   variables::EvaluationContext{ports.measurer, ports.repaint,
-                                                settings.globalDirectory},
-                   tally_},
       source_(drivers) {
     document_.separatorChar = settings.separatorChar;
 }
 
-print::DatabaseWindow& LabelSession::databaseWindow() {
-    if (!databaseWindow_) {
-        source_.openLink(document_.databaseLink);
-        databaseWindow_ = std::make_unique<print::DatabaseWindow>(print::DatabaseWindow{
-            printWindow_, source_, ports_.timer, ports_.dialog, ports_.browser, choice_});
+datasource::LinkedSource& LabelSession::source() {
+    if (!sourceOpened_) source_.openLink(document_.databaseLink);
+    sourceOpened_ = true;
+    return source_;
+}
+
+void LabelSession::keepWhatLasts(const document::LabelDocument& printed) {
+    for (const document::ObjectRef& ref : printed.order) {
+        if (!variables::IsSteppedCounter(printed, ref)) continue;
+        const std::optional<document::ObjectRef> own = document_.refOf(printed.idOf(ref));
+        if (!own) continue;
+        if (ref.kind == 'T')
+            document_.text(own->index).strings.Text = printed.text(ref.index).strings.Text;
+        else
+            document_.barcode(own->index).strings.BarcodeDaten =
+                printed.barcode(ref.index).strings.BarcodeDaten;
     }
-    return *databaseWindow_;
 }
 
 std::int32_t LabelSession::printLabels(std::int32_t quantity, std::int32_t start,
                                        std::int32_t turn) {
-    return print::PrintLabelsAt(printWindow_, quantity, start, turn);
+    PrintRun run(*this);
+    const std::int32_t next = print::PrintLabelsAt(run.window, quantity, start, turn);
+    keepWhatLasts(run.copy);
+    return next;
 }
 
 void LabelSession::printDatabase(std::int32_t start, std::int32_t quantity, std::int32_t turn) {
-    document_.printTurn = turn;
-    print::PrintDatabaseRecords(databaseWindow(), start, false, quantity);
+    PrintRun run(*this);
+    run.copy.printTurn = turn;
+    print::PrintDatabaseRecords(run.database, start, false, quantity);
+    keepWhatLasts(run.copy);
 }
 
 print::AutomaticPrint LabelSession::automaticPrintTick(print::FileSystemPort& files,
                                                        print::PendingRename& rename,
                                                        print::DataFileWatch& watch) {
-    return print::AutomaticPrintTick(databaseWindow(), files, rename, watch);
+    PrintRun run(*this);
+    print::AutomaticPrint done = print::AutomaticPrintTick(run.database, files, rename, watch);
+    keepWhatLasts(run.copy);
+    // The printer of the last description file stays the label's.
+    document_.sheetFormat = run.copy.sheetFormat;
+    return done;
 }
 
 }  // namespace labrix::session

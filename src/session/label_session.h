@@ -13,7 +13,7 @@
 #include "print/print_tally.h"
 #include "print/print_window.h"
 #include "session/session_settings.h"
-#include "variables/evaluation/evaluation_context.h"
+#include "evaluation/evaluation_context.h"
 
 namespace labrix::session {
 
@@ -32,7 +32,10 @@ struct SessionPorts {
 };
 
 // One open label: the document with its edit history, its printer, its data source as the
-// designer opens it on load, and the tally of its prints.
+// designer opens it on load, and the tally of its prints. A print works on a copy of the
+// document, so that no record value or measurement of a print run shows in a view or reaches
+// the saved file; only what must last comes back: the counters' next values and the printer
+// that automatic printing chose.
 class LabelSession {
 public:
     LabelSession(document::LabelDocument document, const SessionSettings& settings,
@@ -46,11 +49,6 @@ public:
     print::PrintTally& tally() { return tally_; }
     const SessionSettings& settings() const { return settings_; }
 
-    // The label as printing sees it.
-    print::PrintWindow& printWindow() { return printWindow_; }
-    // The same with its data source, opened on first use as loading a label opens it.
-    print::DatabaseWindow& databaseWindow();
-
     // Prints quantity labels from the 0-based start position, turned; returns the start
     // position for the next print.
     std::int32_t printLabels(std::int32_t quantity, std::int32_t start, std::int32_t turn);
@@ -63,15 +61,22 @@ public:
                                              print::DataFileWatch& watch);
 
 private:
+    // The document being printed, with the window and data source around it.
+    struct PrintRun;
+
+    // The data source, opened on first use as loading a label opens it.
+    datasource::LinkedSource& source();
+    // Takes back from the printed copy what outlasts the print.
+    void keepWhatLasts(const document::LabelDocument& printed);
+
     document::LabelDocument document_;
     SessionSettings settings_;
     SessionPorts ports_;
     document::EditHistory history_;
     print::PrintTally tally_;
-    print::PrintWindow printWindow_;
     datasource::LinkedSource source_;
+    bool sourceOpened_ = false;
     print::RecordChoice choice_;
-    std::unique_ptr<print::DatabaseWindow> databaseWindow_;
 };
 
 }  // namespace labrix::session

@@ -1,7 +1,7 @@
 // The canvas sits below the kit; its logical-to-device mapping is what keeps modules on pixels.
 #include <gtest/gtest.h>
 
-#include "render/canvas/mapping.h"
+#include "canvas/mapping.h"
 
 namespace labrix::render {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "barcode/kit.h"
 #include "barcode/kit_types.h"
-#include "render/canvas/recording_canvas.h"
+#include "canvas/recording_canvas.h"
 
 namespace labrix::barcode {
 namespace {

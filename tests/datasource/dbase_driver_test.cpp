@@ -1,10 +1,10 @@
-#include "datasource/dbase_driver.h"
+#include "datasource/dbase/dbase_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "datasource/dos_code_page.h"
+#include "datasource/dbase/dos_code_page.h"
 #include "datasource/source_kind.h"
 #include "scratch_directory.h"
 

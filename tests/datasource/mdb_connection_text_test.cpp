@@ -1,4 +1,4 @@
-#include "datasource/mdb_connection_text.h"
+#include "datasource/access/mdb_connection_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "datasource/odbc_driver.h"
+#include "datasource/odbc/odbc_driver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "datasource/mdb_driver.h"
-#include "datasource/odbc_alias_catalog.h"
+#include "datasource/access/mdb_driver.h"
+#include "datasource/odbc/odbc_alias_catalog.h"
 #include "datasource/source_kind.h"
 #include "datasource/standard_drivers.h"
 #include "support/private_postgres.h"

@@ -1,4 +1,4 @@
-#include "datasource/odbc_value_text.h"
+#include "datasource/odbc/odbc_value_text.h"
 
 #include <sqlext.h>
 

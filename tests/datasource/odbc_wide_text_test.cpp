@@ -1,4 +1,4 @@
-#include "datasource/odbc_wide_text.h"
+#include "datasource/odbc/odbc_wide_text.h"
 
 #include <gtest/gtest.h>
 

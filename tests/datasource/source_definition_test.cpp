@@ -1,4 +1,4 @@
-#include "datasource/source_definition.h"
+#include "datasource/definition/source_definition.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 
 #include "datasource/cursor_data_set.h"
 #include "datasource/source_messages.h"
-#include "datasource/sql_model.h"
-#include "datasource/sqlite_rows.h"
-#include "datasource/dbase_driver.h"
-#include "datasource/sqlite_driver.h"
-#include "datasource/text_driver.h"
+#include "datasource/definition/sql_model.h"
+#include "datasource/sqlite/sqlite_rows.h"
+#include "datasource/dbase/dbase_driver.h"
+#include "datasource/sqlite/sqlite_driver.h"
+#include "datasource/text/text_driver.h"
 #include "scratch_directory.h"
 #include "sqlite_fixture.h"
 #include "support/scripted_messages.h"

@@ -1,4 +1,4 @@
-#include "datasource/sqlite_driver.h"
+#include "datasource/sqlite/sqlite_driver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "datasource/text_driver.h"
+#include "datasource/text/text_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "datasource/source_kind.h"
-#include "datasource/text_format.h"
+#include "datasource/text/text_format.h"
 #include "scratch_directory.h"
 
 namespace labrix::datasource {

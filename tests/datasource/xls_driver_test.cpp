@@ -1,4 +1,4 @@
-#include "datasource/xls_driver.h"
+#include "datasource/excel/xls_driver.h"
 
 #include <gtest/gtest.h>
 

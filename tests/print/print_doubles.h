@@ -16,11 +16,11 @@
 #include "print/database_window.h"
 #include "print/print_window.h"
 #include "print/printer_port.h"
-#include "render/canvas/recording_canvas.h"
+#include "canvas/recording_canvas.h"
 #include "render/units.h"
 #include "support/scripted_messages.h"
 #include "support/temporary_directory.h"
-#include "variables/evaluation/evaluation_doubles.h"
+#include "evaluation/evaluation_doubles.h"
 
 namespace labrix::testing {
 
@@ -124,6 +124,7 @@ struct Drawn {
     std::int32_t x = 0;
     std::int32_t y = 0;
     std::string content;
+    friend bool operator==(const Drawn&, const Drawn&) = default;
 };
 
 // Draws each object as its content (a graphic or shape as its kind and index) at its anchor,

@@ -5,7 +5,7 @@
 #include "base/byte_io.h"
 #include "document/picture_stream.h"
 #include "document/templates.h"
-#include "render/canvas/recording_canvas.h"
+#include "canvas/recording_canvas.h"
 #include "render/frame_alignment.h"
 #include "render/object_measurer.h"
 #include "render/units.h"

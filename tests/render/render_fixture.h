@@ -6,7 +6,7 @@
 
 #include "base/message_port.h"
 #include "document/label_document.h"
-#include "render/canvas/recording_canvas.h"
+#include "canvas/recording_canvas.h"
 #include "render/object_renderer.h"
 
 namespace labrix::render {

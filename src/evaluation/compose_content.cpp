@@ -1,0 +1,36 @@
+#include "evaluation/compose_content.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "evaluation/linked_objects.h"
+#include "evaluation/object_content.h"
+
+namespace labrix::variables {
+
+namespace {
+
+std::string_view Piece(std::string_view content, std::int32_t von, std::int32_t anzahl) {
+    const auto start = static_cast<std::size_t>(std::max(von, 1) - 1);
+    if (anzahl <= 0 || start >= content.size()) return {};
+    return content.substr(start, static_cast<std::size_t>(anzahl));
+}
+
+}  // namespace
+
+ComposedContent ComposeContent(const document::LabelDocument& document, document::ObjectRef object,
+                               char changedKind, std::int32_t changedIndex) {
+    const document::VERKNUEPFUNG* slots = LinkSlotsOf(document, object);
+    ComposedContent result;
+    for (int slot = 1; slot <= document::kCopyGridSlots; ++slot) {
+        const document::VERKNUEPFUNG& link = slots[slot];
+        result.dependsOnChanged =
+            result.dependsOnChanged || NamesObject(link, changedKind, changedIndex);
+        const document::ObjectRef source = LinkedObject(document, link);
+        if (source.kind == 0) continue;
+        result.text += Piece(ObjectContent(document, source), link.Von, link.Anzahl);
+    }
+    return result;
+}
+
+}  // namespace labrix::variables

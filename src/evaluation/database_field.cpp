@@ -1,0 +1,40 @@
+#include "evaluation/database_field.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "evaluation/object_content.h"
+#include "variables/field_value_format.h"
+
+namespace labrix::variables {
+
+namespace {
+
+const std::string& FieldNameOf(const document::LabelDocument& document, document::ObjectRef ref) {
+    if (ref.kind == 'T') return document.text(ref.index).strings.Datenfeld;
+    if (ref.kind == 'B') return document.barcode(ref.index).strings.Datenfeld;
+    throw std::out_of_range("only texts and barcodes read database fields");
+}
+
+}  // namespace
+
+bool ReadDatabaseField(document::LabelDocument& document, document::ObjectRef ref,
+                       datasource::DataSet& dataSet, const EvaluationContext& context) {
+    std::optional<std::string> value = dataSet.fieldText(FieldNameOf(document, ref));
+    if (!value) return false;
+    if (ref.kind == 'T') {
+        const document::TextObject& text = document.text(ref.index);
+        SetObjectContent(document, ref,
+                         FormatFieldValue(*value, text.layout.Feldwert, text.strings.FormatString,
+                                          context.locale));
+        RefreshTextLayout(document, ref.index, context.measurer);
+        return true;
+    }
+    SetObjectContent(document, ref, std::move(*value));
+    const document::BARZEILE& layout = document.barcode(ref.index).layout;
+    MeasureBarcodeInto(document, ref.index, layout.BarBreite, layout.BarHoehe, context.measurer);
+    return true;
+}
+
+}  // namespace labrix::variables

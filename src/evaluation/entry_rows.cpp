@@ -1,0 +1,41 @@
+#include "evaluation/entry_rows.h"
+
+#include "objects/barcode_types.h"
+#include "objects/ean128_markers.h"
+#include "variables/source_kind.h"
+
+namespace labrix::variables {
+
+std::vector<EntryRow> BuildEntryRows(const document::LabelDocument& document) {
+    std::vector<EntryRow> rows;
+    for (std::int32_t index = 1; index <= document.objectCount('B'); ++index) {
+        const document::BarcodeObject& barcode = document.barcode(index);
+        if (barcode.layout.Daten != kSourceUser) continue;
+        const int type = barcode.layout.BarTyp - 1;
+        rows.push_back({.kind = 'B',
+                        .index = index,
+                        .typesCheckDigit = barcode.layout.Pruefziffer != 0,
+                        .barcodeType = type,
+                        .caption = barcode.strings.Bezeichnung,
+                        .value = type == objects::kUccEan128
+                                     ? objects::StripEan128Markers(barcode.strings.BarcodeDaten,
+                                                                   document.separatorChar)
+                                     : barcode.strings.BarcodeDaten});
+    }
+    for (std::int32_t index = 1; index <= document.objectCount('T'); ++index) {
+        const document::TextObject& text = document.text(index);
+        if (text.layout.Daten != kSourceUser) continue;
+        rows.push_back({.kind = 'T',
+                        .index = index,
+                        .caption = text.strings.Bezeichnung,
+                        .value = text.strings.Text});
+    }
+    return rows;
+}
+
+bool IsCompositeRow(const EntryRow& row) {
+    return row.kind == 'B' &&
+           (row.barcodeType == objects::kUccEan128 || objects::AddOnRule(row.barcodeType) > 0);
+}
+
+}  // namespace labrix::variables

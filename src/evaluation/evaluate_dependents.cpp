@@ -1,0 +1,115 @@
+#include "evaluation/evaluate_dependents.h"
+
+#include <optional>
+#include <string>
+
+#include "objects/barcode_types.h"
+#include "variables/error_marker.h"
+#include "evaluation/compose_content.h"
+#include "evaluation/ean128_check_digits.h"
+#include "evaluation/linked_objects.h"
+#include "evaluation/object_content.h"
+#include "variables/field_value_format.h"
+#include "variables/global_variables.h"
+#include "variables/source_kind.h"
+
+namespace labrix::variables {
+
+namespace {
+
+// The source fields shared by texts and barcodes.
+struct Source {
+    std::int32_t daten = 0;
+    bool global = false;
+    std::string globalName;
+};
+
+Source SourceOf(const document::LabelDocument& document, document::ObjectRef ref) {
+    if (ref.kind == 'T') {
+        const document::TextObject& text = document.text(ref.index);
+        return {text.layout.Daten, text.layout.Global != 0, text.strings.GlobalName};
+    }
+    const document::BarcodeObject& barcode = document.barcode(ref.index);
+    return {barcode.layout.Daten, barcode.layout.Global != 0, barcode.strings.GlobalName};
+}
+
+bool IsDependent(const Source& source) {
+    switch (source.daten) {
+    case kSourceCopy:
+    case kSourceLink:
+    case kSourceGlobal: return true;
+    case kSourceCounter:
+    case kSourceUser: return source.global;
+    default: return false;
+    }
+}
+
+struct NewContent {
+    std::optional<std::string> text;  // nothing: the content stays
+    bool dependsOnChanged = false;
+};
+
+NewContent LinkedContent(const document::LabelDocument& document, document::ObjectRef ref,
+                         char changedKind, std::int32_t changedIndex, const NumberLocale& locale) {
+    const document::VERKNUEPFUNG& slot = LinkSlotsOf(document, ref)[document::kConnectSlot];
+    const document::ObjectRef linked = LinkedObject(document, slot);
+    std::string text =
+        linked.kind != 0 ? ObjectContent(document, linked) : std::string(kErrorMarker);
+    // Formatting the marker would print something like "Fehle,r" or a price of zero.
+    if (ref.kind == 'T' && text != kErrorMarker) {
+        const document::TextObject& self = document.text(ref.index);
+        text = FormatFieldValue(text, self.layout.Feldwert, self.strings.FormatString, locale);
+    }
+    return {std::move(text), NamesObject(slot, changedKind, changedIndex)};
+}
+
+NewContent ContentFromSource(const document::LabelDocument& document, document::ObjectRef ref,
+                             const Source& source, char changedKind, std::int32_t changedIndex,
+                             const EvaluationContext& context) {
+    switch (source.daten) {
+    case kSourceCopy: {
+        ComposedContent composed = ComposeContent(document, ref, changedKind, changedIndex);
+        return {std::move(composed.text), composed.dependsOnChanged};
+    }
+    case kSourceLink:
+        return LinkedContent(document, ref, changedKind, changedIndex, context.locale);
+    case kSourceGlobal:
+        return {ReadGlobalVariable(context.globalDirectory, source.globalName), false};
+    default: return {};  // counters and user values keep their content here
+    }
+}
+
+void Reevaluate(document::LabelDocument& document, document::ObjectRef ref, char changedKind,
+                std::int32_t changedIndex, const EvaluationContext& context) {
+    const Source source = SourceOf(document, ref);
+    if (!IsDependent(source)) return;
+    const document::Geometry before = document::geometry(document, ref).values();
+    NewContent content =
+        ContentFromSource(document, ref, source, changedKind, changedIndex, context);
+    if (ref.kind == 'T') {
+        if (content.text) SetObjectContent(document, ref, std::move(*content.text));
+        RefreshTextLayout(document, ref.index, context.measurer);
+    } else {
+        std::string data = content.text ? std::move(*content.text) : ObjectContent(document, ref);
+        if (document.barcode(ref.index).layout.BarTyp == objects::kUccEan128 + 1) {
+            data = RefreshEan128CheckDigits(data);
+        }
+        SetObjectContent(document, ref, std::move(data));
+    }
+    if (content.dependsOnChanged || changedIndex == 0) context.repaint.repaint(ref, before);
+}
+
+}  // namespace
+
+void EvaluateDependents(document::LabelDocument& document, char changedKind,
+                        std::int32_t changedIndex, const EvaluationContext& context) {
+    if (changedIndex < 0) return;
+    for (std::int32_t position = 1; position <= document.orderCount(); ++position) {
+        const document::ObjectRef ref = document.orderAt(position);
+        if (ref.kind == 'T' || ref.kind == 'B') {
+            Reevaluate(document, ref, changedKind, changedIndex, context);
+        }
+    }
+}
+
+}  // namespace labrix::variables

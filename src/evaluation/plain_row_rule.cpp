@@ -1,0 +1,23 @@
+#include "evaluation/plain_row_rule.h"
+
+#include "objects/barcode_data_entry.h"
+#include "objects/barcode_types.h"
+#include "objects/complete_check_digit.h"
+
+namespace labrix::variables {
+
+std::string PlainRowValueAfterKey(const EntryRow& row, std::string_view value, bool deletingKey,
+                                  base::MessagePort& messages) {
+    if (row.kind != 'B') return std::string(value);
+    const objects::DataRule rule = objects::BarcodeDataRule(row.barcodeType);
+    if (deletingKey && value.size() < static_cast<std::size_t>(rule.length))
+        return std::string(value);
+    return objects::CompleteCheckDigit(value, rule.length, row.barcodeType, row.typesCheckDigit,
+                                       messages);
+}
+
+bool AcceptPlainRowLength(const EntryRow& row, base::MessagePort& messages) {
+    return row.kind != 'B' || objects::AcceptDataLength(row.value, row.barcodeType, messages);
+}
+
+}  // namespace labrix::variables

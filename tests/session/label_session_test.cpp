@@ -1,0 +1,71 @@
+#include "session/label_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "canvas/recording_canvas.h"
+#include "document/label_file.h"
+#include "print/database_bench.h"
+
+namespace labrix::session {
+namespace {
+
+// A session over the database bench: its printer, drawing and window parts.
+struct SessionBench : testing::DatabaseBench {
+    SessionPorts ports() {
+        return {messages, printer, drawing, measurer, repaint, frame, timer, dialog, browser};
+    }
+    // What a second view of the document shows: every object's content where it is drawn.
+    std::vector<testing::Drawn> view(LabelSession& session) {
+        render::RecordingCanvas canvas(254);
+        document::LabelDocument& document = session.document();
+        document.printing = true;  // the bench's drawing draws only what prints
+        for (const document::ObjectRef& ref : document.order) drawing.draw(document, ref, canvas);
+        document.printing = false;
+        std::vector<testing::Drawn> shown;
+        for (const render::RecordedText& text : canvas.callsOf<render::RecordedText>())
+            shown.push_back({text.origin.x, text.origin.y, text.text});
+        return shown;
+    }
+};
+
+// A print runs on a copy: the records it prints never show in a view of the label or reach its
+// file.
+TEST(LabelSession, APrintLeavesTheViewAndTheSavedLabelAsTheyWere) {
+    SessionBench bench;
+    bench.addNameField().strings.Text = "Name";
+    bench.setMode(1, "1", "", "");
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+    const std::string bytes = document::labelFileBytes(session.document());
+    const std::vector<testing::Drawn> shown = bench.view(session);
+
+    session.printDatabase(0, 0, 2);
+
+    EXPECT_EQ(testing::labelsPerDocument(bench.printer),
+              (testing::DatabaseBench::Labels{{{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}}}));
+    EXPECT_EQ(bench.view(session), shown);
+    EXPECT_EQ(document::labelFileBytes(session.document()), bytes);
+    EXPECT_EQ(session.document().printTurn, 0);
+    EXPECT_EQ(session.tally().labelsPrinted(), 5);
+}
+
+// What must outlast a print comes back: the next value of every counter.
+TEST(LabelSession, CountersKeepTheValueTheyReached) {
+    SessionBench bench;
+    bench.addCounter("0007", 1, true);
+    bench.addText("fest", true);
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+
+    EXPECT_EQ(session.printLabels(4, 1, 0), 5);
+
+    EXPECT_EQ(session.document().text(1).strings.Text, "0011");
+    EXPECT_EQ(session.document().text(2).strings.Text, "fest");
+    EXPECT_EQ(session.tally().labelsPrinted(), 4);
+}
+
+}  // namespace
+}  // namespace labrix::session
