@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -212,6 +213,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnwritableTargetSaysWhy", {"resave", kSample.string(), "/nonexistent/out.etk"},
                     "", "", "cannot save /nonexistent/out.etk: No such file or directory"}),
     [](const ::testing::TestParamInfo<FailureCase>& test) { return std::string(test.param.name); });
+
+// A service or a cron job has no session and so no runtime directory: the tool says nothing
+// about it.
+TEST(CliRun, RunsQuietlyWithoutARuntimeDirectory) {
+    const TemporaryDirectory directory;
+    const std::string saved = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    ::unsetenv("XDG_RUNTIME_DIR");
+    const CliResult result = runCli({"barcode", "--type", "1", "--data", "400638133393", "--out",
+                                     (directory.path() / "ean.png").string()});
+    if (!saved.empty()) ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+}
 
 // Every text of the help fits 80 columns; each way of asking gives it on stdout.
 TEST(CliHelp, AnswersEveryWayOfAskingWithinEightyColumns) {
