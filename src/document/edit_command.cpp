@@ -163,6 +163,29 @@ DocumentChange EditCommand::restore(LabelDocument& document, const Side& side) {
     return side.change;
 }
 
+namespace {
+
+void replaceContent(LoadedRecords& records, const std::string& was, const std::string& now) {
+    if (TextObject* text = std::get_if<TextObject>(&records)) {
+        if (text->strings.Text == was) text->strings.Text = now;
+    } else if (BarcodeObject* barcode = std::get_if<BarcodeObject>(&records)) {
+        if (barcode->strings.BarcodeDaten == was) {
+            barcode->strings.BarcodeDaten = now;
+            barcode->layout.DatenLaenge = static_cast<std::int32_t>(now.size());
+        }
+    }
+}
+
+}  // namespace
+
+void EditCommand::keepCounterValue(ObjectId object, const std::string& was,
+                                   const std::string& now) {
+    for (Side* side : {&before_, &after_}) {
+        const auto records = side->records.find(object);
+        if (records != side->records.end()) replaceContent(records->second, was, now);
+    }
+}
+
 DocumentChange EditCommand::revert(LabelDocument& document) const {
     return restore(document, before_);
 }

@@ -36,6 +36,10 @@ public:
     // What the edit changed when it ran.
     const DocumentChange& change() const { return after_.change; }
 
+    // A counter stepped outside the history (by a print) from was to now: the object's records
+    // kept here that held was hold now, so that undoing the edit does not step it back.
+    void keepCounterValue(ObjectId object, const std::string& was, const std::string& now);
+
 private:
     // One side of the edit: what it looked like before, or after.
     struct Side {

@@ -1,6 +1,7 @@
 #include "document/edit_history.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace labrix::document {
 
@@ -36,6 +37,23 @@ bool EditHistory::redo() {
     undone_.pop_back();
     tell(done_.back().reapply(document_));
     return true;
+}
+
+void EditHistory::keepCounterValue(ObjectId object, const std::string& now) {
+    const std::optional<ObjectRef> ref = document_.refOf(object);
+    if (!ref || (ref->kind != 'T' && ref->kind != 'B')) return;
+    std::string& content = ref->kind == 'T' ? document_.text(ref->index).strings.Text
+                                            : document_.barcode(ref->index).strings.BarcodeDaten;
+    if (content == now) return;
+    const std::string was = content;
+    content = now;
+    if (ref->kind == 'B')
+        document_.barcode(ref->index).layout.DatenLaenge = static_cast<std::int32_t>(now.size());
+    for (EditCommand& command : done_) command.keepCounterValue(object, was, now);
+    for (EditCommand& command : undone_) command.keepCounterValue(object, was, now);
+    DocumentChange change;
+    change.changed.push_back(object);
+    tell(change);
 }
 
 void EditHistory::removeListener(ChangeListener& listener) {

@@ -33,6 +33,10 @@ public:
     bool undo();
     bool redo();
 
+    // A counter stepped by a print, outside the history: the document and every edit kept here
+    // take its new value, so that no undo steps it back; the listeners hear of it.
+    void keepCounterValue(ObjectId object, const std::string& now);
+
     void addListener(ChangeListener& listener) { listeners_.push_back(&listener); }
     void removeListener(ChangeListener& listener);
 

@@ -1,6 +1,7 @@
 #include "session/label_session.h"
 
 #include "evaluation/counter_protocol.h"
+#include "evaluation/object_content.h"
 #include "print/database_printing.h"
 #include "print/label_printing.h"
 
@@ -42,16 +43,9 @@ datasource::LinkedSource& LabelSession::source() {
 }
 
 void LabelSession::keepWhatLasts(const document::LabelDocument& printed) {
-    for (const document::ObjectRef& ref : printed.order) {
-        if (!variables::IsSteppedCounter(printed, ref)) continue;
-        const std::optional<document::ObjectRef> own = document_.refOf(printed.idOf(ref));
-        if (!own) continue;
-        if (ref.kind == 'T')
-            document_.text(own->index).strings.Text = printed.text(ref.index).strings.Text;
-        else
-            document_.barcode(own->index).strings.BarcodeDaten =
-                printed.barcode(ref.index).strings.BarcodeDaten;
-    }
+    for (const document::ObjectRef& ref : printed.order)
+        if (variables::IsSteppedCounter(printed, ref))
+            history_.keepCounterValue(printed.idOf(ref), variables::ObjectContent(printed, ref));
 }
 
 std::int32_t LabelSession::printLabels(std::int32_t quantity, std::int32_t start,

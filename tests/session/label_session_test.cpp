@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas/recording_canvas.h"
+#include "document/edits.h"
 #include "document/label_file.h"
 #include "print/database_bench.h"
 
@@ -65,6 +66,25 @@ TEST(LabelSession, CountersKeepTheValueTheyReached) {
     EXPECT_EQ(session.document().text(1).strings.Text, "0011");
     EXPECT_EQ(session.document().text(2).strings.Text, "fest");
     EXPECT_EQ(session.tally().labelsPrinted(), 4);
+}
+
+// Undoing an edit of a counter made before a print must not step the counter back: the numbers
+// it printed would be printed again.
+TEST(LabelSession, UndoNeverStepsACounterBack) {
+    SessionBench bench;
+    bench.addCounter("0007", 1, true);
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+    const document::ObjectId counter = session.document().idOf({.kind = 'T', .index = 1});
+    document::moveObjects(session.history(), {counter}, 5.0, 0.0);
+
+    session.printLabels(2, 0, 0);
+    ASSERT_TRUE(session.history().undo());
+
+    EXPECT_EQ(session.document().text(1).layout.XPos, 12.0);
+    EXPECT_EQ(session.document().text(1).strings.Text, "0009");
+    ASSERT_TRUE(session.history().redo());
+    EXPECT_EQ(session.document().text(1).strings.Text, "0009");
 }
 
 }  // namespace
