@@ -23,20 +23,20 @@ struct DataRule {
 
 // How the content of a barcode object becomes the kit's data.
 enum class KitFeed {
-    Plain,             // the first `DatenLaenge` characters as they stand
-    MarkersDoubled,    // the same with every code-set marker doubled (Code 128 A, B, C)
-    MainAndAddOn,      // the main data of the rule's length, then the add-on digits
-    Code128Segments,   // split into code sets; the first picks start code A, B or C from kitType,
-                       // the caption is the first `DatenLaenge` characters
-    Ean128Groups,      // application identifier groups, then as Code128Segments; the caption is
-                       // the whole content
-    Nothing,           // draws nothing
+    Plain,            // the first `DatenLaenge` characters as they stand
+    MarkersDoubled,   // the same with every code-set marker doubled (Code 128 A, B, C)
+    MainAndAddOn,     // the main data of the rule's length, then the add-on digits
+    Code128Segments,  // split into code sets; the first picks start code A, B or C from kitType,
+                      // the caption is the first `DatenLaenge` characters
+    Ean128Groups,     // application identifier groups, then as Code128Segments; the caption is
+                      // the whole content
+    Nothing,          // draws nothing
 };
 
 struct Symbology {
     std::string_view caption;  // in the list "BarTyp", code page 1252
     DataRule rule;
-    int addOnLength = 0;       // digits of the add-on after the main data, 0 for none
+    int addOnLength = 0;  // digits of the add-on after the main data, 0 for none
     KitType kitType = KitType::Ean13;
     KitFeed feed = KitFeed::Nothing;
 };

@@ -37,10 +37,9 @@ UnnamedFile::~UnnamedFile() {
 }
 
 bool UnnamedFile::linkAs(const std::filesystem::path& target) {
-    const int linked = hiddenName_.empty()
-                           ? ::linkat(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(),
-                                      AT_SYMLINK_FOLLOW)
-                           : ::link(hiddenName_.c_str(), target.c_str());
+    const int linked = hiddenName_.empty() ? ::linkat(AT_FDCWD, path_.c_str(), AT_FDCWD,
+                                                      target.c_str(), AT_SYMLINK_FOLLOW)
+                                           : ::link(hiddenName_.c_str(), target.c_str());
     if (linked == 0) return true;
     if (errno == EEXIST) return false;
     fail("cannot create", target);

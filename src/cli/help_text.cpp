@@ -59,8 +59,8 @@ std::string overviewOf(std::span<const Command> commands) {
     std::size_t width = 0;
     for (const Command& command : commands) width = std::max(width, command.name.size());
     const std::size_t descriptionColumn = 2 + width + 2;
-    std::string text = "usage: " + std::string(kProgram) + " COMMAND [ARGUMENTS]\n" +
-                       "       " + std::string(kProgram) +
+    std::string text = "usage: " + std::string(kProgram) + " COMMAND [ARGUMENTS]\n" + "       " +
+                       std::string(kProgram) +
                        " help COMMAND   the arguments of one command\n\ncommands:\n";
     for (const Command& command : commands) {
         std::string line = "  " + std::string(command.name);

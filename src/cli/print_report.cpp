@@ -49,8 +49,7 @@ int reportPrintRun(const print::PrintTally& tally, const std::string& subject,
                      "labrix-cli: printing %s failed: %s\n"
                      "labrix-cli: %lld of %lld label(s) printed on %s, %u printer document(s) "
                      "discarded\n",
-                     subject.c_str(), reason.c_str(),
-                     static_cast<long long>(tally.labelsPrinted()),
+                     subject.c_str(), reason.c_str(), static_cast<long long>(tally.labelsPrinted()),
                      static_cast<long long>(tally.labelsAsked()), printer.c_str(),
                      tally.documentsDiscarded());
     }

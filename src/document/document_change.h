@@ -14,7 +14,7 @@ struct DocumentChange {
     std::vector<ObjectId> changed;  // records that differ, each once
     bool orderChanged = false;
     bool sheetFormatChanged = false;
-    bool linkChanged = false;       // the data-source link or the label group
+    bool linkChanged = false;  // the data-source link or the label group
     bool templatesChanged = false;
 
     bool empty() const {

@@ -14,12 +14,12 @@ namespace {
 
 LoadedRecords recordsOf(const LabelDocument& document, ObjectRef ref) {
     switch (ref.kind) {
-    case 'T': return document.text(ref.index);
-    case 'B': return document.barcode(ref.index);
-    case 'G': return document.graphic(ref.index);
-    case 'O': return document.shape(ref.index);
-    case 'F': return document.frame(ref.index);
-    default: throw std::out_of_range(std::string("no object kind ") + ref.kind);
+        case 'T': return document.text(ref.index);
+        case 'B': return document.barcode(ref.index);
+        case 'G': return document.graphic(ref.index);
+        case 'O': return document.shape(ref.index);
+        case 'F': return document.frame(ref.index);
+        default: throw std::out_of_range(std::string("no object kind ") + ref.kind);
     }
 }
 
@@ -32,8 +32,9 @@ std::string recordBytes(const LabelDocument& document, ObjectRef ref) {
 }
 
 std::size_t slotOf(char kind) {
-    return static_cast<std::size_t>(std::find(std::begin(kObjectKinds), std::end(kObjectKinds), kind) -
-                                    std::begin(kObjectKinds));
+    return static_cast<std::size_t>(
+        std::find(std::begin(kObjectKinds), std::end(kObjectKinds), kind) -
+        std::begin(kObjectKinds));
 }
 
 // Everything of the saved document an edit may change, to compare with afterwards.
@@ -46,7 +47,8 @@ struct Snapshot {
     std::vector<std::string> labelGroup;
 
     explicit Snapshot(const LabelDocument& document)
-        : sheetFormat(document.sheetFormat), link(document.databaseLink),
+        : sheetFormat(document.sheetFormat),
+          link(document.databaseLink),
           labelGroup(document.labelGroup) {
         for (const char kind : kObjectKinds) {
             ids[slotOf(kind)] = document.idsOf(kind);
@@ -70,7 +72,8 @@ EditCommand::EditCommand(std::string caption, LabelDocument& document,
     : caption_(std::move(caption)) {
     const Snapshot was(document);
     std::map<ObjectId, LoadedRecords> recordsBefore;
-    for (const auto& [id, place] : was.bytes) recordsBefore.emplace(id, recordsOf(document, place.first));
+    for (const auto& [id, place] : was.bytes)
+        recordsBefore.emplace(id, recordsOf(document, place.first));
 
     try {
         edit(document);

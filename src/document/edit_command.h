@@ -43,13 +43,13 @@ public:
 private:
     // One side of the edit: what it looked like before, or after.
     struct Side {
-        std::array<std::vector<ObjectId>, 5> ids;      // per kind in table order
-        std::map<ObjectId, LoadedRecords> records;     // of the objects the edit touched
+        std::array<std::vector<ObjectId>, 5> ids;   // per kind in table order
+        std::map<ObjectId, LoadedRecords> records;  // of the objects the edit touched
         std::vector<ObjectId> order;
         std::optional<format::SheetFormat> sheetFormat;  // only when it changed
         std::optional<datasource::DatabaseLink> link;
         std::optional<std::vector<std::string>> labelGroup;
-        DocumentChange change;                         // what going to this side changes
+        DocumentChange change;  // what going to this side changes
     };
 
     static DocumentChange restore(LabelDocument& document, const Side& side);

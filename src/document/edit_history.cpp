@@ -17,7 +17,9 @@ DocumentChange EditHistory::run(std::string caption,
     return change;
 }
 
-std::string EditHistory::undoCaption() const { return done_.empty() ? "" : done_.back().caption(); }
+std::string EditHistory::undoCaption() const {
+    return done_.empty() ? "" : done_.back().caption();
+}
 
 std::string EditHistory::redoCaption() const {
     return undone_.empty() ? "" : undone_.back().caption();

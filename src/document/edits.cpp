@@ -81,12 +81,12 @@ DocumentChange applySettings(EditHistory& history, ObjectId object, LoadedRecord
         const std::optional<ObjectRef> ref = document.refOf(object);
         if (!ref) return;
         switch (ref->kind) {
-        case 'T': return replace(document.texts, ref->index, records);
-        case 'B': return replace(document.barcodes, ref->index, records);
-        case 'G': return replace(document.graphics, ref->index, records);
-        case 'O': return replace(document.shapes, ref->index, records);
-        case 'F': return replace(document.frames, ref->index, records);
-        default: return;
+            case 'T': return replace(document.texts, ref->index, records);
+            case 'B': return replace(document.barcodes, ref->index, records);
+            case 'G': return replace(document.graphics, ref->index, records);
+            case 'O': return replace(document.shapes, ref->index, records);
+            case 'F': return replace(document.frames, ref->index, records);
+            default: return;
         }
     });
 }

@@ -1,13 +1,10 @@
 #include "platform/qt_printer_port.h"
 
-#include <QPrinter>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "base/cp1252.h"
-#include "platform/qt_print_cups_job.h"
 #include "platform/qt_print_page_journal.h"
 #include "platform/qt_print_pdf_document.h"
 #include "platform/qt_print_spool_file.h"
@@ -16,28 +13,8 @@ namespace labrix::platform {
 
 namespace {
 
-std::string cp1252Of(const QString& text) { return base::utf8ToCp1252(text.toStdString()); }
-
 QString qtStringOf(std::string_view cp1252) {
     return QString::fromStdString(base::cp1252ToUtf8(cp1252));
-}
-
-// A file name made of the document title: no directory separators or control characters.
-std::string fileStemOf(std::string_view title) {
-    std::string stem = base::cp1252ToUtf8(title.substr(0, 100));
-    for (char& c : stem)
-        if (c == '/' || c == '\\' || (static_cast<unsigned char>(c) < 0x20)) c = '_';
-    if (stem.empty() || stem.front() == '.') stem.insert(0, "Labrix");
-    return stem;
-}
-
-std::string cupsMediaOf(const QPageSize& page, const std::vector<ListedPaper>& papers) {
-    for (const ListedPaper& listed : papers)
-        if (listed.pageSize.isValid() && listed.pageSize.isEquivalentTo(page) &&
-            !listed.pageSize.key().isEmpty())
-            return listed.pageSize.key().toStdString();
-    const QSizeF mm = page.size(QPageSize::Millimeter);
-    return QStringLiteral("Custom.%1x%2mm").arg(mm.width()).arg(mm.height()).toStdString();
 }
 
 int pixelsOf(double millimetres, int pixelsPerInch) {
@@ -46,8 +23,8 @@ int pixelsOf(double millimetres, int pixelsPerInch) {
 
 }  // namespace
 
-// A document between begin and end: its spool file, the PDF drawn into it and, for copies the
-// PDF printer has to draw itself, the journal of its pages.
+// A document between begin and end: its spool file, the PDF drawn into it and, for copies its
+// printer draws itself, the journal of its pages.
 struct QtPrinterPort::OpenDocument {
     std::string title;
     int copies = 1;
@@ -63,7 +40,7 @@ struct QtPrinterPort::OpenDocument {
 };
 
 QtPrinterPort::QtPrinterPort(std::filesystem::path pdfDirectory)
-    : pdfDirectory_(std::move(pdfDirectory)) {
+    : pdfPrinter_(std::move(pdfDirectory)) {
     readPrinters();
     selected_ = defaultIndex();
 }
@@ -73,25 +50,11 @@ QtPrinterPort::~QtPrinterPort() { abortDocument(); }
 void QtPrinterPort::readPrinters() {
     const std::string selectedDevice =
         selected_ >= 0 ? installed_[static_cast<std::size_t>(selected_)].name.device : "";
-    installed_.clear();
-    for (const QPrinterInfo& queue : QPrinterInfo::availablePrinters()) {
-        Installed printer;
-        printer.name = {cp1252Of(queue.printerName()), std::string(kCupsDriver),
-                        cp1252Of(queue.printerName())};
-        printer.queue = queue;
-        printer.papers = queuePapers(queue);
-        printer.defaultPaper = queue.defaultPageSize();
-        printer.resolution = QPrinter(queue, QPrinter::HighResolution).resolution();
+    installed_ = queues_.printers();
+    for (InstalledPrinter& printer : pdfPrinter_.printers())
         installed_.push_back(std::move(printer));
-    }
-    Installed pdfPrinter;
-    pdfPrinter.name = {std::string(kPdfPrinterName), std::string(kPdfPrinterDriver),
-                       std::string(kPdfPrinterPort)};
-    pdfPrinter.papers = pdfPrinterPapers();
-    pdfPrinter.defaultPaper = QPageSize(QPageSize::A4);
-    installed_.push_back(std::move(pdfPrinter));
 
-    for (const Installed& printer : installed_) slotOf(printer);
+    for (const InstalledPrinter& printer : installed_) slotOf(printer);
     selected_ = -1;
     for (std::size_t i = 0; i < installed_.size(); ++i)
         if (installed_[i].name.device == selectedDevice) selected_ = static_cast<int>(i);
@@ -101,7 +64,7 @@ void QtPrinterPort::readPrinters() {
 std::vector<print::PrinterName> QtPrinterPort::printers() {
     if (!inDocument()) readPrinters();
     std::vector<print::PrinterName> names;
-    for (const Installed& printer : installed_) names.push_back(printer.name);
+    for (const InstalledPrinter& printer : installed_) names.push_back(printer.name);
     return names;
 }
 
@@ -113,16 +76,16 @@ void QtPrinterPort::selectIndex(int index) {
 
 int QtPrinterPort::defaultIndex() const {
     for (std::size_t i = 0; i < installed_.size(); ++i)
-        if (!installed_[i].queue.isNull() && installed_[i].queue.isDefault())
+        if (installed_[i].isDefault)
             return static_cast<int>(i);
     return static_cast<int>(installed_.size()) - 1;  // the PDF printer
 }
 
-const QtPrinterPort::Installed& QtPrinterPort::selectedPrinter() const {
+const InstalledPrinter& QtPrinterPort::selectedPrinter() const {
     return installed_.at(static_cast<std::size_t>(selected_));
 }
 
-QtPrinterPort::ModeSlot& QtPrinterPort::slotOf(const Installed& printer) {
+QtPrinterPort::ModeSlot& QtPrinterPort::slotOf(const InstalledPrinter& printer) {
     auto [slot, added] = modes_.try_emplace(printer.name.device);
     if (added) {
         slot->second.handle = ++lastHandle_;
@@ -132,15 +95,15 @@ QtPrinterPort::ModeSlot& QtPrinterPort::slotOf(const Installed& printer) {
 }
 
 document::PrinterIdentity QtPrinterPort::printer() const {
-    const Installed& selected = selectedPrinter();
+    const InstalledPrinter& selected = selectedPrinter();
     return {selected.name.device, selected.name.driver, selected.name.port,
             modes_.at(selected.name.device).handle};
 }
 
 void QtPrinterPort::setPrinter(const document::PrinterIdentity& printer) {
-    const auto found = std::find_if(installed_.begin(), installed_.end(), [&](const Installed& p) {
-        return p.name.device == printer.device;
-    });
+    const auto found =
+        std::find_if(installed_.begin(), installed_.end(),
+                     [&](const InstalledPrinter& p) { return p.name.device == printer.device; });
     if (found == installed_.end()) return;
     selected_ = static_cast<int>(found - installed_.begin());
     ModeSlot& slot = slotOf(*found);
@@ -157,7 +120,7 @@ void QtPrinterPort::setDeviceMode(const print::DeviceMode& mode) {
 }
 
 QPageSize QtPrinterPort::pageSize() const {
-    const Installed& selected = selectedPrinter();
+    const InstalledPrinter& selected = selectedPrinter();
     return pageSizeOf(deviceMode(), selected.papers, selected.defaultPaper);
 }
 
@@ -196,26 +159,16 @@ int QtPrinterPort::capability(format::DeviceCapability index) const {
 
 void QtPrinterPort::beginDocument(std::string_view title, int copies) {
     if (inDocument()) throw print::PrinterError("a printer document is already open");
-    const Installed& selected = selectedPrinter();
+    const InstalledPrinter& selected = selectedPrinter();
     auto document = std::make_unique<OpenDocument>();
     document->title = std::string(title);
     document->copies = std::max(1, copies);
     document->collate = deviceMode().collate != 0;
     document->page = pageSize();
-    const bool builtIn = selected.queue.isNull();
-    std::filesystem::path spoolDirectory = std::filesystem::temp_directory_path();
-    if (builtIn) {
-        std::error_code error;
-        std::filesystem::create_directories(pdfDirectory_, error);
-        if (error)
-            throw print::PrinterError("cannot create " + pdfDirectory_.string() + ": " +
-                                      error.message());
-        spoolDirectory = pdfDirectory_;
-    }
-    document->file = std::make_unique<SpoolFile>(spoolDirectory, "labrix-print");
+    document->file = std::make_unique<SpoolFile>(selected.kind->spoolDirectory(), "labrix-print");
     document->pdf = std::make_unique<PdfPrintDocument>(*document->file, document->page,
                                                        selected.resolution, qtStringOf(title));
-    if (builtIn && document->copies > 1)
+    if (selected.kind->drawsCopies() && document->copies > 1)
         document->journal = std::make_unique<PageJournal>(document->pdf->canvas());
     document_ = std::move(document);
 }
@@ -244,9 +197,8 @@ void QtPrinterPort::endDocument() {
     document_.reset();
 }
 
-// The PDF printer puts its own copies on paper (collated: the whole document again and again;
-// uncollated: each page its number of times) and files the document; a queue gets the file
-// with the copy count.
+// A printer that draws its copies gets them in the document (collated: the whole document again
+// and again; uncollated: each page its number of times); the others get the copy count.
 void QtPrinterPort::deliver(OpenDocument& document) {
     if (document.journal) {
         PageJournal& journal = *document.journal;
@@ -261,16 +213,9 @@ void QtPrinterPort::deliver(OpenDocument& document) {
             }
     }
     document.pdf->finish();
-    const Installed& selected = selectedPrinter();
-    if (selected.queue.isNull()) {
-        const PlacedFile placed = placeNewFile(*document.file, pdfDirectory_,
-                                               fileStemOf(document.title), nextFileNumber_);
-        nextFileNumber_ = placed.number + 1;
-        return;
-    }
-    submitCupsJob({selected.queue.printerName().toStdString(), base::cp1252ToUtf8(document.title),
-                   document.copies, document.collate, cupsMediaOf(document.page, selected.papers)},
-                  document.file->path());
+    const InstalledPrinter& selected = selectedPrinter();
+    selected.kind->deliver(selected, *document.file,
+                           {document.title, document.copies, document.collate, document.page});
 }
 
 void QtPrinterPort::abortDocument() noexcept {
@@ -279,7 +224,7 @@ void QtPrinterPort::abortDocument() noexcept {
 
 std::optional<std::vector<format::Paper>> QtPrinterPort::papers(std::string_view device,
                                                                 std::string_view) {
-    for (const Installed& printer : installed_)
+    for (const InstalledPrinter& printer : installed_)
         if (printer.name.device == device) {
             std::vector<format::Paper> papers;
             for (const ListedPaper& listed : printer.papers) papers.push_back(listed.paper);

@@ -16,8 +16,8 @@ LoadedLabel loadLabelFile(const std::filesystem::path& path, const SessionSettin
                           base::MessagePort& messages, const base::Clock& clock) {
     const auto bytes = base::readWholeFile(path);
     if (!bytes) throw LabelLoadError(base::readFailure(path));
-    const document::LabelLoadContext context{messages, clock, nullptr, settings.globalDirectory,
-                                             {}};
+    const document::LabelLoadContext context{
+        messages, clock, nullptr, settings.globalDirectory, {}};
     LoadedLabel label;
     if (!document::loadLabelBytes(label.document, *bytes, context))
         throw LabelLoadError("cannot load " + path.string());

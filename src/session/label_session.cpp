@@ -22,8 +22,12 @@ struct LabelSession::PrintRun {
                  variables::EvaluationContext{session.ports_.measurer, session.ports_.repaint,
                                               session.settings_.globalDirectory},
                  session.tally_},
-          database{window, session.source(), session.ports_.timer, session.ports_.dialog,
-                   session.ports_.browser, session.choice_} {}
+          database{window,
+                   session.source(),
+                   session.ports_.timer,
+                   session.ports_.dialog,
+                   session.ports_.browser,
+                   session.choice_} {}
 };
 
 LabelSession::LabelSession(document::LabelDocument document, const SessionSettings& settings,

@@ -8,12 +8,12 @@
 #include "datasource/linked_source.h"
 #include "document/edit_history.h"
 #include "document/label_document.h"
+#include "evaluation/evaluation_context.h"
 #include "print/automatic_printing.h"
 #include "print/database_window.h"
 #include "print/print_tally.h"
 #include "print/print_window.h"
 #include "session/session_settings.h"
-#include "evaluation/evaluation_context.h"
 
 namespace labrix::session {
 

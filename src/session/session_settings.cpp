@@ -13,7 +13,8 @@ SessionSettings readSessionSettings(app::TFormPosReg& store,
     const std::string stored =
         app::readGlobalDirectory(store, base::utf8ToCp1252(startDirectory.string()));
     settings.globalDirectory = base::cp1252ToUtf8(stored);
-    if (const char* overridden = std::getenv("LABRIX_GLOBAL_DIR")) settings.globalDirectory = overridden;
+    if (const char* overridden = std::getenv("LABRIX_GLOBAL_DIR"))
+        settings.globalDirectory = overridden;
     settings.separatorChar = app::readSetting(store, app::kSeparatorChar);
     return settings;
 }

@@ -1,4 +1,4 @@
-#include "platform/qt_print_cups_job.h"
+#include "platform/printers/cups_job.h"
 
 #include <cups/cups.h>
 
@@ -26,8 +26,8 @@ int submitCupsJob(const CupsJobRequest& request, const std::filesystem::path& pd
                                    request.title.c_str(), count, options);
     cupsFreeOptions(count, options);
     if (job == 0)
-        throw print::PrinterError("printer " + request.queue + " refused the job: " +
-                                  cupsLastErrorString());
+        throw print::PrinterError("printer " + request.queue +
+                                  " refused the job: " + cupsLastErrorString());
     return job;
 }
 

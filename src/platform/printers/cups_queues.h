@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/printers/printer_kind.h"
+
+namespace labrix::platform {
+
+// The queues of the CUPS server: each document is spooled to a file of its own and handed to
+// the queue as one job with its copy count, only once it is complete.
+class CupsQueues final : public PrinterKind {
+public:
+    static constexpr std::string_view kDriver = "CUPS";
+
+    std::vector<InstalledPrinter> printers() override;
+    std::filesystem::path spoolDirectory() override;
+    bool drawsCopies() const override { return false; }
+    void deliver(const InstalledPrinter& printer, SpoolFile& file,
+                 const FinishedDocument& document) override;
+};
+
+}  // namespace labrix::platform
