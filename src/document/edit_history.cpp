@@ -25,19 +25,16 @@ std::string EditHistory::redoCaption() const {
     return undone_.empty() ? "" : undone_.back().caption();
 }
 
-bool EditHistory::undo() {
-    if (done_.empty()) return false;
-    undone_.push_back(std::move(done_.back()));
-    done_.pop_back();
-    tell(undone_.back().revert(document_));
-    return true;
-}
+bool EditHistory::undo() { return moveNewest(done_, undone_, &EditCommand::revert); }
 
-bool EditHistory::redo() {
-    if (undone_.empty()) return false;
-    done_.push_back(std::move(undone_.back()));
-    undone_.pop_back();
-    tell(done_.back().reapply(document_));
+bool EditHistory::redo() { return moveNewest(undone_, done_, &EditCommand::reapply); }
+
+bool EditHistory::moveNewest(std::deque<EditCommand>& from, std::deque<EditCommand>& to,
+                             Step step) {
+    if (from.empty()) return false;
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    tell((to.back().*step)(document_));
     return true;
 }
 

@@ -41,12 +41,15 @@ public:
     void removeListener(ChangeListener& listener);
 
 private:
+    using Step = DocumentChange (EditCommand::*)(LabelDocument&) const;
+    // Takes the newest command of from, applies it with step and keeps it in to.
+    bool moveNewest(std::deque<EditCommand>& from, std::deque<EditCommand>& to, Step step);
     void tell(const DocumentChange& change);
 
     LabelDocument& document_;
     std::size_t depth_;
     std::deque<EditCommand> done_;
-    std::vector<EditCommand> undone_;
+    std::deque<EditCommand> undone_;
     std::vector<ChangeListener*> listeners_;
 };
 
