@@ -140,7 +140,7 @@ void PrinterPageAt600Dpi(benchmark::State& state) {
         platform::QtCanvas canvas(painter, 600, 600);
         render::DrawTarget target{canvas, view, messages};
         for (const document::ObjectRef ref : label.order)
-            render::DrawObject(label, ref, render::DrawMode::Draw, target);
+            render::DrawObject(label, ref, {}, target);
     }
 }
 BENCHMARK(PrinterPageAt600Dpi)->Unit(benchmark::kMillisecond);

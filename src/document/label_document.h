@@ -67,9 +67,6 @@ public:
     double originY = 0.0;
     std::int32_t printTurn = 0;
     std::int32_t printQuantity = 0;
-    bool fitWidthRequest = false;
-    std::array<std::int32_t, 2> measuredSize{};
-    std::array<std::int32_t, 4> barcodeRect{};
 
     // Table size of a kind letter (T, B, G, O, F); 0 for any other letter.
     static std::int32_t capacityOf(char kind);

@@ -5,7 +5,7 @@ namespace labrix::print {
 void RendererDrawing::draw(document::LabelDocument& document, document::ObjectRef ref,
                            render::Canvas& canvas) {
     render::DrawTarget target{canvas, view_, messages_};
-    render::DrawObject(document, ref, render::DrawMode::Draw, target);
+    render::DrawObject(document, ref, {}, target);
 }
 
 }  // namespace labrix::print

@@ -41,8 +41,9 @@ Rect DrawnRect(const document::LabelDocument& document, std::int32_t index,
 
 }  // namespace
 
-void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index, DrawMode mode,
-                       DrawTarget& target) {
+void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index,
+                       const DrawRequest& request, DrawTarget& target, Measurement& measured) {
+    const DrawMode mode = request.mode;
     const document::BarcodeObject& object = document.barcode(index);
     if (object.strings.BarcodeDaten.empty()) return;
     const std::optional<KitCall> call =
@@ -74,11 +75,9 @@ void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index, Dr
         KitDrawOptions(layout.Klarschrift, !document.printing, mode == DrawMode::Measure);
     std::int32_t turn = QuarterTurnsOf(layout.Drehrichtung);
     if (mode == DrawMode::Measure) {
-        Rect rect{document.barcodeRect[0], document.barcodeRect[1], document.barcodeRect[2],
-                  document.barcodeRect[3]};
+        Rect rect = request.barcodeBox;
         barcode::BarDraw(bar.get(), canvas, rect, turn == 0 || turn == 2 ? 0 : 270, options);
-        if (barcode::BarGetRect(bar.get(), rect))
-            document.barcodeRect = {rect.left, rect.top, rect.right, rect.bottom};
+        measured.barcodeRect = barcode::BarGetRect(bar.get(), rect) ? rect : request.barcodeBox;
         return;
     }
     const Rect device = DrawnRect(document, index, target.view, turn);

@@ -95,7 +95,7 @@ void RenderToMetafile(document::LabelDocument& document, const ExportArea& expor
     document.printTurn = document.sheetFormat.Ausrichtung;
     document.pixelsPerInch = printerPixelsPerInch;
     for (const document::ObjectRef ref : exported.objects)
-        DrawObject(document, ref, DrawMode::Draw, target);
+        DrawObject(document, ref, {}, target);
 }
 
 }  // namespace labrix::render

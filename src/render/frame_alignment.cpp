@@ -16,9 +16,9 @@ double FillSize(const document::TEXTZEILE& layout, double frameHeight) {
 }
 
 void FitWidth(document::LabelDocument& document, std::int32_t index, DrawTarget& printer) {
-    document.fitWidthRequest = true;
-    DrawObject(document, document::ObjectRef{'T', {}, index}, DrawMode::Draw, printer);
-    document.fitWidthRequest = false;
+    DrawRequest request;
+    request.fitWidth = true;
+    DrawObject(document, document::ObjectRef{'T', {}, index}, request, printer);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 
 namespace labrix::render {
 
-void DrawTextObject(document::LabelDocument& document, std::int32_t index, DrawMode mode,
-                    DrawTarget& target);
-void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index, DrawMode mode,
-                       DrawTarget& target);
+void DrawTextObject(document::LabelDocument& document, std::int32_t index,
+                    const DrawRequest& request, DrawTarget& target, Measurement& measured);
+void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index,
+                       const DrawRequest& request, DrawTarget& target, Measurement& measured);
 void DrawGraphicObject(const document::LabelDocument& document, std::int32_t index,
                        DrawTarget& target);
 // Shapes (kind 'O') and format frames (kind 'F').

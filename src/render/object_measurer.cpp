@@ -12,9 +12,12 @@ variables::MeasuredSize RendererMeasurer::measureText(document::LabelDocument& d
                                                       std::int32_t index) {
     WindowView view;
     DrawTarget target{printer_, view, messages_};
-    DrawObject(document, document::ObjectRef{'T', {}, index}, DrawMode::Measure, target);
-    return {PixelsToMm(document.measuredSize[0], document.pixelsPerInch),
-            PixelsToMm(document.measuredSize[1], document.pixelsPerInch)};
+    DrawRequest request;
+    request.mode = DrawMode::Measure;
+    const Size block = DrawObject(document, document::ObjectRef{'T', {}, index}, request, target)
+                           .textBlock;
+    return {PixelsToMm(block.cx, document.pixelsPerInch),
+            PixelsToMm(block.cy, document.pixelsPerInch)};
 }
 
 variables::MeasuredSize RendererMeasurer::measureBarcode(document::LabelDocument& document,
@@ -26,20 +29,21 @@ variables::MeasuredSize RendererMeasurer::measureBarcode(document::LabelDocument
     const bool across = QuarterTurnsOf(document.barcode(index).layout.Drehrichtung) % 2 == 1;
     if (across) std::swap(boxWidth, boxHeight);
     document.pixelsPerInch = printerResolution;
-    document.barcodeRect = {0, 0, MmToWholePixels(boxWidth, printerResolution),
-                            MmToWholePixels(boxHeight, printerResolution)};
+    DrawRequest request;
+    request.mode = DrawMode::Measure;
+    request.barcodeBox = {0, 0, MmToWholePixels(boxWidth, printerResolution),
+                          MmToWholePixels(boxHeight, printerResolution)};
     WindowView view;
     DrawTarget target{printer_, view, messages_};
+    Rect measured;
     try {
-        DrawObject(document, document::ObjectRef{'B', {}, index}, DrawMode::Measure, target);
+        measured = DrawObject(document, document::ObjectRef{'B', {}, index}, request, target)
+                       .barcodeRect.normalized();
     } catch (...) {
         document.pixelsPerInch = windowResolution;
         throw;
     }
     document.pixelsPerInch = windowResolution;
-    const Rect measured = Rect{document.barcodeRect[0], document.barcodeRect[1],
-                               document.barcodeRect[2], document.barcodeRect[3]}
-                              .normalized();
     variables::MeasuredSize size{PixelsToMm(measured.width(), printerResolution),
                                  PixelsToMm(measured.height(), printerResolution)};
     if (across) std::swap(size.width, size.height);

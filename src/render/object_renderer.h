@@ -36,13 +36,27 @@ struct DrawTarget {
     base::MessagePort& messages;
 };
 
-// Draws object ref of the document, or measures it: a text leaves its block size in
-// `measuredSize` (pixels at `pixelsPerInch`), a barcode the rectangle the kit computed from
-// `barcodeRect` in `barcodeRect`. A pending `fitWidthRequest` makes the next drawing of a text
-// set its `Breite` instead of drawing. Empty contents, pictures or unknown types draw nothing.
-// The canvas is left with its font, mapping, pen and brush as found and the text colour black.
+// What one drawing of an object is to do.
+struct DrawRequest {
+    DrawMode mode = DrawMode::Draw;
+    // Measuring a barcode: the rectangle (device pixels) the kit fits the symbol into.
+    Rect barcodeBox;
+    // Drawing a text sets its `Breite` so that its widest line fills `TextBreite`, and draws
+    // nothing.
+    bool fitWidth = false;
+};
+
+// What measuring an object found.
+struct Measurement {
+    Size textBlock;    // a text's block, pixels at `pixelsPerInch`
+    Rect barcodeRect;  // the rectangle the kit computed for a barcode; the box when it drew none
+};
+
+// Draws object ref of the document, or measures it; the caller stores what it needs of the
+// measurement. Empty contents, pictures or unknown types draw nothing and measure zero. The
+// canvas is left with its font, mapping, pen and brush as found and the text colour black.
 // Throws std::out_of_range when ref names no object.
-void DrawObject(document::LabelDocument& document, document::ObjectRef ref, DrawMode mode,
-                DrawTarget& target);
+Measurement DrawObject(document::LabelDocument& document, document::ObjectRef ref,
+                       const DrawRequest& request, DrawTarget& target);
 
 }  // namespace labrix::render

@@ -131,7 +131,7 @@ void PaintCopies(document::LabelDocument& document, document::ObjectRef ref, Dra
             const format::MmPoint origin = format::labelOrigin(sheet, column, row);
             fields.x = origin.x + (x - first.x);
             fields.y = origin.y + (y - first.y);
-            DrawObject(document, ref, DrawMode::Draw, window);
+            DrawObject(document, ref, {}, window);
             const Point corner = MarkerCorner(
                 ScreenPoint(document, window.view, fields.x, fields.y), ausrichtung);
             window.canvas.stretchImageAnd(
@@ -170,7 +170,7 @@ void PaintSheet(document::LabelDocument& document, DrawTarget& window,
     for (const document::ObjectRef ref : std::vector<document::ObjectRef>(document.order)) {
         if (!document.contains(ref)) continue;
         if (options.hideSelectedObjects && IsSelected(document, ref)) continue;
-        DrawObject(document, ref, DrawMode::Draw, window);
+        DrawObject(document, ref, {}, window);
         if (IsDuplicated(document, ref)) PaintCopies(document, ref, window);
     }
 }

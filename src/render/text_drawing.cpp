@@ -38,8 +38,10 @@ std::string_view WidestLine(const std::vector<std::string_view>& lines, std::int
                : lines.front();
 }
 
-void Measure(document::LabelDocument& document, document::TextObject& text, LogFont font,
-             const std::vector<std::string_view>& lines, Canvas& canvas) {
+// The block the text takes, pixels at pixelsPerInch; the widest line is remembered in
+// `LaengsteZeile`.
+Size Measure(document::TextObject& text, LogFont font, const std::vector<std::string_view>& lines,
+             Canvas& canvas, std::int32_t pixelsPerInch) {
     document::TEXTZEILE& layout = text.layout;
     const bool rasterFont = IsRasterDeviceFont(text.strings.Schrift);
     font.width = 0;
@@ -68,7 +70,7 @@ void Measure(document::LabelDocument& document, document::TextObject& text, LogF
         const std::int32_t lastWidth = Percent(last.cx, layout.Breite);
         const std::int32_t limit = layout.TextBreite == 0.0
                                        ? lastWidth
-                                       : MmToWholePixels(layout.TextBreite, document.pixelsPerInch);
+                                       : MmToWholePixels(layout.TextBreite, pixelsPerInch);
         blockWidth = lastWidth;
         if (lastWidth < limit) {
             font.width = FittedCharacterWidth(canvas, font, WidestLine(lines, layout.LaengsteZeile),
@@ -77,13 +79,13 @@ void Measure(document::LabelDocument& document, document::TextObject& text, LogF
             blockWidth = canvas.textExtent(WidestLine(lines, layout.LaengsteZeile)).cx;
         }
     }
-    document.measuredSize = {std::max(blockWidth, 0), height};
+    return {std::max(blockWidth, 0), height};
 }
 
 }  // namespace
 
-void DrawTextObject(document::LabelDocument& document, std::int32_t index, DrawMode mode,
-                    DrawTarget& target) {
+void DrawTextObject(document::LabelDocument& document, std::int32_t index,
+                    const DrawRequest& request, DrawTarget& target, Measurement& measured) {
     document::TextObject& text = document.text(index);
     if (text.strings.Text.empty()) return;
     Canvas& canvas = target.canvas;
@@ -94,8 +96,8 @@ void DrawTextObject(document::LabelDocument& document, std::int32_t index, DrawM
 
     LogFont font = BaseFont(text, document.pixelsPerInch);
     const std::vector<std::string_view> lines = TextLines(text.strings.Text);
-    if (mode == DrawMode::Measure) {
-        Measure(document, text, font, lines, canvas);
+    if (request.mode == DrawMode::Measure) {
+        measured.textBlock = Measure(text, font, lines, canvas, document.pixelsPerInch);
         return;
     }
 
@@ -117,8 +119,7 @@ void DrawTextObject(document::LabelDocument& document, std::int32_t index, DrawM
     font.escapement = 0;
     canvas.selectFont(font);
     const std::int32_t natural = canvas.textExtent(widest).cx;
-    if (document.fitWidthRequest) {
-        document.fitWidthRequest = false;
+    if (request.fitWidth) {
         // An empty widest line has no width to scale; the character width stays.
         if (natural > 0) text.layout.Breite = static_cast<double>(blockWidth) / natural * 100.0;
         return;

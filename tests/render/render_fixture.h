@@ -71,8 +71,13 @@ protected:
         return index;
     }
 
-    void draw(char kind, std::int32_t index, DrawMode mode = DrawMode::Draw) {
-        DrawObject(document, document::ObjectRef{kind, {}, index}, mode, target);
+    Measurement draw(char kind, std::int32_t index, DrawMode mode = DrawMode::Draw) {
+        DrawRequest request;
+        request.mode = mode;
+        return draw(kind, index, request);
+    }
+    Measurement draw(char kind, std::int32_t index, const DrawRequest& request) {
+        return DrawObject(document, document::ObjectRef{kind, {}, index}, request, target);
     }
 
     document::LabelDocument document;

@@ -146,22 +146,23 @@ TEST_F(BarcodeDrawing, ReservedTypeLeavesTheTextMapping) {
 
 TEST_F(BarcodeDrawing, MeasuringFitsTheSymbolIntoTheGivenRectangle) {
     const std::int32_t index = addBarcode(21, "12345678");
-    document.barcodeRect = {0, 0, 400, 100};
-    draw('B', index, DrawMode::Measure);
+    DrawRequest request;
+    request.mode = DrawMode::Measure;
+    request.barcodeBox = {0, 0, 400, 100};
+    const Rect measured = draw('B', index, request).barcodeRect;
     EXPECT_TRUE(canvas.calls().empty());
-    const std::array<std::int32_t, 4> measured = document.barcodeRect;
-    EXPECT_EQ(measured[0], 0);
-    EXPECT_EQ(measured[1], 0);
-    EXPECT_GT(measured[2], 0);
-    EXPECT_LE(measured[2], 400);
-    EXPECT_EQ(measured[3], 100);
+    EXPECT_EQ(measured.left, 0);
+    EXPECT_EQ(measured.top, 0);
+    EXPECT_GT(measured.right, 0);
+    EXPECT_LE(measured.right, 400);
+    EXPECT_EQ(measured.bottom, 100);
 
     // Turned a quarter: measured across its length (angle 270).
     document.barcode(index).layout.Drehrichtung = 1;
-    document.barcodeRect = {0, 0, 100, 400};
-    draw('B', index, DrawMode::Measure);
-    EXPECT_EQ(document.barcodeRect[2], 100);
-    EXPECT_EQ(document.barcodeRect[3] - document.barcodeRect[1], measured[2]);
+    request.barcodeBox = {0, 0, 100, 400};
+    const Rect across = draw('B', index, request).barcodeRect;
+    EXPECT_EQ(across.right, 100);
+    EXPECT_EQ(across.bottom - across.top, measured.right);
 }
 
 }  // namespace

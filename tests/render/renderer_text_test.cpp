@@ -104,10 +104,10 @@ TEST_F(TextDrawing, WidestLineIsFittedToTheBlockByCharacterWidthSteps) {
 TEST_F(TextDrawing, FitWidthRequestSetsTheCharacterWidthAndDrawsNothing) {
     const std::int32_t index = addText("ABCD", 0.0, 0.0, 10.0);
     document.text(index).layout.TextBreite = 50.0;  // 236 px
-    document.fitWidthRequest = true;
-    draw('T', index);
+    DrawRequest fit;
+    fit.fitWidth = true;
+    draw('T', index, fit);
     EXPECT_TRUE(canvas.calls().empty());
-    EXPECT_FALSE(document.fitWidthRequest);
     EXPECT_DOUBLE_EQ(document.text(index).layout.Breite, 236.0 / 96.0 * 100.0);  // natural 4 * 24
 }
 
@@ -116,11 +116,11 @@ TEST_F(TextDrawing, MeasuringGivesTheScaledWidestLineAndTheSpacedHeight) {
     document::TEXTZEILE& layout = document.text(index).layout;
     layout.Breite = 75.0;
     layout.Zeilenabstand = 50;
-    draw('T', index, DrawMode::Measure);
+    const Size block = draw('T', index, DrawMode::Measure).textBlock;
     EXPECT_TRUE(canvas.calls().empty());
     EXPECT_EQ(layout.LaengsteZeile, 1);  // the first of the widest
     // Widest: 5 * 24 * 0.75 = 90. Height: 4 * 47 + 3 * trunc(23.5) after each line.
-    EXPECT_EQ(document.measuredSize, (std::array<std::int32_t, 2>{90, 47 + 23 + 47 + 23 + 47 + 23 + 47}));
+    EXPECT_EQ(block, (Size{90, 47 + 23 + 47 + 23 + 47 + 23 + 47}));
 }
 
 TEST_F(TextDrawing, RasterDeviceFontMeasuresItsOwnLineHeights) {
@@ -129,17 +129,17 @@ TEST_F(TextDrawing, RasterDeviceFontMeasuresItsOwnLineHeights) {
     document.text(index).layout.Zeilenabstand = 0;
     document.text(index).layout.Breite = 100.0;
     document.text(index).layout.TextBreite = 0.0;
-    draw('T', index, DrawMode::Measure);
+    const Size block = draw('T', index, DrawMode::Measure).textBlock;
     // Height from the extents; the block is the last line's width when the block is unset.
-    EXPECT_EQ(document.measuredSize, (std::array<std::int32_t, 2>{96, 94}));
+    EXPECT_EQ(block, (Size{96, 94}));
 }
 
 TEST_F(TextDrawing, EmptyTextDrawsNothing) {
     const std::int32_t index = addText("", 0.0, 0.0, 10.0);
     draw('T', index);
-    draw('T', index, DrawMode::Measure);
+    const Size block = draw('T', index, DrawMode::Measure).textBlock;
     EXPECT_TRUE(canvas.calls().empty());
-    EXPECT_EQ(document.measuredSize, (std::array<std::int32_t, 2>{0, 0}));
+    EXPECT_EQ(block, (Size{0, 0}));
 }
 
 }  // namespace

@@ -84,7 +84,6 @@ TEST_F(FrameAlignment, PlacesTheTextByTheFiveAlignments) {
         EXPECT_EQ(text.layout.Breite != 50.0, c.widthRecomputed) << c.rahmenArt;
         EXPECT_DOUBLE_EQ(text.strings.RahmenAbstandX, c.x - 10.0);
         EXPECT_TRUE(canvas.calls().empty()) << "fitting the width draws nothing";
-        EXPECT_FALSE(document.fitWidthRequest);
     }
 }
 
