@@ -16,11 +16,12 @@ session::SessionSettings cliSessionSettings() {
     return session::readSessionSettings(store, start);
 }
 
-session::LoadedLabel loadLabelFile(const std::filesystem::path& path) {
+session::LoadedLabel loadLabelFile(const std::filesystem::path& path,
+                                   const session::SessionSettings& settings) {
     StreamMessages messages;
     const base::SystemClock clock;
     try {
-        return session::loadLabelFile(path, cliSessionSettings(), messages, clock);
+        return session::loadLabelFile(path, settings, messages, clock);
     } catch (const session::LabelLoadError& error) {
         throw CommandFailure(error.what());
     }

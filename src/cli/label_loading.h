@@ -13,6 +13,7 @@ session::SessionSettings cliSessionSettings();
 
 // Loads a label file as the designer would, headless: messages go to stderr and dates come from
 // the system clock. Throws CommandFailure when the file cannot be read or is no label.
-session::LoadedLabel loadLabelFile(const std::filesystem::path& path);
+session::LoadedLabel loadLabelFile(const std::filesystem::path& path,
+                                   const session::SessionSettings& settings = cliSessionSettings());
 
 }  // namespace labrix::cli

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "base/cp1252.h"
 #include "variables/error_marker.h"
 
 namespace labrix::cli {
@@ -43,8 +42,7 @@ int reportPrintRun(const print::PrintTally& tally, const std::string& subject,
     const print::PrintOutcome outcome = tally.outcome();
     if (outcome == print::PrintOutcome::NothingPrinted ||
         outcome == print::PrintOutcome::PartlyPrinted) {
-        const std::string reason =
-            tally.failed() ? base::cp1252ToUtf8(tally.failure()) : "nothing to print";
+        const std::string reason = tally.failed() ? tally.failure() : "nothing to print";
         std::fprintf(stderr,
                      "labrix-cli: printing %s failed: %s\n"
                      "labrix-cli: %lld of %lld label(s) printed on %s, %u printer document(s) "

@@ -68,12 +68,13 @@ bool PrinterOptions::take(std::string_view option, const std::string& value) {
 PrintSetup::PrintSetup(const std::filesystem::path& labelFile, const PrinterOptions& options)
     : printers_(pdfDirectoryOnceTheGuiRuns(options)),
       drivers_(datasource::standardDrivers()) {
-    session::LoadedLabel label = loadLabelFile(labelFile);
+    const session::SessionSettings settings = cliSessionSettings();
+    session::LoadedLabel label = loadLabelFile(labelFile, settings);
     choosePrinter(label.document.sheetFormat, printers_, options);
     // The window measures texts at the resolution of the printer, so it comes after the choice.
     window_ = std::make_unique<HeadlessWindow>(printers_, labelFile.filename().string());
     session_ = std::make_unique<session::LabelSession>(
-        std::move(label.document), cliSessionSettings(), window_->ports(), drivers_);
+        std::move(label.document), settings, window_->ports(), drivers_);
 }
 
 std::string PrintSetup::printerName() {

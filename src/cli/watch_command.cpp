@@ -9,7 +9,6 @@
 #include <string>
 #include <thread>
 
-#include "base/cp1252.h"
 #include "cli/command.h"
 #include "cli/option_arguments.h"
 #include "cli/print_report.h"
@@ -82,15 +81,17 @@ void tick(PrintSetup& setup, print::FileSystemPort& files, print::PendingRename&
           print::DataFileWatch& watch) {
     using Result = print::AutomaticPrint::Result;
     const print::AutomaticPrint done = setup.session().automaticPrintTick(files, rename, watch);
+    if (done.result != Result::Printed && done.result != Result::SetAside) return;
     const std::string printer = setup.printerName();
-    if (done.result == Result::Printed)
+    if (done.result == Result::Printed) {
         std::printf("printed %s: %u printer document(s) on %s\n", done.dataFile.c_str(),
                     done.tally.documentsDelivered(), printer.c_str());
-    std::fflush(stdout);
-    if (done.result == Result::Printed) reportPrintRun(done.tally, done.dataFile, printer);
-    if (done.result != Result::SetAside) return;
+        std::fflush(stdout);
+        reportPrintRun(done.tally, done.dataFile, printer);
+        return;
+    }
     std::fprintf(stderr, "labrix-cli: %s not printed: %s; %lld of %lld label(s) printed on %s\n",
-                 done.dataFile.c_str(), base::cp1252ToUtf8(done.reason).c_str(),
+                 done.dataFile.c_str(), done.reason.c_str(),
                  static_cast<long long>(done.tally.labelsPrinted()),
                  static_cast<long long>(done.tally.labelsAsked()), printer.c_str());
     reportWarnings(done.tally);

@@ -27,16 +27,6 @@ bool tryRename(FileSystemPort& files, const fs::path& from, const fs::path& to) 
     }
 }
 
-// Nothing when the label's data source opened, else the reason.
-std::optional<std::string> openSource(DatabaseWindow& window) {
-    try {
-        window.source.open(window.print.document.databaseLink);
-        return std::nullopt;
-    } catch (const std::exception& error) {
-        return std::string("cannot open the data source: ") + error.what();
-    }
-}
-
 bool printedCompletely(const PrintTally& tally) {
     const PrintOutcome outcome = tally.outcome();
     return tally.labelsPrinted() > 0 &&
@@ -158,8 +148,6 @@ AutomaticPrint AutomaticPrintTick(DatabaseWindow& window, FileSystemPort& files,
     tally.restart();
     if (stamp->size == 0) {
         tick.reason = "the file is empty";
-    } else if (const std::optional<std::string> refusal = openSource(window)) {
-        tick.reason = *refusal;
     } else {
         try {
             printOnDescribedPrinters(window, files);

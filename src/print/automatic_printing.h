@@ -48,7 +48,7 @@ struct AutomaticPrint {
     Result result = Result::Idle;
     std::filesystem::path dataFile;
     std::filesystem::path setAsideAs;  // empty when the file could not be moved and stays
-    std::string reason;                // why it was set aside
+    std::string reason;                // why it was set aside, UTF-8
     PrintTally tally;                  // of the labels printed for the file
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/process_settings_store.h"
+#include "base/cp1252.h"
 #include "datasource/source_kind.h"
 #include "print/print_job.h"
 #include "print/printer_document.h"
@@ -142,7 +143,7 @@ private:
                                         base::Buttons::Ok);
             window_.print.tally.fail("record " + std::to_string(recordNo) +
                                      " has no whole number in the quantity field \"" +
-                                     link_.MengeDefinieren + "\"");
+                                     base::cp1252ToUtf8(link_.MengeDefinieren) + "\"");
         }
         return quantity.has_value();
     }

@@ -13,11 +13,6 @@ namespace labrix::print {
 
 namespace fs = std::filesystem;
 
-bool LocalFileSystem::isFile(const fs::path& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
-}
-
 std::optional<FileStamp> LocalFileSystem::stamp(const fs::path& path) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return std::nullopt;

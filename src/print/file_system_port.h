@@ -20,7 +20,6 @@ struct FileStamp {
 class FileSystemPort {
 public:
     virtual ~FileSystemPort() = default;
-    virtual bool isFile(const std::filesystem::path& path) = 0;
     // Nothing when there is no regular file.
     virtual std::optional<FileStamp> stamp(const std::filesystem::path& path) = 0;
     // The regular files of the directory; nothing when it cannot be read.
@@ -38,7 +37,6 @@ public:
 // The files of this machine.
 class LocalFileSystem : public FileSystemPort {
 public:
-    bool isFile(const std::filesystem::path& path) override;
     std::optional<FileStamp> stamp(const std::filesystem::path& path) override;
     std::vector<std::filesystem::path> filesIn(const std::filesystem::path& directory) override;
     std::optional<std::string> read(const std::filesystem::path& path) override;

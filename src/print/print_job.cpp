@@ -41,7 +41,8 @@ public:
         if (duplicated_ && positions < 1)
             throw std::runtime_error("the sheet has no label position");
         // A new sheet never starts behind its last label: the start counts on from its first.
-        if (duplicated_ && newDocument_ && start_ >= positions) start_ = static_cast<std::int32_t>(start_ % positions);
+        if (duplicated_ && newDocument_ && start_ >= positions)
+            start_ = static_cast<std::int32_t>(start_ % positions);
         document_.pixelsPerInch = window_.printer.pixelsPerInchX();
         std::int32_t remaining = document_.printQuantity;
         window_.tally.ask(remaining);

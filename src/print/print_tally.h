@@ -35,7 +35,7 @@ public:
     void documentDelivered();
     // The open document was discarded with its labels.
     void documentDiscarded();
-    // Keeps the first reason; what fails after it follows from it.
+    // Keeps the first reason (UTF-8); what fails after it follows from it.
     void fail(std::string reason);
     // An object printed the error marker in place of its value.
     void contentError(document::ObjectRef ref);

@@ -27,7 +27,9 @@ struct LabelSession::PrintRun {
                    session.ports_.timer,
                    session.ports_.dialog,
                    session.ports_.browser,
-                   session.choice_} {}
+                   session.choice_} {
+        session.tally_.restart();
+    }
 };
 
 LabelSession::LabelSession(document::LabelDocument document, const SessionSettings& settings,

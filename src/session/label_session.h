@@ -45,7 +45,7 @@ public:
 
     document::LabelDocument& document() { return document_; }
     document::EditHistory& history() { return history_; }
-    // What the prints of this session asked for and printed; clear it between runs.
+    // What the last print of this session asked for and printed.
     print::PrintTally& tally() { return tally_; }
     const SessionSettings& settings() const { return settings_; }
 

@@ -175,6 +175,8 @@ TEST_F(PrintCommandTest, WhatDidNotPrintEndsWithItsExitCodeAndItsCause) {
     withGlobal.texts[1].strings.GlobalName = "Fehlt";
     const fs::path aFile = dir.path() / "eine-datei";
     std::ofstream(aFile) << "x";
+    const fs::path umlautFile = dir.path() / "Auftr\xC3\xA4ge";  // a UTF-8 name stays one
+    std::ofstream(umlautFile) << "x";
 
     struct Case {
         const char* name;
@@ -187,6 +189,8 @@ TEST_F(PrintCommandTest, WhatDidNotPrintEndsWithItsExitCodeAndItsCause) {
         {"OutputIsAFile", label, {"--quantity", "5", "--out", aFile}, 2,
          {"cannot create " + aFile.string(), "0 of 5 label(s) printed on Labrix PDF"}},
         {"OutputBelowAFile", label, {"--out", aFile / "pdf"}, 2, {"Not a directory"}},
+        {"OutputBelowAFileNamedInUtf8", label, {"--out", umlautFile / "pdf"}, 2,
+         {"cannot create " + (umlautFile / "pdf").string() + ": Not a directory"}},
         {"MissingDatabase", save(labelOfDatabase(dir.path() / "fehlt.db", "sendungen"), "a.etk"),
          {"--database", "--out", out}, 2, {"cannot open the data source: "}},
         {"MissingTable", save(labelOfDatabase(database, "fehlt"), "b.etk"),
