@@ -28,7 +28,7 @@ HeadlessWindow::HeadlessWindow(print::PrinterPort& printer, std::string caption)
       measurer_(std::make_unique<render::RendererMeasurer>(*measuringCanvas_, messages_)) {}
 
 session::SessionPorts HeadlessWindow::ports() {
-    return {messages_, printer_, drawing_, *measurer_, *this, *this, *this, *this, *this};
+    return {messages_, printer_, drawing_, *measurer_, *this, *this, *this, *this};
 }
 
 }  // namespace labrix::cli

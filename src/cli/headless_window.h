@@ -16,13 +16,12 @@
 namespace labrix::cli {
 
 // A label window without a display, as a session needs one: objects are drawn by the renderer,
-// messages go to stderr, nothing is repainted, there is no timer, and nobody answers a dialog
+// messages go to stderr, there is no timer, and nobody answers a dialog
 // (the headless commands never open one).
 class HeadlessWindow final : private print::WindowPort,
                              private print::AutoPrintTimer,
                              private print::PrintDialogPort,
-                             private print::RecordBrowserWindow,
-                             private variables::ObjectRepaint {
+                             private print::RecordBrowserWindow {
 public:
     // Texts are measured with the fonts of a page at the printer's resolution.
     HeadlessWindow(print::PrinterPort& printer, std::string caption);
@@ -31,7 +30,6 @@ public:
 
 private:
     std::string caption() const override { return caption_; }
-    void repaint() override {}
     void clearSelection() override {}
     bool isRunning() const override { return false; }
     void start() override {}
@@ -41,7 +39,6 @@ private:
         return std::nullopt;
     }
     bool show(datasource::RecordBrowser&) override { return false; }
-    void repaint(document::ObjectRef, const document::Geometry&) override {}
 
     print::PrinterPort& printer_;
     std::string caption_;

@@ -19,6 +19,10 @@ public:
     explicit EditHistory(LabelDocument& document, std::size_t depth = 100)
         : document_(document), depth_(depth) {}
 
+    const LabelDocument& document() const { return document_; }
+    // The settings the dialogs offer a new object: not part of any edit, so undo leaves them.
+    ObjectTemplates& templates() { return document_.templates; }
+
     // Runs the edit as one command (a whole gesture is one edit). An edit that changes nothing
     // leaves the history as it was. Returns what changed.
     DocumentChange run(std::string caption, const std::function<void(LabelDocument&)>& edit);

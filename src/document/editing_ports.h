@@ -1,9 +1,7 @@
 #pragma once
 
 #include "base/message_port.h"
-#include "document/geometry.h"
 #include "document/objects.h"
-#include "document/records.h"
 
 namespace labrix::document {
 
@@ -20,25 +18,11 @@ public:
     virtual bool editLabelFormat() = 0;
 };
 
-// What the editing operations leave to the parts that evaluate, measure and paint.
-class EditingHooks {
-public:
-    virtual ~EditingHooks() = default;
-    // An object took the settings of an accepted dialog: evaluate its value, measure a text.
-    virtual void settingsApplied(ObjectRef ref) = 0;
-    // A new object is in place: frame it (a format frame: show it).
-    virtual void objectCreated(ObjectRef ref) = 0;
-    // An edited object changed: repaint its old and new area, or the whole label when its
-    // duplication on the sheet changed.
-    virtual void objectChanged(ObjectRef ref, const Geometry& before, bool duplicationChanged) = 0;
-    // Objects were removed or reordered: repaint the area of the selection frame.
-    virtual void selectionAreaChanged() = 0;
-};
-
+// What the interactive edits ask the user through. What they changed reaches the views through
+// the edit history's change listeners.
 struct EditingPorts {
     base::MessagePort& messages;
     ObjectSettingsDialogs& dialogs;
-    EditingHooks& hooks;
 };
 
 }  // namespace labrix::document

@@ -8,13 +8,6 @@ namespace labrix::document {
 
 namespace {
 
-std::vector<ObjectRef> refsOf(const LabelDocument& document, const std::vector<ObjectId>& ids) {
-    std::vector<ObjectRef> refs;
-    for (const ObjectId id : ids)
-        if (const std::optional<ObjectRef> ref = document.refOf(id)) refs.push_back(*ref);
-    return refs;
-}
-
 template <class Object>
 void replace(std::vector<Object>& table, std::int32_t index, LoadedRecords& records) {
     Object* object = std::get_if<Object>(&records);
@@ -27,7 +20,7 @@ void replace(std::vector<Object>& table, std::int32_t index, LoadedRecords& reco
 DocumentChange moveObjects(EditHistory& history, const std::vector<ObjectId>& objects, double dx,
                            double dy) {
     return history.run(kMoveCaption, [&](LabelDocument& document) {
-        for (const ObjectRef ref : refsOf(document, objects)) {
+        for (const ObjectRef ref : document.refsOf(objects)) {
             GeometryFields fields = geometry(document, ref);
             fields.x = fields.x + dx;
             fields.y = fields.y + dy;
@@ -61,7 +54,7 @@ std::vector<ObjectId> insertObjects(EditHistory& history,
 
 DocumentChange removeObjectsEdit(EditHistory& history, const std::vector<ObjectId>& objects) {
     return history.run(kRemoveCaption, [&](LabelDocument& document) {
-        eraseObjects(document, refsOf(document, objects));
+        eraseObjects(document, document.refsOf(objects));
     });
 }
 

@@ -3,10 +3,12 @@
 // The edits a user or a client makes to a label, each one undoable command of the history. A
 // gesture that changes several objects (a drag, an alignment of many) is one edit.
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "document/edit_history.h"
+#include "document/editing_ports.h"
 #include "document/geometry.h"
 #include "format/sheet_format.h"
 
@@ -34,9 +36,22 @@ DocumentChange placeObjects(EditHistory& history, const char* caption,
 std::vector<ObjectId> insertObjects(EditHistory& history,
                                     std::vector<std::pair<char, LoadedRecords>> objects);
 
-// Removes the objects (asking about links is the caller's); objects linked to them become
-// fixed texts.
+// Creates an object of kind T, B, G, O or F anchored at (x, y) mm from the kind's template,
+// after its settings dialog (a format frame has none). initialText is the content of a new text.
+// Returns the new object's id; 0 when the dialog is cancelled or the label has no room (the user
+// is told then), leaving the objects as they were.
+ObjectId addObject(EditHistory& history, const EditingPorts& ports, char kind, double x, double y,
+                   std::string_view initialText = {});
+
+// Runs the settings dialog of the object through its kind's template; true when accepted.
+bool editObject(EditHistory& history, const EditingPorts& ports, ObjectId object);
+
+// Removes the objects; objects linked to them become fixed texts.
 DocumentChange removeObjectsEdit(EditHistory& history, const std::vector<ObjectId>& objects);
+// The same after the warning when other objects take their content from them; false when the
+// user cancels there (nothing removed then).
+bool removeObjects(EditHistory& history, base::MessagePort& messages,
+                   const std::vector<ObjectId>& objects);
 
 // Puts the object first (painted first, under all) or last in the drawing order.
 enum class OrderPlace { First, Last };

@@ -142,6 +142,13 @@ std::optional<ObjectRef> LabelDocument::refOf(ObjectId id) const {
     return std::nullopt;
 }
 
+std::vector<ObjectRef> LabelDocument::refsOf(const std::vector<ObjectId>& ids) const {
+    std::vector<ObjectRef> refs;
+    for (const ObjectId id : ids)
+        if (const std::optional<ObjectRef> ref = refOf(id)) refs.push_back(*ref);
+    return refs;
+}
+
 const std::vector<ObjectId>& LabelDocument::idsOf(char kind) const { return syncedIds(kind); }
 
 void LabelDocument::restoreIds(char kind, std::vector<ObjectId> ids) {

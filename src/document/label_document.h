@@ -109,6 +109,8 @@ public:
     ObjectId idOf(ObjectRef ref) const;
     // Where the object with the id is now; nothing when it is not in the document.
     std::optional<ObjectRef> refOf(ObjectId id) const;
+    // Where the objects with the ids are now, in the order given, leaving out those gone.
+    std::vector<ObjectRef> refsOf(const std::vector<ObjectId>& ids) const;
     // The ids of a kind's objects in table order.
     const std::vector<ObjectId>& idsOf(char kind) const;
     // Gives a kind's objects these ids, in table order, as an undo restores them.

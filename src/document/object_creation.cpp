@@ -1,9 +1,7 @@
-#include "document/object_operations.h"
+#include "document/edits.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "document/settings_transfer.h"
 #include "document/text_lines.h"
@@ -22,103 +20,67 @@ constexpr std::string_view kLabelFull =
 void prepareTemplate(ObjectTemplates& templates, char kind, double x, double y,
                      std::string_view initialText) {
     switch (kind) {
-    case 'T': {
-        TextObject& text = templates.text;
-        text.strings.Bezeichnung.clear();
-        text.strings.GlobalName.clear();
-        text.strings.Datenfeld.clear();
-        text.strings.Text = initialText;
-        text.strings.FormatString = kFormatStringDefault;
-        text.layout.Zeilen = lineCount(initialText);
-        text.layout.XPos = x;
-        text.layout.YPos = y;
-        text.layout.Duplizieren = 0;
-        return;
+        case 'T': {
+            TextObject& text = templates.text;
+            text.strings.Bezeichnung.clear();
+            text.strings.GlobalName.clear();
+            text.strings.Datenfeld.clear();
+            text.strings.Text = initialText;
+            text.strings.FormatString = kFormatStringDefault;
+            text.layout.Zeilen = lineCount(initialText);
+            text.layout.XPos = x;
+            text.layout.YPos = y;
+            text.layout.Duplizieren = 0;
+            return;
+        }
+        case 'B': {
+            BarcodeObject& barcode = templates.barcode;
+            barcode.strings.Bezeichnung.clear();
+            barcode.strings.GlobalName.clear();
+            barcode.strings.BarcodeDaten.clear();
+            barcode.strings.Datenfeld.clear();
+            barcode.strings.Reserve216 = 0;
+            barcode.layout.XPos = x;
+            barcode.layout.YPos = y;
+            return;
+        }
+        case 'G': {
+            GraphicObject& graphic = templates.graphic;
+            graphic.picture = Picture{};
+            graphic.layout.Drehrichtung = 0;
+            graphic.layout.Duplizieren = 0;
+            graphic.layout.NichtDrucken = 0;
+            graphic.layout.XPos = x;
+            graphic.layout.YPos = y;
+            graphic.strings.Ausrichten.Ausrichten = 0;
+            graphic.strings.RahmenNr = 0;
+            graphic.strings.RahmenArt = 0;
+            return;
+        }
+        default: templates.shape = newShape(x, y); return;
     }
-    case 'B': {
-        BarcodeObject& barcode = templates.barcode;
-        barcode.strings.Bezeichnung.clear();
-        barcode.strings.GlobalName.clear();
-        barcode.strings.BarcodeDaten.clear();
-        barcode.strings.Datenfeld.clear();
-        barcode.strings.Reserve216 = 0;
-        barcode.layout.XPos = x;
-        barcode.layout.YPos = y;
-        return;
-    }
-    case 'G': {
-        GraphicObject& graphic = templates.graphic;
-        graphic.picture = Picture{};
-        graphic.layout.Drehrichtung = 0;
-        graphic.layout.Duplizieren = 0;
-        graphic.layout.NichtDrucken = 0;
-        graphic.layout.XPos = x;
-        graphic.layout.YPos = y;
-        graphic.strings.Ausrichten.Ausrichten = 0;
-        graphic.strings.RahmenNr = 0;
-        graphic.strings.RahmenArt = 0;
-        return;
-    }
-    default: templates.shape = newShape(x, y); return;
-    }
-}
-
-LoadedRecords blankRecords(char kind) {
-    switch (kind) {
-    case 'T': return TextObject{};
-    case 'B': return BarcodeObject{};
-    case 'G': return GraphicObject{};
-    default: return OBJEKTZEICHEN{};  // shape
-    }
-}
-
-// Puts the records in the kind's table and the object at the end of the drawing order.
-ObjectRef place(LabelDocument& document, char kind, LoadedRecords records) {
-    const ObjectRef ref{.kind = kind, .index = document.appendLoadedObject(kind, std::move(records))};
-    document.order.push_back(ref);
-    return ref;
-}
-
-void unplace(LabelDocument& document, ObjectRef ref) {
-    document.order.erase(std::find(document.order.begin(), document.order.end(), ref));
-    document.eraseFromTable(ref);
 }
 
 }  // namespace
 
-std::int32_t addObject(LabelDocument& document, const EditingPorts& ports, char kind, double x,
-                       double y, std::string_view initialText) {
+ObjectId addObject(EditHistory& history, const EditingPorts& ports, char kind, double x, double y,
+                   std::string_view initialText) {
     if (LabelDocument::capacityOf(kind) == 0) {
         throw std::invalid_argument(std::string("no object kind ") + kind);
     }
+    const LabelDocument& document = history.document();
     if (!document.hasRoomFor(kind)) {
         const bool kindFull = document.objectCount(kind) >= LabelDocument::capacityOf(kind);
         ports.messages.show(base::MessageKind::Warning, kindFull ? kKindFull : kLabelFull,
                             base::Buttons::Ok);
         return 0;
     }
-    if (kind == 'F') {
-        const ObjectRef frame = place(document, kind, newFormatFrame(x, y));
-        document.creationMode = 0;
-        ports.hooks.objectCreated(frame);
-        return frame.index;
-    }
-    prepareTemplate(document.templates, kind, x, y, initialText);
-    const ObjectRef ref = place(document, kind, blankRecords(kind));
-    bool accepted = false;
-    try {
-        accepted = applySettingsDialog(document, ports.dialogs, ref);
-    } catch (...) {
-        unplace(document, ref);
-        throw;
-    }
-    if (!accepted) {
-        unplace(document, ref);
-        return 0;
-    }
-    ports.hooks.settingsApplied(ref);
-    ports.hooks.objectCreated(ref);
-    return ref.index;
+    if (kind == 'F') return insertObjects(history, {{kind, newFormatFrame(x, y)}}).front();
+
+    ObjectTemplates& templates = history.templates();
+    prepareTemplate(templates, kind, x, y, initialText);
+    if (!editTemplate(templates, ports.dialogs, kind)) return 0;
+    return insertObjects(history, {{kind, templateRecords(templates, kind)}}).front();
 }
 
 }  // namespace labrix::document

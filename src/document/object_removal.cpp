@@ -1,3 +1,4 @@
+#include "document/edits.h"
 #include "document/object_operations.h"
 
 #include <algorithm>
@@ -22,16 +23,16 @@ bool names(const VERKNUEPFUNG& slot, ObjectRef ref) {
 }
 
 // Calls visit(ref, source, slots) for every text and barcode whose source follows its links.
-template <class Visit>
-void forEachLinkingObject(LabelDocument& document, Visit visit) {
+template <class Document, class Visit>
+void forEachLinkingObject(Document& document, Visit visit) {
     for (std::int32_t i = 1; i <= document.objectCount('T'); ++i) {
-        TextObject& text = document.text(i);
+        auto& text = document.text(i);
         if (followsLinks(text.layout.Daten)) {
             visit(ObjectRef{.kind = 'T', .index = i}, text.layout.Daten, text.strings.Verknuepfungen);
         }
     }
     for (std::int32_t i = 1; i <= document.objectCount('B'); ++i) {
-        BarcodeObject& barcode = document.barcode(i);
+        auto& barcode = document.barcode(i);
         if (followsLinks(barcode.layout.Daten)) {
             visit(ObjectRef{.kind = 'B', .index = i}, barcode.layout.Daten,
                   barcode.strings.Verknuepfungen);
@@ -39,9 +40,9 @@ void forEachLinkingObject(LabelDocument& document, Visit visit) {
     }
 }
 
-bool isLinkedToAny(LabelDocument& document, const std::vector<ObjectRef>& list) {
+bool isLinkedToAny(const LabelDocument& document, const std::vector<ObjectRef>& list) {
     bool linked = false;
-    forEachLinkingObject(document, [&](ObjectRef linking, std::int32_t&, VERKNUEPFUNG* slots) {
+    forEachLinkingObject(document, [&](ObjectRef linking, auto&, const VERKNUEPFUNG* slots) {
         for (const ObjectRef removed : list) {
             if (linking == removed) continue;
             linked = linked || std::any_of(slots + 1, slots + kLinkSlots,
@@ -101,15 +102,14 @@ void eraseObjects(LabelDocument& document, std::vector<ObjectRef> list) {
     document.selection.clear();
 }
 
-bool removeObjects(LabelDocument& document, const EditingPorts& ports, std::vector<ObjectRef> list) {
-    list = existingOnce(document, list);
-    if (isLinkedToAny(document, list) &&
-        ports.messages.show(base::MessageKind::Warning, kLinkedWarning, base::Buttons::OkCancel) !=
+bool removeObjects(EditHistory& history, base::MessagePort& messages,
+                   const std::vector<ObjectId>& objects) {
+    if (isLinkedToAny(history.document(), history.document().refsOf(objects)) &&
+        messages.show(base::MessageKind::Warning, kLinkedWarning, base::Buttons::OkCancel) !=
             base::Answer::Ok) {
         return false;
     }
-    eraseObjects(document, std::move(list));
-    ports.hooks.selectionAreaChanged();
+    removeObjectsEdit(history, objects);
     return true;
 }
 

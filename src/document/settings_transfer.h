@@ -6,10 +6,13 @@
 namespace labrix::document {
 
 // Copies every record of a text, barcode, graphic or shape into its kind's template.
-void copyObjectToTemplate(LabelDocument& document, ObjectRef ref);
+void copyObjectToTemplate(const LabelDocument& document, ObjectRef ref, ObjectTemplates& templates);
 
-// Shows the kind's dialog on the template; when accepted the edited template is kept and copied
-// into the object, every record byte for byte. A cancelled dialog changes neither.
-bool applySettingsDialog(LabelDocument& document, ObjectSettingsDialogs& dialogs, ObjectRef ref);
+// Shows the kind's dialog (T, B, G or O) on its template; when accepted the edited template is
+// kept, every record byte for byte. A cancelled dialog changes nothing.
+bool editTemplate(ObjectTemplates& templates, ObjectSettingsDialogs& dialogs, char kind);
+
+// The records of the kind's template, as an object takes them.
+LoadedRecords templateRecords(const ObjectTemplates& templates, char kind);
 
 }  // namespace labrix::document

@@ -79,11 +79,11 @@ NewContent ContentFromSource(const document::LabelDocument& document, document::
     }
 }
 
-void Reevaluate(document::LabelDocument& document, document::ObjectRef ref, char changedKind,
+// Whether the object's content was computed anew from the changed object.
+bool Reevaluate(document::LabelDocument& document, document::ObjectRef ref, char changedKind,
                 std::int32_t changedIndex, const EvaluationContext& context) {
     const Source source = SourceOf(document, ref);
-    if (!IsDependent(source)) return;
-    const document::Geometry before = document::geometry(document, ref).values();
+    if (!IsDependent(source)) return false;
     NewContent content =
         ContentFromSource(document, ref, source, changedKind, changedIndex, context);
     if (ref.kind == 'T') {
@@ -96,20 +96,24 @@ void Reevaluate(document::LabelDocument& document, document::ObjectRef ref, char
         }
         SetObjectContent(document, ref, std::move(data));
     }
-    if (content.dependsOnChanged || changedIndex == 0) context.repaint.repaint(ref, before);
+    return content.dependsOnChanged || changedIndex == 0;
 }
 
 }  // namespace
 
-void EvaluateDependents(document::LabelDocument& document, char changedKind,
-                        std::int32_t changedIndex, const EvaluationContext& context) {
-    if (changedIndex < 0) return;
+std::vector<document::ObjectRef> EvaluateDependents(document::LabelDocument& document,
+                                                    char changedKind, std::int32_t changedIndex,
+                                                    const EvaluationContext& context) {
+    std::vector<document::ObjectRef> recomputed;
+    if (changedIndex < 0) return recomputed;
     for (std::int32_t position = 1; position <= document.orderCount(); ++position) {
         const document::ObjectRef ref = document.orderAt(position);
-        if (ref.kind == 'T' || ref.kind == 'B') {
-            Reevaluate(document, ref, changedKind, changedIndex, context);
+        if ((ref.kind == 'T' || ref.kind == 'B') &&
+            Reevaluate(document, ref, changedKind, changedIndex, context)) {
+            recomputed.push_back(ref);
         }
     }
+    return recomputed;
 }
 
 }  // namespace labrix::variables

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "document/geometry.h"
 #include "document/label_document.h"
 #include "variables/number_locale.h"
 
@@ -27,18 +26,9 @@ public:
                                         double boxWidth, double boxHeight) = 0;
 };
 
-// The label window: evaluation asks it to repaint objects whose content was recomputed.
-class ObjectRepaint {
-public:
-    virtual ~ObjectRepaint() = default;
-    // Repaint the area the object covered before (its geometry then) and covers now.
-    virtual void repaint(document::ObjectRef ref, const document::Geometry& before) = 0;
-};
-
 // What evaluating contents needs from outside the document.
 struct EvaluationContext {
     ObjectMeasurer& measurer;
-    ObjectRepaint& repaint;
     std::filesystem::path globalDirectory;  // the setting `GlobalVerzeichnis` in force
     NumberLocale locale{};
 };

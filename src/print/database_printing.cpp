@@ -233,7 +233,6 @@ void PrintDatabaseRecords(DatabaseWindow& window, std::int32_t start, bool chose
     const TimerPause pause(window.timer);
     openSource(window);
     printRecords(window, start, chosenOnly, quantity);
-    window.print.window.repaint();
 }
 
 void PrintDatabaseFromStartLabel(DatabaseWindow& window) {
@@ -291,7 +290,6 @@ bool PrintChosenRecords(DatabaseWindow& window) {
         for (const document::ObjectRef& ref : document.order)
             if (readsDatabase(document, ref))
                 variables::ReadDatabaseField(document, ref, *current, window.print.evaluation);
-    window.print.window.repaint();
     return true;
 }
 

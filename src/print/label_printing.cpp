@@ -62,7 +62,6 @@ void PrintLabels(PrintWindow& window, PrintDialogPort& dialog, bool withDialog,
         turn = answer->turn;
     }
     PrintLabelsAt(window, quantity, start, turn);
-    window.window.repaint();
 }
 
 std::int32_t PrintLabelsAt(PrintWindow& window, std::int32_t quantity, std::int32_t start,

@@ -26,7 +26,6 @@ public:
     virtual ~WindowPort() = default;
     // The window caption: the title of every printer document.
     virtual std::string caption() const = 0;
-    virtual void repaint() = 0;
     virtual void clearSelection() = 0;
 };
 

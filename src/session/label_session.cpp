@@ -19,7 +19,7 @@ struct LabelSession::PrintRun {
                  session.ports_.drawing,
                  session.ports_.window,
                  session.ports_.messages,
-                 variables::EvaluationContext{session.ports_.measurer, session.ports_.repaint,
+                 variables::EvaluationContext{session.ports_.measurer,
                                               session.settings_.globalDirectory},
                  session.tally_},
           database{window,

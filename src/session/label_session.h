@@ -24,7 +24,6 @@ struct SessionPorts {
     print::PrinterPort& printer;
     print::ObjectDrawing& drawing;
     variables::ObjectMeasurer& measurer;
-    variables::ObjectRepaint& repaint;
     print::WindowPort& window;
     print::AutoPrintTimer& timer;
     print::PrintDialogPort& dialog;

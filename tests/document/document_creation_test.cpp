@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "document/object_operations.h"
+#include "document/edits.h"
 #include "document_test_doubles.h"
 
 namespace labrix::document {
@@ -18,7 +18,8 @@ TEST_F(DocumentCreation, AcceptedTextTakesTheTemplateAndGoesOnTop) {
         t.strings.Text = "Preis";
         t.layout.Farbe = 0x0000FF;
     };
-    ASSERT_EQ(addObject(doc, ports, 'T', 10.0, 20.0), 1);
+    const ObjectId added = addObject(history, ports, 'T', 10.0, 20.0);
+    ASSERT_EQ(indexOf(added), 1);
 
     EXPECT_EQ(dialogs.shown, "T");
     EXPECT_EQ(doc.order, (std::vector<ObjectRef>{ref('B', 1), ref('T', 1)}));
@@ -29,7 +30,8 @@ TEST_F(DocumentCreation, AcceptedTextTakesTheTemplateAndGoesOnTop) {
     EXPECT_EQ(testing::packed(text.layout.YPos), 20.0);
     EXPECT_EQ(text.strings.FormatString, "\x80 ###,##0.00");
     EXPECT_EQ(testing::bytesOf(text.layout), testing::bytesOf(doc.templates.text.layout));
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"applied T1", "created T1"}));
+    ASSERT_EQ(listener.changes.size(), 1u);
+    EXPECT_EQ(listener.changes[0].inserted, std::vector<ObjectId>{added});
 }
 
 TEST_F(DocumentCreation, InitialTextSetsTheLineCount) {
@@ -41,7 +43,7 @@ TEST_F(DocumentCreation, InitialTextSetsTheLineCount) {
         SCOPED_TRACE(c.text);
         TextObject shown;
         dialogs.changeText = [&](TextObject& t) { shown = t; };
-        addObject(doc, ports, 'T', 0.0, 0.0, c.text);
+        addObject(history, ports, 'T', 0.0, 0.0, c.text);
         EXPECT_EQ(shown.strings.Text, c.text);
         EXPECT_EQ(shown.layout.Zeilen, c.lines);
     }
@@ -60,11 +62,11 @@ TEST_F(DocumentCreation, NewTextKeepsTheLastSettingsButNotTheContentOrTheFontBlo
     first.strings.FormatString = "0.0";
     std::memcpy(first.strings.Schrift.LogFont.lfFaceName, "Courier New", sizeof "Courier New");
     load('T', first);
-    ASSERT_TRUE(editObject(doc, ports, ref('T', 1)));
+    ASSERT_TRUE(editObject(history, ports, idOf('T', 1)));
 
     TextObject offered;
     dialogs.changeText = [&](TextObject& t) { offered = t; };
-    ASSERT_EQ(addObject(doc, ports, 'T', 3.0, 4.0), 2);
+    ASSERT_EQ(indexOf(addObject(history, ports, 'T', 3.0, 4.0)), 2);
 
     EXPECT_EQ(testing::packed(offered.layout.SchriftGroesse), 8.0);
     EXPECT_EQ(offered.layout.Farbe, 0x00FF00);
@@ -98,15 +100,15 @@ TEST_F(DocumentCreation, NewBarcodeAndGraphicDropTheIdentityOfTheLastOne) {
     graphic.strings.RahmenNr = 2;
     graphic.picture = Picture{Picture::Format::Bmp, "BM", 1, 1};
     load('G', graphic);
-    ASSERT_TRUE(editObject(doc, ports, ref('B', 1)));
-    ASSERT_TRUE(editObject(doc, ports, ref('G', 1)));
+    ASSERT_TRUE(editObject(history, ports, idOf('B', 1)));
+    ASSERT_TRUE(editObject(history, ports, idOf('G', 1)));
 
     BarcodeObject offeredBarcode;
     dialogs.changeBarcode = [&](BarcodeObject& b) { offeredBarcode = b; };
     GraphicObject offeredGraphic;
     dialogs.changeGraphic = [&](GraphicObject& g) { offeredGraphic = g; };
-    addObject(doc, ports, 'B', 1.0, 2.0);
-    addObject(doc, ports, 'G', 1.0, 2.0);
+    addObject(history, ports, 'B', 1.0, 2.0);
+    addObject(history, ports, 'G', 1.0, 2.0);
 
     EXPECT_EQ(offeredBarcode.layout.BarTyp, 7);
     EXPECT_TRUE(offeredBarcode.strings.BarcodeDaten.empty());
@@ -127,11 +129,11 @@ TEST_F(DocumentCreation, NewShapeStartsFromTheNewShapeValues) {
     old.Typ = 2;
     old.Gefuellt = 1;
     load('O', old);
-    ASSERT_TRUE(editObject(doc, ports, ref('O', 1)));
+    ASSERT_TRUE(editObject(history, ports, idOf('O', 1)));
 
     OBJEKTZEICHEN offered;
     dialogs.changeShape = [&](OBJEKTZEICHEN& o) { offered = o; };
-    addObject(doc, ports, 'O', 6.0, 9.0);
+    addObject(history, ports, 'O', 6.0, 9.0);
     EXPECT_EQ(testing::bytesOf(offered), testing::bytesOf(newShape(6.0, 9.0)));
 }
 
@@ -152,24 +154,25 @@ TEST_F(DocumentCreation, CancelledDialogLeavesEverythingAsItWas) {
     dialogs.changeShape = [](OBJEKTZEICHEN& o) { o.Typ = 1; };
     for (const char kind : {'T', 'B', 'G', 'O'}) {
         SCOPED_TRACE(kind);
-        EXPECT_EQ(addObject(doc, ports, kind, 1.0, 1.0, "Text"), 0);
+        EXPECT_EQ(addObject(history, ports, kind, 1.0, 1.0, "Text"), 0);
         EXPECT_EQ(testing::objectBytes(doc), before);
     }
     EXPECT_EQ(dialogs.shown, "TBGO");
-    EXPECT_TRUE(hooks.calls.empty());
+    EXPECT_TRUE(listener.changes.empty());
+    EXPECT_FALSE(history.canUndo());
     // What the cancelled dialog did never reaches the template.
     EXPECT_EQ(doc.templates.text.layout.Farbe, templatesBefore.text.layout.Farbe);
     EXPECT_EQ(doc.templates.shape.Typ, 0);
 }
 
 TEST_F(DocumentCreation, FormatFrameNeedsNoDialog) {
-    doc.creationMode = 5;
-    ASSERT_EQ(addObject(doc, ports, 'F', 12.0, 8.0), 1);
+    const ObjectId added = addObject(history, ports, 'F', 12.0, 8.0);
+    ASSERT_EQ(indexOf(added), 1);
     EXPECT_EQ(dialogs.shown, "");
     EXPECT_EQ(testing::bytesOf(doc.frame(1)), testing::bytesOf(newFormatFrame(12.0, 8.0)));
     EXPECT_EQ(doc.order, (std::vector<ObjectRef>{ref('F', 1)}));
-    EXPECT_EQ(doc.creationMode, 0);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"created F1"}));
+    ASSERT_EQ(listener.changes.size(), 1u);
+    EXPECT_EQ(listener.changes[0].inserted, std::vector<ObjectId>{added});
 }
 
 TEST_F(DocumentCreation, FullKindTableRefusesWithAMessageAndChangesNothing) {
@@ -187,7 +190,7 @@ TEST_F(DocumentCreation, FullKindTableRefusesWithAMessageAndChangesNothing) {
         }
         const std::string before = testing::objectBytes(doc);
 
-        EXPECT_EQ(addObject(doc, ports, c.kind, 1.0, 1.0), 0);
+        EXPECT_EQ(addObject(history, ports, c.kind, 1.0, 1.0), 0);
         EXPECT_EQ(testing::objectBytes(doc), before);
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, "Die maximale Anzahl an Objekten dieser Art ist erreicht!");
@@ -202,7 +205,7 @@ TEST_F(DocumentCreation, FullDrawingOrderRefusesEveryKind) {
     const std::string before = testing::objectBytes(doc);
 
     for (const char kind : {'T', 'B', 'G', 'O'}) {
-        EXPECT_EQ(addObject(doc, ports, kind, 1.0, 1.0), 0);
+        EXPECT_EQ(addObject(history, ports, kind, 1.0, 1.0), 0);
     }
     EXPECT_EQ(testing::objectBytes(doc), before);
     EXPECT_EQ(dialogs.shown, "");
@@ -211,7 +214,7 @@ TEST_F(DocumentCreation, FullDrawingOrderRefusesEveryKind) {
 }
 
 TEST_F(DocumentCreation, DataSourceRecordIsNoObjectKind) {
-    EXPECT_THROW(addObject(doc, ports, 'D', 1.0, 1.0), std::invalid_argument);
+    EXPECT_THROW(addObject(history, ports, 'D', 1.0, 1.0), std::invalid_argument);
 }
 
 }  // namespace

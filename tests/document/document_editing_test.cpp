@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/object_operations.h"
+#include "document/edits.h"
 #include "document_test_doubles.h"
 
 namespace labrix::document {
@@ -40,7 +40,7 @@ TEST_F(DocumentEditingObject, DialogSeesTheObjectAndItsChangesComeBack) {
     };
     const std::string reserved = testing::bytesOf(doc.text(1).layout);
 
-    ASSERT_TRUE(editObject(doc, ports, ref('T', 1)));
+    ASSERT_TRUE(editObject(history, ports, idOf('T', 1)));
     EXPECT_EQ(offered.strings.Text, "Artikel");
     const TextObject& text = doc.text(1);
     EXPECT_EQ(text.strings.Text, "Neu");
@@ -52,22 +52,15 @@ TEST_F(DocumentEditingObject, DialogSeesTheObjectAndItsChangesComeBack) {
     EXPECT_EQ(text.strings.Verknuepfungen[0].Nummer, 9);
     EXPECT_EQ(doc.templates.text.strings.Text, "Neu");
 
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"applied T1", "changed T1"}));
-    EXPECT_EQ(hooks.before.x, 5.0);
-    EXPECT_EQ(hooks.before.width, 12.0);
-    EXPECT_FALSE(hooks.duplicationChanged);
+    ASSERT_EQ(listener.changes.size(), 1u);
+    EXPECT_EQ(listener.changes[0].changed, std::vector<ObjectId>{idOf('T', 1)});
+    EXPECT_EQ(history.undoCaption(), "Einstellungen");
 }
 
 TEST_F(DocumentEditingObject, ReservedBarcodeBytesSurviveAnEdit) {
     const std::string before = testing::objectBytes(doc);
-    ASSERT_TRUE(editObject(doc, ports, ref('B', 1)));
+    ASSERT_TRUE(editObject(history, ports, idOf('B', 1)));
     EXPECT_EQ(testing::objectBytes(doc), before);
-}
-
-TEST_F(DocumentEditingObject, ChangedDuplicationAsksForTheWholeLabel) {
-    dialogs.changeBarcode = [](BarcodeObject& b) { b.layout.Duplizieren = 255; };
-    ASSERT_TRUE(editObject(doc, ports, ref('B', 1)));
-    EXPECT_TRUE(hooks.duplicationChanged);
 }
 
 TEST_F(DocumentEditingObject, CancelKeepsTheObjectAndLeavesItsCopyInTheTemplate) {
@@ -75,20 +68,21 @@ TEST_F(DocumentEditingObject, CancelKeepsTheObjectAndLeavesItsCopyInTheTemplate)
     dialogs.changeText = [](TextObject& t) { t.strings.Text = "verworfen"; };
     const std::string before = testing::objectBytes(doc);
 
-    EXPECT_FALSE(editObject(doc, ports, ref('T', 1)));
+    EXPECT_FALSE(editObject(history, ports, idOf('T', 1)));
     EXPECT_EQ(testing::objectBytes(doc), before);
     EXPECT_EQ(doc.templates.text.strings.Text, "Artikel");
-    EXPECT_TRUE(hooks.calls.empty());
+    EXPECT_TRUE(listener.changes.empty());
+    EXPECT_FALSE(history.canUndo());
 }
 
 TEST_F(DocumentEditingObject, FormatFrameOpensTheLabelFormatDialog) {
-    EXPECT_TRUE(editObject(doc, ports, ref('F', 1)));
+    EXPECT_TRUE(editObject(history, ports, idOf('F', 1)));
     EXPECT_EQ(dialogs.shown, "F");
 }
 
 TEST_F(DocumentEditingObject, MissingObjectOpensNoDialog) {
-    for (const ObjectRef missing : {ref('T', 2), ref('F', 0), ref('D', 1)}) {
-        EXPECT_FALSE(editObject(doc, ports, missing));
+    for (const ObjectId missing : {ObjectId{0}, ObjectId{99}}) {
+        EXPECT_FALSE(editObject(history, ports, missing));
     }
     EXPECT_EQ(dialogs.shown, "");
 }

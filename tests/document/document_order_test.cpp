@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/object_operations.h"
+#include "document/edits.h"
 #include "document_test_doubles.h"
 
 namespace labrix::document {
@@ -22,22 +22,25 @@ protected:
 };
 
 TEST_F(DrawingOrder, ToFirstShiftsTheEntriesBeforeItBack) {
-    moveToFirst(doc, ports, doc.orderAt(5));
+    reorderObject(history, idOf('O', 5), OrderPlace::First);
     EXPECT_EQ(doc.order, shapesInOrder({5, 1, 2, 3, 4, 6, 7, 8}));
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"area"}));
+    ASSERT_EQ(listener.changes.size(), 1u);
+    EXPECT_TRUE(listener.changes[0].orderChanged);
 }
 
 TEST_F(DrawingOrder, ToLastShiftsTheEntriesAfterItForward) {
-    moveToLast(doc, ports, doc.orderAt(3));
+    reorderObject(history, idOf('O', 3), OrderPlace::Last);
     EXPECT_EQ(doc.order, shapesInOrder({1, 2, 4, 5, 6, 7, 8, 3}));
 }
 
 TEST_F(DrawingOrder, EndsAndUnknownObjectsStayPut) {
-    moveToFirst(doc, ports, ref('O', 1));
-    moveToLast(doc, ports, ref('O', 8));
-    moveToFirst(doc, ports, ref('T', 1));
+    reorderObject(history, idOf('O', 1), OrderPlace::First);
+    reorderObject(history, idOf('O', 8), OrderPlace::Last);
+    reorderObject(history, idOf('T', 1), OrderPlace::First);
     EXPECT_EQ(doc.order, shapesInOrder({1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"area", "area"}));
+    // Nothing moved, so there is nothing to undo and nothing to repaint.
+    EXPECT_TRUE(listener.changes.empty());
+    EXPECT_FALSE(history.canUndo());
 }
 
 }  // namespace

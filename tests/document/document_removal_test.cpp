@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/object_operations.h"
+#include "document/edits.h"
 #include "document_test_doubles.h"
 
 namespace labrix::document {
@@ -39,6 +39,16 @@ protected:
         doc.selection = {ref('T', 2)};
     }
 
+    // The ids of the listed objects; 0 for an entry that names none.
+    std::vector<ObjectId> ids(const std::vector<ObjectRef>& list) const {
+        std::vector<ObjectId> found;
+        for (const ObjectRef entry : list) found.push_back(doc.idOf(entry));
+        return found;
+    }
+    bool remove(const std::vector<ObjectRef>& list) {
+        return removeObjects(history, messages, ids(list));
+    }
+
     std::vector<std::string> texts() const {
         std::vector<std::string> contents;
         for (const TextObject& text : doc.texts) contents.push_back(text.strings.Text);
@@ -47,7 +57,7 @@ protected:
 };
 
 TEST_F(DocumentRemoval, LaterObjectsMoveDownAndLinksFollowThem) {
-    ASSERT_TRUE(removeObjects(doc, ports, doc.selection));
+    ASSERT_TRUE(remove(doc.selection));
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kLinkedWarning);
@@ -66,7 +76,8 @@ TEST_F(DocumentRemoval, LaterObjectsMoveDownAndLinksFollowThem) {
     EXPECT_EQ(orphan.strings.Verknuepfungen[kConnectSlot].Art, 'T');
 
     EXPECT_TRUE(doc.selection.empty());
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"area"}));
+    ASSERT_EQ(listener.changes.size(), 1u);
+    EXPECT_EQ(listener.changes[0].removed.size(), 1u);
 }
 
 TEST_F(DocumentRemoval, TwoObjectsGoInAnyListOrder) {
@@ -80,7 +91,7 @@ TEST_F(DocumentRemoval, TwoObjectsGoInAnyListOrder) {
                      std::to_string(list.size()) + " entries");
         doc = LabelDocument{};
         SetUp();
-        ASSERT_TRUE(removeObjects(doc, ports, list));
+        ASSERT_TRUE(remove(list));
         EXPECT_EQ(texts(), (std::vector<std::string>{"drei"}));
         EXPECT_EQ(doc.order, (std::vector<ObjectRef>{ref('B', 1), ref('B', 2), ref('T', 1), ref('F', 1)}));
         EXPECT_EQ(doc.barcode(1).strings.Verknuepfungen[kConnectSlot].Nummer, 1);
@@ -90,9 +101,9 @@ TEST_F(DocumentRemoval, TwoObjectsGoInAnyListOrder) {
 TEST_F(DocumentRemoval, CancelAtTheWarningKeepsEverything) {
     messages = testing::ScriptedMessages({base::Answer::Cancel});
     const std::string before = testing::objectBytes(doc);
-    EXPECT_FALSE(removeObjects(doc, ports, doc.selection));
+    EXPECT_FALSE(remove(doc.selection));
     EXPECT_EQ(testing::objectBytes(doc), before);
-    EXPECT_TRUE(hooks.calls.empty());
+    EXPECT_TRUE(listener.changes.empty());
 }
 
 TEST_F(DocumentRemoval, WarnsOnlyAboutLinksThatAreFollowed) {
@@ -117,7 +128,7 @@ TEST_F(DocumentRemoval, WarnsOnlyAboutLinksThatAreFollowed) {
         load('B', BarcodeObject{});
         load('B', c.linking);
         messages.shown.clear();
-        ASSERT_TRUE(removeObjects(doc, ports, {c.removed}));
+        ASSERT_TRUE(remove({c.removed}));
         EXPECT_EQ(messages.shown.size(), c.warns ? 1u : 0u);
     }
 }
@@ -129,19 +140,19 @@ TEST_F(DocumentRemoval, CopyGridRowsAreRenumberedAndAnyRowOnTheRemovedObjectMake
     copier.strings.Verknuepfungen[2] = VERKNUEPFUNG{'B', {}, 2, 1, 4};
     load('T', copier);  // text 4
 
-    ASSERT_TRUE(removeObjects(doc, ports, {ref('T', 1)}));
+    ASSERT_TRUE(remove({ref('T', 1)}));
     const TextObject& moved = doc.text(3);
     EXPECT_EQ(moved.layout.Daten, kCopy);
     EXPECT_EQ(moved.strings.Verknuepfungen[1].Nummer, 2);
     EXPECT_EQ(moved.strings.Verknuepfungen[2].Nummer, 2);  // a barcode: untouched
 
-    ASSERT_TRUE(removeObjects(doc, ports, {ref('B', 2)}));
+    ASSERT_TRUE(remove({ref('B', 2)}));
     EXPECT_EQ(doc.text(3).layout.Daten, kStatic);
 }
 
 TEST_F(DocumentRemoval, UnknownEntriesAreIgnored) {
     const std::vector<ObjectRef> order = doc.order;
-    ASSERT_TRUE(removeObjects(doc, ports, {ref('T', 4), ref('G', 1), ref('D', 1)}));
+    ASSERT_TRUE(remove({ref('T', 4), ref('G', 1), ref('D', 1)}));
     EXPECT_EQ(doc.order, order);
     EXPECT_EQ(doc.objectCount('T'), 3);
     EXPECT_TRUE(messages.shown.empty());

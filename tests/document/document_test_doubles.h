@@ -4,10 +4,12 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "document/edit_history.h"
 #include "document/editing_ports.h"
 #include "document/label_document.h"
 #include "support/scripted_messages.h"
@@ -47,24 +49,13 @@ private:
     }
 };
 
-class RecordingHooks final : public document::EditingHooks {
+// Keeps every change the edit history reports.
+class RecordingListener final : public document::ChangeListener {
 public:
-    std::vector<std::string> calls;  // e.g. "applied T1", "created F2", "changed B1", "area"
-    document::Geometry before;
-    bool duplicationChanged = false;
-
-    void settingsApplied(document::ObjectRef ref) override { record("applied", ref); }
-    void objectCreated(document::ObjectRef ref) override { record("created", ref); }
-    void objectChanged(document::ObjectRef ref, const document::Geometry& old, bool duplication) override {
-        record("changed", ref);
-        before = old;
-        duplicationChanged = duplication;
-    }
-    void selectionAreaChanged() override { calls.push_back("area"); }
-
-private:
-    void record(const char* what, document::ObjectRef ref) {
-        calls.push_back(std::string(what) + ' ' + ref.kind + std::to_string(ref.index));
+    std::vector<document::DocumentChange> changes;
+    void documentChanged(const document::LabelDocument&,
+                         const document::DocumentChange& change) override {
+        changes.push_back(change);
     }
 };
 
@@ -127,14 +118,26 @@ inline document::ObjectRef ref(char kind, std::int32_t index) {
     return document::ObjectRef{.kind = kind, .index = index};
 }
 
-// A document with scripted dialogs, messages and hooks around it.
+// A document and its edit history with scripted dialogs, messages and a listener around it.
 class DocumentEditing : public ::testing::Test {
 protected:
     document::LabelDocument doc;
     ScriptedMessages messages;
     FakeDialogs dialogs;
-    RecordingHooks hooks;
-    document::EditingPorts ports{messages, dialogs, hooks};
+    RecordingListener listener;
+    document::EditHistory history{doc};
+    document::EditingPorts ports{messages, dialogs};
+
+    DocumentEditing() { history.addListener(listener); }
+
+    document::ObjectId idOf(char kind, std::int32_t index) const {
+        return doc.idOf(ref(kind, index));
+    }
+    // The table index of the object with the id; 0 when there is none.
+    std::int32_t indexOf(document::ObjectId id) const {
+        const std::optional<document::ObjectRef> found = doc.refOf(id);
+        return found ? found->index : 0;
+    }
 
     // Puts an object in its table and at the end of the drawing order, as a loaded label has it.
     document::ObjectRef load(char kind, document::LoadedRecords records) {

@@ -40,9 +40,8 @@ class ReadDatabaseFieldTest : public ::testing::Test {
 protected:
     labrix::testing::TestLabel label;
     labrix::testing::FakeMeasurer measurer;
-    labrix::testing::RecordingRepaint repaint;
     labrix::testing::TemporaryDirectory globals;
-    EvaluationContext context{measurer, repaint, globals.path()};
+    EvaluationContext context{measurer, globals.path()};
     labrix::datasource::CursorDataSet records{std::make_unique<MemoryRows>(
         std::vector<std::string>{"ARTNR", "PREIS", "NAME"},
         std::vector<std::vector<std::string>>{{"4006381333931", "0012345", "Schraube\r\nM4"}})};

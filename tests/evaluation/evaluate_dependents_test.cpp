@@ -19,13 +19,12 @@ class EvaluateDependentsTest : public ::testing::Test {
 protected:
     labrix::testing::TestLabel label;
     labrix::testing::FakeMeasurer measurer;
-    labrix::testing::RecordingRepaint repaint;
     labrix::testing::TemporaryDirectory globals;
-    EvaluationContext context{measurer, repaint, globals.path()};
+    EvaluationContext context{measurer, globals.path()};
 
     labrix::document::LabelDocument& doc() { return label.document; }
-    void evaluate(char kind = ' ', std::int32_t index = 0) {
-        EvaluateDependents(doc(), kind, index, context);
+    std::vector<ObjectRef> evaluate(char kind = ' ', std::int32_t index = 0) {
+        return EvaluateDependents(doc(), kind, index, context);
     }
 };
 
@@ -184,18 +183,15 @@ TEST_F(EvaluateDependentsTest, RepaintsDependentsOfTheChangedObjectOrAllWithoutO
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.kind << c.index);
-        repaint.repainted.clear();
-        evaluate(c.kind, c.index);
-        EXPECT_EQ(repaint.repainted, c.repainted);
+        EXPECT_EQ(evaluate(c.kind, c.index), c.repainted);
     }
 }
 
 TEST_F(EvaluateDependentsTest, NegativeIndexChangesNothing) {
     label.addText("x");
     label.addText("alt", kSourceLink).strings.Verknuepfungen[11] = Slot('T', 1);
-    evaluate('T', -1);
+    EXPECT_TRUE(evaluate('T', -1).empty());
     EXPECT_EQ(doc().text(2).strings.Text, "alt");
-    EXPECT_TRUE(repaint.repainted.empty());
 }
 
 TEST_F(EvaluateDependentsTest, UccEan128BarcodesGetTheirCheckDigitsRefreshed) {

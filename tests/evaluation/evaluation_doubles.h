@@ -37,14 +37,6 @@ public:
     std::vector<Box> boxes;
 };
 
-class RecordingRepaint final : public variables::ObjectRepaint {
-public:
-    void repaint(document::ObjectRef ref, const document::Geometry&) override {
-        repainted.push_back(ref);
-    }
-    std::vector<document::ObjectRef> repainted;
-};
-
 // A document whose objects are added straight to the tables and the drawing order. A returned
 // object stays valid until the next one is added.
 struct TestLabel {

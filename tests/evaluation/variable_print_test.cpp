@@ -69,11 +69,10 @@ class VariablePrintTest : public ::testing::Test {
 protected:
     labrix::testing::TestLabel label;
     labrix::testing::FakeMeasurer measurer;
-    labrix::testing::RecordingRepaint repaint;
     labrix::testing::TemporaryDirectory globals;
     ScriptedEntryWindow window;
     RecordingPrinting printing;
-    VariablePrintPorts ports{window, printing, {measurer, repaint, globals.path()}};
+    VariablePrintPorts ports{window, printing, {measurer, globals.path()}};
 };
 
 TEST_F(VariablePrintTest, ALabelWithoutUserValuesPrintsAtOnce) {

@@ -37,7 +37,6 @@ TEST(PrintLabels, TheDialogGivesQuantityStartAndTurn) {
         positions.push_back(testing::positionOf(drawn));
     EXPECT_EQ(positions, (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(bench.drawing.turns, (std::vector<std::int32_t>{2, 2, 2}));
-    EXPECT_EQ(bench.frame.repaints, 1);
 }
 
 TEST(PrintLabels, ASingleLabelImageOffersNoSheetToTheDialog) {

@@ -162,9 +162,7 @@ inline std::vector<Drawn> drawnOn(const FakePrinter::Document& document) {
 class FakeWindow final : public print::WindowPort {
 public:
     std::string caption() const override { return "Etikett1.ETK"; }
-    void repaint() override { ++repaints; }
     void clearSelection() override { ++selectionsCleared; }
-    int repaints = 0;
     int selectionsCleared = 0;
 };
 
@@ -225,7 +223,7 @@ struct PrintBench {
 
     print::PrintWindow window() {
         return {label.document, printer, drawing, frame, messages,
-                {measurer, repaint, globals.path(), {}}, tally};
+                {measurer, globals.path(), {}}, tally};
     }
 
     TestLabel label;
@@ -234,7 +232,6 @@ struct PrintBench {
     FakeWindow frame;
     ScriptedMessages messages;
     FakeMeasurer measurer;
-    RecordingRepaint repaint;
     TemporaryDirectory globals;
     print::PrintTally tally;
 };

@@ -16,7 +16,7 @@ std::vector<render::Point> printedTextOrigins(std::int32_t turn) {
     bench.addText("A", true);
     RendererDrawing drawing(bench.messages);
     PrintWindow window{bench.label.document, bench.printer, drawing, bench.frame, bench.messages,
-                       {bench.measurer, bench.repaint, bench.globals.path(), {}}, bench.tally};
+                       {bench.measurer, bench.globals.path(), {}}, bench.tally};
 
     PrintLabelsAt(window, 4, 0, turn);
 

@@ -16,7 +16,7 @@ namespace {
 // A session over the database bench: its printer, drawing and window parts.
 struct SessionBench : testing::DatabaseBench {
     SessionPorts ports() {
-        return {messages, printer, drawing, measurer, repaint, frame, timer, dialog, browser};
+        return {messages, printer, drawing, measurer, frame, timer, dialog, browser};
     }
     // What a second view of the document shows: every object's content where it is drawn.
     std::vector<testing::Drawn> view(LabelSession& session) {
