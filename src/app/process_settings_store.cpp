@@ -1,5 +1,6 @@
 #include "app/process_settings_store.h"
 
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -13,14 +14,10 @@ struct ProcessSettings {
 
 }  // namespace
 
-TThreadSafe& programLock() {
-    static TThreadSafe lock;
-    return lock;
-}
-
 TFormPosReg& processSettingsStore(const SettingsBackendFactory& createBackend) {
     static ProcessSettings settings;
-    const std::scoped_lock guard(programLock());
+    static std::mutex creation;
+    const std::scoped_lock guard(creation);
     if (!settings.store) {
         std::unique_ptr<SettingsBackend> backend = createBackend();
         if (!backend) throw std::invalid_argument("settings backend factory made no backend");

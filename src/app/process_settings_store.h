@@ -2,18 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 
 #include "app/form_pos_reg.h"
 #include "app/settings_backend.h"
 
 namespace labrix::app {
-
-// The process-wide lock. It guards the creation of the settings store and is held for the
-// whole of a database print. Recursive, so that the thread holding it for a database print
-// can take it again on the way (the first use of the store among others) without blocking itself.
-using TThreadSafe = std::recursive_mutex;
-TThreadSafe& programLock();
 
 using SettingsBackendFactory = std::function<std::unique_ptr<SettingsBackend>()>;
 

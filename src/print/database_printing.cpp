@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <exception>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/process_settings_store.h"
 #include "base/cp1252.h"
 #include "datasource/source_kind.h"
 #include "print/print_job.h"
@@ -172,7 +170,6 @@ void printRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
     PrinterPort& printer = window.print.printer;
     const datasource::DatabaseLink& link = document.databaseLink;
     const PrintingState printing(document);
-    const std::lock_guard lock(app::programLock());
     PrintTally& tally = window.print.tally;
     try {
         SetUpPrinter(document.sheetFormat, printer);

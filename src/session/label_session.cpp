@@ -12,8 +12,8 @@ struct LabelSession::PrintRun {
     print::PrintWindow window;
     print::DatabaseWindow database;
 
-    explicit PrintRun(LabelSession& session)
-        : copy(session.document_),
+    PrintRun(LabelSession& session, document::LabelDocument printed)
+        : copy(std::move(printed)),
           window{copy,
                  session.ports_.printer,
                  session.ports_.drawing,
@@ -54,29 +54,45 @@ void LabelSession::keepWhatLasts(const document::LabelDocument& printed) {
             history_.keepCounterValue(printed.idOf(ref), variables::ObjectContent(printed, ref));
 }
 
+document::LabelDocument LabelSession::runPrint(const std::function<void(PrintRun&)>& print) {
+    // The copy is taken here, on the thread that owns the document, and what lasts comes back
+    // here too; only the print itself runs as a job.
+    document::LabelDocument printed =
+        jobs_.submit([this, copy = document_, &print]() mutable {
+                 PrintRun run(*this, std::move(copy));
+                 print(run);
+                 return std::move(run.copy);
+             })
+            .get();
+    keepWhatLasts(printed);
+    return printed;
+}
+
 std::int32_t LabelSession::printLabels(std::int32_t quantity, std::int32_t start,
                                        std::int32_t turn) {
-    PrintRun run(*this);
-    const std::int32_t next = print::PrintLabelsAt(run.window, quantity, start, turn);
-    keepWhatLasts(run.copy);
+    std::int32_t next = start;
+    runPrint([&](PrintRun& run) {
+        next = print::PrintLabelsAt(run.window, quantity, start, turn);
+    });
     return next;
 }
 
 void LabelSession::printDatabase(std::int32_t start, std::int32_t quantity, std::int32_t turn) {
-    PrintRun run(*this);
-    run.copy.printTurn = turn;
-    print::PrintDatabaseRecords(run.database, start, false, quantity);
-    keepWhatLasts(run.copy);
+    runPrint([&](PrintRun& run) {
+        run.copy.printTurn = turn;
+        print::PrintDatabaseRecords(run.database, start, false, quantity);
+    });
 }
 
 print::AutomaticPrint LabelSession::automaticPrintTick(print::FileSystemPort& files,
                                                        print::PendingRename& rename,
                                                        print::DataFileWatch& watch) {
-    PrintRun run(*this);
-    print::AutomaticPrint done = print::AutomaticPrintTick(run.database, files, rename, watch);
-    keepWhatLasts(run.copy);
+    print::AutomaticPrint done{};
+    const document::LabelDocument printed = runPrint([&](PrintRun& run) {
+        done = print::AutomaticPrintTick(run.database, files, rename, watch);
+    });
     // The printer of the last description file stays the label's.
-    document_.sheetFormat = run.copy.sheetFormat;
+    document_.sheetFormat = printed.sheetFormat;
     return done;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "base/message_port.h"
@@ -13,6 +14,7 @@
 #include "print/database_window.h"
 #include "print/print_tally.h"
 #include "print/print_window.h"
+#include "session/job_queue.h"
 #include "session/session_settings.h"
 
 namespace labrix::session {
@@ -34,7 +36,8 @@ struct SessionPorts {
 // designer opens it on load, and the tally of its prints. A print works on a copy of the
 // document, so that no record value or measurement of a print run shows in a view or reaches
 // the saved file; only what must last comes back: the counters' next values and the printer
-// that automatic printing chose.
+// that automatic printing chose. Prints are the session's jobs: one at a time, in the order
+// they were asked for. Call the session from the thread that owns its document.
 class LabelSession {
 public:
     LabelSession(document::LabelDocument document, const SessionSettings& settings,
@@ -62,6 +65,9 @@ public:
 private:
     // The document being printed, with the window and data source around it.
     struct PrintRun;
+    // Runs the print as the session's next job on a copy of the document; keeps what lasts and
+    // returns the printed copy.
+    document::LabelDocument runPrint(const std::function<void(PrintRun&)>& print);
 
     // The data source, opened on first use as loading a label opens it.
     datasource::LinkedSource& source();
@@ -76,6 +82,7 @@ private:
     datasource::LinkedSource source_;
     bool sourceOpened_ = false;
     print::RecordChoice choice_;
+    JobQueue jobs_;  // last: its thread ends before what its jobs use
 };
 
 }  // namespace labrix::session

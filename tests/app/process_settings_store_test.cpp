@@ -30,11 +30,5 @@ TEST(ProcessSettingsStore, ThreadsAskingAtOnceGetOneStore) {
     for (TFormPosReg* store : stores) EXPECT_EQ(store, stores.front());
 }
 
-TEST(ProgramLock, CanBeTakenAgainByItsHolder) {
-    const std::scoped_lock outer(programLock());
-    EXPECT_TRUE(programLock().try_lock());
-    programLock().unlock();
-}
-
 }  // namespace
 }  // namespace labrix::app

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
 #include <string>
 #include <vector>
 
-#include "app/process_settings_store.h"
 #include "database_bench.h"
 #include "print/database_commands.h"
 
@@ -71,28 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"SameRecordWithoutALimit", 3, "1", "2", "", {}, {}}),
     testing::CaseName<ModeCase>);
 
-TEST(DatabasePrinting, HoldsTheLockAndStopsTheTimerWhileItPrints) {
+TEST(DatabasePrinting, StopsTheTimerWhileItPrints) {
     DatabaseBench bench;
     bench.addNameField();
-    std::vector<bool> lockFree;
     std::vector<bool> timerRunning;
-    bench.drawing.onDraw = [&] {
-        lockFree.push_back(std::async(std::launch::async, [] {
-                               const bool taken = app::programLock().try_lock();
-                               if (taken) app::programLock().unlock();
-                               return taken;
-                           }).get());
-        timerRunning.push_back(bench.timer.running);
-    };
+    bench.drawing.onDraw = [&] { timerRunning.push_back(bench.timer.running); };
     DatabaseWindow window = bench.databaseWindow();
 
     PrintDatabaseRecords(window, 0, false, 0);
 
-    EXPECT_EQ(lockFree, std::vector<bool>(5, false));
     EXPECT_EQ(timerRunning, std::vector<bool>(5, false));
     EXPECT_TRUE(bench.timer.running);
-    EXPECT_TRUE(app::programLock().try_lock());
-    app::programLock().unlock();
     EXPECT_FALSE(bench.label.document.printing);
     EXPECT_EQ(bench.label.document.pixelsPerInch, 120);
 }

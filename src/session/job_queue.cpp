@@ -1,0 +1,43 @@
+#include "session/job_queue.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace labrix::session {
+
+JobQueue::JobQueue() : worker_([this] { work(); }) {}
+
+JobQueue::~JobQueue() {
+    {
+        const std::scoped_lock lock(mutex_);
+        closing_ = true;
+    }
+    wake_.notify_one();
+    worker_.join();
+}
+
+void JobQueue::enqueue(std::function<void()> job) {
+    // A job that queued another and waited for it would wait for ever.
+    if (onJobThread()) throw std::logic_error("a session job queued a job of its own session");
+    {
+        const std::scoped_lock lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void JobQueue::work() {
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
+            if (jobs_.empty()) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();  // a packaged task: what it throws goes to its future
+    }
+}
+
+}  // namespace labrix::session
