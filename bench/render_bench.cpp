@@ -128,7 +128,6 @@ BENCHMARK(WindowPaintAt100Percent)->Unit(benchmark::kMillisecond);
 void PrinterPageAt600Dpi(benchmark::State& state) {
     platform::ensureGuiApplication();
     document::LabelDocument label = twoHundredObjects();
-    label.printing = true;
     label.pixelsPerInch = 600;
     QImage image(render::MmToWholePixels(200.0, 600), render::MmToWholePixels(280.0, 600),
                  QImage::Format_RGB32);
@@ -138,7 +137,7 @@ void PrinterPageAt600Dpi(benchmark::State& state) {
         image.fill(Qt::white);
         QPainter painter(&image);
         platform::QtCanvas canvas(painter, 600, 600);
-        render::DrawTarget target{canvas, view, messages};
+        render::DrawTarget target{canvas, view, messages, {.onPage = true}};
         for (const document::ObjectRef ref : label.order)
             render::DrawObject(label, ref, {}, target);
     }

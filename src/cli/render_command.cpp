@@ -38,7 +38,6 @@ int runRender(Arguments arguments) {
     document::LabelDocument& document = label.document;
     document.zoomPercent = render::ZoomPercentFor(dpi);
     document.showFormatFrames = true;
-    document.printing = false;
     document.scrollX = document.scrollY = render::InitialScrollPosition(dpi);
     // The page origin lands where the first visible pixel plus the ruler offset puts it.
     const int firstVisible =

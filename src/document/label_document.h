@@ -62,12 +62,6 @@ public:
     bool showFormatFrames = false;
     std::int32_t separatorChar = 102;
 
-    bool printing = false;
-    double originX = 0.0;
-    double originY = 0.0;
-    std::int32_t printTurn = 0;
-    std::int32_t printQuantity = 0;
-
     // Table size of a kind letter (T, B, G, O, F); 0 for any other letter.
     static std::int32_t capacityOf(char kind);
 

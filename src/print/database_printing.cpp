@@ -104,7 +104,7 @@ public:
         if (records_.eof()) window_.print.tally.fail("the data source has no records");
         while (!records_.eof()) {
             const bool lastRecord = quantityPerRecord_ && !takeQuantityField(recordNo);
-            if (document_.printQuantity == 0) {
+            if (window_.print.order.quantity == 0) {
                 // This record asks for no label.
             } else if (!takeRecord(window_.print, records_)) {
                 window_.print.tally.fail(
@@ -135,7 +135,7 @@ private:
         const std::optional<std::string> text = records_.fieldText(link_.MengeDefinieren);
         const std::optional<std::int32_t> quantity =
             text ? ParseWholeNumber(*text) : std::nullopt;
-        document_.printQuantity = quantity.value_or(0);
+        window_.print.order.quantity = quantity.value_or(0);
         if (!quantity) {
             window_.print.messages.show(base::MessageKind::Information, kQuantityFieldMissing,
                                         base::Buttons::Ok);
@@ -178,8 +178,9 @@ void printRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
         return;
     }
     const bool quantityPerRecord = quantity == 0 && link.Druckart == 2;
+    std::int32_t& perRecordQuantity = window.print.order.quantity;
     if (quantity != 0) {
-        document.printQuantity = quantity;
+        perRecordQuantity = quantity;
     } else if (link.Druckart == 1) {
         const std::optional<std::int32_t> perRecord =
             ParseTypedNumber(window.print.messages, link.MengeDefinieren);
@@ -187,9 +188,9 @@ void printRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
             tally.fail("the quantity per record is not a whole number");
             return;
         }
-        document.printQuantity = *perRecord;
+        perRecordQuantity = *perRecord;
     } else {
-        document.printQuantity = 1;
+        perRecordQuantity = 1;
     }
     document.pixelsPerInch = printer.pixelsPerInchX();
     datasource::DataSet* records = window.source.dataSet();
@@ -244,7 +245,7 @@ void PrintDatabaseFromStartLabel(DatabaseWindow& window) {
     const std::optional<std::int32_t> startLabel =
         ParseTypedNumber(window.print.messages, answer->startLabel);
     if (!startLabel) return;
-    document.printTurn = answer->turn;
+    window.print.order.turn = answer->turn;
     PrintDatabaseRecords(window, *startLabel - 1, false, 0);
 }
 
@@ -267,18 +268,14 @@ bool PrintChosenRecords(DatabaseWindow& window) {
         const std::optional<PrintDialogAnswer> answer = window.dialog.ask(
             DialogRequestFor(document.sheetFormat, AnyDuplicated(document), 1, true),
             document.sheetFormat);
-        if (!answer) {
-            ReturnToRest(document);
-            return false;
-        }
+        if (!answer) return false;
         const std::optional<std::int32_t> quantity =
             ParseTypedNumber(window.print.messages, answer->quantity);
         if (!quantity) return false;
         const std::optional<std::int32_t> startLabel =
             ParseTypedNumber(window.print.messages, answer->startLabel);
         if (!startLabel) return false;
-        document.printTurn = answer->turn;
-        document.printQuantity = *quantity;
+        window.print.order = {.quantity = *quantity, .turn = answer->turn};
         window.choice.chosen = chosen;
         PrintDatabaseRecords(window, *startLabel - 1, true, *quantity);
     }

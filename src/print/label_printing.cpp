@@ -47,10 +47,7 @@ void PrintLabels(PrintWindow& window, PrintDialogPort& dialog, bool withDialog,
         const std::optional<PrintDialogAnswer> answer = dialog.ask(
             DialogRequestFor(document.sheetFormat, AnyDuplicated(document), quantity, true),
             document.sheetFormat);
-        if (!answer) {
-            ReturnToRest(document);
-            return;
-        }
+        if (!answer) return;
         const std::optional<std::int32_t> typedQuantity =
             ParseTypedNumber(window.messages, answer->quantity);
         if (!typedQuantity) return;
@@ -67,8 +64,7 @@ void PrintLabels(PrintWindow& window, PrintDialogPort& dialog, bool withDialog,
 std::int32_t PrintLabelsAt(PrintWindow& window, std::int32_t quantity, std::int32_t start,
                            std::int32_t turn) {
     const PrintingState printing(window.document);
-    window.document.printQuantity = quantity;
-    window.document.printTurn = turn;
+    window.order = {.quantity = quantity, .turn = turn};
     printFrom(window, start);
     return NextStartPosition(window.document.sheetFormat, start);
 }

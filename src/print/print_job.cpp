@@ -44,7 +44,7 @@ public:
         if (duplicated_ && newDocument_ && start_ >= positions)
             start_ = static_cast<std::int32_t>(start_ % positions);
         document_.pixelsPerInch = window_.printer.pixelsPerInchX();
-        std::int32_t remaining = document_.printQuantity;
+        std::int32_t remaining = window_.order.quantity;
         window_.tally.ask(remaining);
         while (remaining > 0) {
             if (overflow_ <= 0) batch_ = slots_.takeBatch(remaining);

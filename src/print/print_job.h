@@ -13,11 +13,11 @@ enum class JobEnd {
     Aborted,     // a failure discarded the open document
 };
 
-// Prints the document's `printQuantity` labels (or, when no object is duplicated, that many
+// Prints the order's quantity of labels (or, when no object is duplicated, that many
 // copies of one sheet) from label position start + 1 on, one printer document per sheet, and
 // leaves start at the position after the last label. With newDocument false the labels go on
 // the document that is open. Counters step after the last label of each of their runs.
-// The document must be printing; the job sets `pixelsPerInch` to the printer's. A failure
+// The job sets the document's `pixelsPerInch` to the printer's. A failure
 // (a counter that is not a whole number, a printer error) aborts the open document; counters
 // keep the values they reached.
 JobEnd RunPrintJob(PrintWindow& window, std::int32_t& start, bool newDocument);

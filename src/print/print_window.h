@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/message_port.h"
@@ -11,13 +12,19 @@
 
 namespace labrix::print {
 
-// Draws one object of the document onto the printer page (the renderer's DrawObject while the
-// document is printing).
+// Draws one object of the document onto the printer page (the renderer's DrawObject on a
+// page), turned by the print turn.
 class ObjectDrawing {
 public:
     virtual ~ObjectDrawing() = default;
     virtual void draw(document::LabelDocument& document, document::ObjectRef ref,
-                      render::Canvas& canvas) = 0;
+                      render::Canvas& canvas, std::int32_t printTurn) = 0;
+};
+
+// What one print asks for: the labels to print and the turn of the printout.
+struct PrintOrder {
+    std::int32_t quantity = 0;
+    std::int32_t turn = 0;
 };
 
 // The label window around the document being printed.
@@ -47,6 +54,7 @@ struct PrintWindow {
     base::MessagePort& messages;
     variables::EvaluationContext evaluation;
     PrintTally& tally;  // of the print run under way
+    PrintOrder order{};
 };
 
 }  // namespace labrix::print

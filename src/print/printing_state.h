@@ -4,14 +4,14 @@
 
 namespace labrix::print {
 
-// Puts the window back at rest: resolution from the zoom, no print turn, not printing.
+// Puts the document's resolution back at rest: the window's, from the zoom.
 void ReturnToRest(document::LabelDocument& document);
 
-// The document prints while this lives (page positions, no export origin); on every way out,
-// a failure included, the window returns to rest.
+// A print measures and draws at the printer's resolution; while this lives the document may
+// take it, and on every way out, a failure included, it returns to rest.
 class PrintingState {
 public:
-    explicit PrintingState(document::LabelDocument& document);
+    explicit PrintingState(document::LabelDocument& document) : document_(document) {}
     ~PrintingState() { ReturnToRest(document_); }
     PrintingState(const PrintingState&) = delete;
     PrintingState& operator=(const PrintingState&) = delete;

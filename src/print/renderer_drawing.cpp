@@ -3,8 +3,8 @@
 namespace labrix::print {
 
 void RendererDrawing::draw(document::LabelDocument& document, document::ObjectRef ref,
-                           render::Canvas& canvas) {
-    render::DrawTarget target{canvas, view_, messages_};
+                           render::Canvas& canvas, std::int32_t printTurn) {
+    render::DrawTarget target{canvas, view_, messages_, {.onPage = true, .printTurn = printTurn}};
     render::DrawObject(document, ref, {}, target);
 }
 

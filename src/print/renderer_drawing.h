@@ -10,8 +10,8 @@ namespace labrix::print {
 class RendererDrawing final : public ObjectDrawing {
 public:
     explicit RendererDrawing(base::MessagePort& messages) : messages_(messages) {}
-    void draw(document::LabelDocument& document, document::ObjectRef ref,
-              render::Canvas& canvas) override;
+    void draw(document::LabelDocument& document, document::ObjectRef ref, render::Canvas& canvas,
+              std::int32_t printTurn) override;
 
 private:
     base::MessagePort& messages_;

@@ -57,7 +57,7 @@ bool AnyDuplicated(const document::LabelDocument& document) {
 
 void DrawOnPrinter(PrintWindow& window, document::ObjectRef ref) {
     const document::LabelDocument& document = window.document;
-    window.drawing.draw(window.document, ref, window.printer.canvas());
+    window.drawing.draw(window.document, ref, window.printer.canvas(), window.order.turn);
     // A static text may say "Fehler" on purpose; a value from a source never should.
     const bool fromSource = (ref.kind == 'T' && document.text(ref.index).layout.Daten != 0) ||
                             (ref.kind == 'B' && document.barcode(ref.index).layout.Daten != 0);

@@ -26,19 +26,6 @@ std::int32_t MulDiv(std::int32_t value, std::int32_t numerator, std::int32_t den
         std::round(static_cast<long double>(value) * numerator / denominator));
 }
 
-// The object's rectangle where it is drawn: on the window, or on the page while printing.
-Rect DrawnRect(const document::LabelDocument& document, std::int32_t index,
-               const WindowView& view, std::int32_t& turn) {
-    const Rect rect = ObjectRect(document, document::ObjectRef{'B', {}, index});
-    if (!document.printing) return ToWindow(document, view, rect);
-    Rect shifted = ShiftedByOrigin(document, rect);
-    if (TurnsPrintout(document)) {
-        Point anchor{shifted.left, shifted.top};
-        TurnToPrintout(document, anchor, &shifted, turn);
-    }
-    return shifted;
-}
-
 }  // namespace
 
 void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index,
@@ -72,7 +59,7 @@ void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index,
     if (call->hasAddOn) barcode::BarSetAddOnData(bar.get(), call->addOn, call->addOnLength);
 
     const std::uint32_t options =
-        KitDrawOptions(layout.Klarschrift, !document.printing, mode == DrawMode::Measure);
+        KitDrawOptions(layout.Klarschrift, !target.placement.onPage, mode == DrawMode::Measure);
     std::int32_t turn = QuarterTurnsOf(layout.Drehrichtung);
     if (mode == DrawMode::Measure) {
         Rect rect = request.barcodeBox;
@@ -80,7 +67,8 @@ void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index,
         measured.barcodeRect = barcode::BarGetRect(bar.get(), rect) ? rect : request.barcodeBox;
         return;
     }
-    const Rect device = DrawnRect(document, index, target.view, turn);
+    const Rect device =
+        PlacedRect(document, target, ObjectRect(document, document::ObjectRef{'B', {}, index}), turn);
     barcode::BarDrawEx(bar.get(), canvas, canvas.mapping().toLogical(device), turn * 90, options);
 }
 

@@ -1,5 +1,6 @@
 #include "render/drawing_positions.h"
 
+#include "render/printout_turn.h"
 #include "render/units.h"
 
 namespace labrix::render {
@@ -20,15 +21,23 @@ Rect ToWindow(const document::LabelDocument& document, const WindowView& view, c
             mapping.DocToScreenX(doc.right), mapping.DocToScreenY(doc.bottom)};
 }
 
-Rect ShiftedByOrigin(const document::LabelDocument& document, const Rect& rect) {
-    const std::int64_t dx = MmToWholePixels(document.originX, document.pixelsPerInch);
-    const std::int64_t dy = MmToWholePixels(document.originY, document.pixelsPerInch);
-    return {TruncateToInt32(rect.left + dx), TruncateToInt32(rect.top + dy),
-            TruncateToInt32(rect.right + dx), TruncateToInt32(rect.bottom + dy)};
+Rect PlacedRect(const document::LabelDocument& document, const DrawTarget& target,
+                const Rect& rect, std::int32_t& turn) {
+    const Placement& placement = target.placement;
+    if (!placement.onPage) return ToWindow(document, target.view, rect);
+    const std::int64_t dx = MmToWholePixels(placement.originX, document.pixelsPerInch);
+    const std::int64_t dy = MmToWholePixels(placement.originY, document.pixelsPerInch);
+    Rect placed{TruncateToInt32(rect.left + dx), TruncateToInt32(rect.top + dy),
+                TruncateToInt32(rect.right + dx), TruncateToInt32(rect.bottom + dy)};
+    if (TurnsPrintout(document, placement)) {
+        Point anchor{placed.left, placed.top};
+        TurnToPrintout(document, placement.printTurn, anchor, &placed, turn);
+    }
+    return placed;
 }
 
-bool TurnsPrintout(const document::LabelDocument& document) {
-    return document.sheetFormat.Ausrichtung != 0 || document.printTurn != 0;
+bool TurnsPrintout(const document::LabelDocument& document, const Placement& placement) {
+    return document.sheetFormat.Ausrichtung != 0 || placement.printTurn != 0;
 }
 
 std::int32_t QuarterTurnsOf(std::int32_t stored) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Where the kinds' drawings put their pixels: document pixels mapped to the label window, or
-// page pixels shifted by the export origin while printing.
+// page pixels shifted by the page origin and turned for the printout.
 
 #include <cstdint>
 
@@ -17,11 +17,14 @@ ScreenMapping WindowMapping(const document::LabelDocument& document, const Windo
 Point ToWindow(const document::LabelDocument& document, const WindowView& view, Point doc);
 Rect ToWindow(const document::LabelDocument& document, const WindowView& view, const Rect& doc);
 
-// The rectangle moved by the whole pixels of `originX` and `originY`.
-Rect ShiftedByOrigin(const document::LabelDocument& document, const Rect& rect);
+// The rectangle (document pixels) where the target draws it: on the window, or on the page
+// shifted by the origin's whole pixels and turned for the printout together with the object's
+// own turn.
+Rect PlacedRect(const document::LabelDocument& document, const DrawTarget& target,
+                const Rect& rect, std::int32_t& turn);
 
 // Whether the printout is turned against the designer's page (label or print turn set).
-bool TurnsPrintout(const document::LabelDocument& document);
+bool TurnsPrintout(const document::LabelDocument& document, const Placement& placement);
 
 // A turn read from a record, with values outside 0..3 (damaged files) taken as unturned.
 std::int32_t QuarterTurnsOf(std::int32_t stored);

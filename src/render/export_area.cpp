@@ -38,29 +38,17 @@ ExportArea AreaOf(const document::LabelDocument& document,
     return exported;
 }
 
-// The export's document state, given back on every exit.
-class ExportState {
+// The document's resolution, given back on every exit.
+class ResolutionState {
 public:
-    explicit ExportState(document::LabelDocument& document)
-        : document_(document), printing_(document.printing), originX_(document.originX),
-          originY_(document.originY), printTurn_(document.printTurn),
-          pixelsPerInch_(document.pixelsPerInch) {}
-    ~ExportState() {
-        document_.printing = printing_;
-        document_.originX = originX_;
-        document_.originY = originY_;
-        document_.printTurn = printTurn_;
-        document_.pixelsPerInch = pixelsPerInch_;
-    }
-    ExportState(const ExportState&) = delete;
-    ExportState& operator=(const ExportState&) = delete;
+    explicit ResolutionState(document::LabelDocument& document)
+        : document_(document), pixelsPerInch_(document.pixelsPerInch) {}
+    ~ResolutionState() { document_.pixelsPerInch = pixelsPerInch_; }
+    ResolutionState(const ResolutionState&) = delete;
+    ResolutionState& operator=(const ResolutionState&) = delete;
 
 private:
     document::LabelDocument& document_;
-    bool printing_;
-    double originX_;
-    double originY_;
-    std::int32_t printTurn_;
     std::int32_t pixelsPerInch_;
 };
 
@@ -87,15 +75,18 @@ Size HundredthsOfMm(Size pixels, std::int32_t pixelsPerInch) {
 
 void RenderToMetafile(document::LabelDocument& document, const ExportArea& exported,
                       std::int32_t printerPixelsPerInch, DrawTarget& target) {
-    const ExportState restore(document);
-    document.printing = true;
-    document.originX = -PixelsToMm(exported.area.left, document.pixelsPerInch);
-    document.originY = -PixelsToMm(exported.area.top, document.pixelsPerInch);
-    // The print turn that cancels the label turn: the objects stand as the designer shows them.
-    document.printTurn = document.sheetFormat.Ausrichtung;
+    DrawTarget page = target;
+    page.placement = {
+        .onPage = true,
+        .originX = -PixelsToMm(exported.area.left, document.pixelsPerInch),
+        .originY = -PixelsToMm(exported.area.top, document.pixelsPerInch),
+        // The print turn that cancels the label turn: the objects stand as the designer shows
+        // them.
+        .printTurn = document.sheetFormat.Ausrichtung,
+    };
+    const ResolutionState restore(document);
     document.pixelsPerInch = printerPixelsPerInch;
-    for (const document::ObjectRef ref : exported.objects)
-        DrawObject(document, ref, {}, target);
+    for (const document::ObjectRef ref : exported.objects) DrawObject(document, ref, {}, page);
 }
 
 }  // namespace labrix::render

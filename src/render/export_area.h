@@ -31,8 +31,8 @@ Size HundredthsOfMm(Size pixels, std::int32_t pixelsPerInch);
 
 // Draws the exported objects as they would be printed at printerPixelsPerInch, with the
 // area's top-left corner at the canvas origin, in the designer's orientation whatever the
-// label turn is, so that the picture matches its area. Printing state, origin, print turn and
-// resolution are the document's again afterwards.
+// label turn is, so that the picture matches its area. The document's resolution is its own
+// again afterwards.
 void RenderToMetafile(document::LabelDocument& document, const ExportArea& exported,
                       std::int32_t printerPixelsPerInch, DrawTarget& target);
 

@@ -15,16 +15,8 @@ void DrawGraphicObject(const document::LabelDocument& document, std::int32_t ind
     const document::GraphicObject& graphic = document.graphic(index);
     if (graphic.picture.empty()) return;
     std::int32_t turn = QuarterTurnsOf(graphic.layout.Drehrichtung);
-    Rect rect = ObjectRect(document, document::ObjectRef{'G', {}, index});
-    if (document.printing) {
-        rect = ShiftedByOrigin(document, rect);
-        if (TurnsPrintout(document)) {
-            Point anchor{rect.left, rect.top};
-            TurnToPrintout(document, anchor, &rect, turn);
-        }
-    } else {
-        rect = ToWindow(document, target.view, rect);
-    }
+    const Rect rect =
+        PlacedRect(document, target, ObjectRect(document, document::ObjectRef{'G', {}, index}), turn);
     if (rect.width() <= 0 || rect.height() <= 0) return;
     const std::optional<RasterImage> image = TurnedPictureImage(graphic.picture, turn);
     if (image) target.canvas.stretchImageAnd(rect, *image);

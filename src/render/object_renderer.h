@@ -1,9 +1,9 @@
 #pragma once
 
 // Drawing and measuring one object of a label on any canvas: the label window, a printer page
-// or an exported picture. Which of them it is follows from the document: while `printing` is
-// set, positions are page positions at `pixelsPerInch` (the printer's resolution) shifted by
-// `originX`/`originY` and turned for the printout; otherwise they are window positions.
+// or an exported picture. Which of them it is, the drawing's placement says: on a page,
+// positions are page positions at `pixelsPerInch` (the printer's resolution) shifted by the
+// page origin and turned for the printout; otherwise they are window positions.
 
 #include <cstdint>
 
@@ -28,12 +28,25 @@ struct WindowView {
     LogFont frameNumberFont = FrameNumberFont();
 };
 
+// Where one drawing puts the label: in the label window, or on a page (a printer's, an exported
+// picture's).
+struct Placement {
+    bool onPage = false;
+    // Millimetres from the page origin to the label's origin: an export shifts the exported
+    // area to the picture's corner.
+    double originX = 0.0;
+    double originY = 0.0;
+    // Quarter turns the print dialog asked for, against the label's own turn `Ausrichtung`.
+    std::int32_t printTurn = 0;
+};
+
 // Everything a drawing goes through besides the document.
 struct DrawTarget {
     Canvas& canvas;
     WindowView& view;
     // Preparing UCC/EAN-128 data reports identifiers missing from the group table here.
     base::MessagePort& messages;
+    Placement placement{};
 };
 
 // What one drawing of an object is to do.

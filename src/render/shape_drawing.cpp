@@ -80,7 +80,7 @@ void DrawShapeObject(const document::LabelDocument& document, char kind, std::in
                      DrawTarget& target) {
     const bool frame = kind == 'F';
     const document::OBJEKTZEICHEN& shape = frame ? document.frame(index) : document.shape(index);
-    if (frame && (!document.showFormatFrames || document.printing)) return;
+    if (frame && (!document.showFormatFrames || target.placement.onPage)) return;
     Canvas& canvas = target.canvas;
     const CanvasStateGuard restore(canvas);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
@@ -93,17 +93,8 @@ void DrawShapeObject(const document::LabelDocument& document, char kind, std::in
                            ? Brush{BrushStyle::Solid, penColor}
                            : Brush{FillStyle(shape), static_cast<ColorRef>(shape.InnenFarbe)});
 
-    Rect rect = ShapeRect(shape, document.pixelsPerInch);
-    if (document.printing) {
-        if (TurnsPrintout(document)) {
-            Point anchor{rect.left, rect.top};
-            std::int32_t turn = QuarterTurnsOf(shape.Drehrichtung);
-            TurnToPrintout(document, anchor, &rect, turn);
-        }
-        rect = ShiftedByOrigin(document, rect);
-    } else {
-        rect = ToWindow(document, target.view, rect);
-    }
+    std::int32_t turn = QuarterTurnsOf(shape.Drehrichtung);
+    const Rect rect = PlacedRect(document, target, ShapeRect(shape, document.pixelsPerInch), turn);
 
     if (frame) {
         DrawFrameMarks(rect, index, document.zoomPercent, target);

@@ -104,10 +104,13 @@ void DrawTextObject(document::LabelDocument& document, std::int32_t index,
     std::int32_t turn = QuarterTurnsOf(layout.Drehrichtung);
     const std::int32_t blockWidth = MmToWholePixels(layout.TextBreite, document.pixelsPerInch);
     Point at;
-    if (document.printing) {
-        at = {MmToWholePixels(layout.XPos + document.originX, document.pixelsPerInch),
-              MmToWholePixels(layout.YPos + document.originY, document.pixelsPerInch)};
-        if (TurnsPrintout(document)) TurnToPrintout(document, at, nullptr, turn);
+    const Placement& placement = target.placement;
+    if (placement.onPage) {
+        // The origin joins the position in millimetres, before rounding, unlike the other kinds.
+        at = {MmToWholePixels(layout.XPos + placement.originX, document.pixelsPerInch),
+              MmToWholePixels(layout.YPos + placement.originY, document.pixelsPerInch)};
+        if (TurnsPrintout(document, placement))
+            TurnToPrintout(document, placement.printTurn, at, nullptr, turn);
     } else {
         at = ToWindow(document, target.view,
                       Point{MmToWholePixels(layout.XPos, document.pixelsPerInch),

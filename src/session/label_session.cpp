@@ -79,7 +79,7 @@ std::int32_t LabelSession::printLabels(std::int32_t quantity, std::int32_t start
 
 void LabelSession::printDatabase(std::int32_t start, std::int32_t quantity, std::int32_t turn) {
     runPrint([&](PrintRun& run) {
-        run.copy.printTurn = turn;
+        run.window.order.turn = turn;
         print::PrintDatabaseRecords(run.database, start, false, quantity);
     });
 }

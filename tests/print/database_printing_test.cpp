@@ -80,7 +80,6 @@ TEST(DatabasePrinting, StopsTheTimerWhileItPrints) {
 
     EXPECT_EQ(timerRunning, std::vector<bool>(5, false));
     EXPECT_TRUE(bench.timer.running);
-    EXPECT_FALSE(bench.label.document.printing);
     EXPECT_EQ(bench.label.document.pixelsPerInch, 120);
 }
 
@@ -146,7 +145,6 @@ TEST(DatabasePrinting, AFailedRecordEndsThePrintWithItsSheetDiscarded) {
     EXPECT_EQ(bench.printer.documents[0].state, testing::FakePrinter::State::Aborted);
     EXPECT_EQ(bench.tally.outcome(), PrintOutcome::NothingPrinted);
     EXPECT_EQ(bench.tally.documentsDiscarded(), 1u);
-    EXPECT_FALSE(bench.label.document.printing);
     EXPECT_TRUE(bench.timer.running);
 }
 
@@ -163,7 +161,6 @@ TEST(DatabasePrinting, FromAStartLabelAsksOnlyForPositionAndTurn) {
     EXPECT_EQ(testing::labelsPerDocument(bench.printer),
               (Labels{{{4, "A"}, {5, "B"}, {6, "C"}}, {{1, "D"}, {2, "E"}}}));
     EXPECT_EQ(bench.drawing.turns, std::vector<std::int32_t>(5, 1));
-    EXPECT_EQ(bench.label.document.printTurn, 0);
 }
 
 TEST(ChosenRecords, PrintTheDialogsQuantityOfEachChosenRecordFromTheStartLabel) {
@@ -195,7 +192,6 @@ TEST(ChosenRecords, CancellingTheBrowserOrTheDialogPrintsNothingAndKeepsTheTimer
 
         EXPECT_TRUE(bench.printer.documents.empty());
         EXPECT_TRUE(bench.timer.running);
-        EXPECT_FALSE(bench.label.document.printing);
     }
 }
 

@@ -131,9 +131,8 @@ struct Drawn {
 // and remembers the document state each drawing saw.
 class CanvasDrawing final : public print::ObjectDrawing {
 public:
-    void draw(document::LabelDocument& document, document::ObjectRef ref,
-              render::Canvas& canvas) override {
-        if (!document.printing) throw std::logic_error("drawn while not printing");
+    void draw(document::LabelDocument& document, document::ObjectRef ref, render::Canvas& canvas,
+              std::int32_t printTurn) override {
         const document::GeometryFields place = document::geometry(document, ref);
         std::string content = std::string(1, ref.kind) + std::to_string(ref.index);
         if (ref.kind == 'T') content = document.text(ref.index).strings.Text;
@@ -141,7 +140,7 @@ public:
         canvas.textOut({render::MmToWholePixels(place.x, document.pixelsPerInch),
                         render::MmToWholePixels(place.y, document.pixelsPerInch)},
                        content);
-        turns.push_back(document.printTurn);
+        turns.push_back(printTurn);
         resolutions.push_back(document.pixelsPerInch);
         if (onDraw) onDraw();
     }

@@ -239,8 +239,6 @@ TEST(PrintJob, PrintsAtThePrinterResolutionInTheTurnAskedForAndReturnsToRest) {
 
     EXPECT_EQ(bench.drawing.turns, (std::vector<std::int32_t>{3, 3}));
     EXPECT_EQ(bench.drawing.resolutions, (std::vector<std::int32_t>{254, 254}));
-    EXPECT_FALSE(bench.label.document.printing);
-    EXPECT_EQ(bench.label.document.printTurn, 0);
     EXPECT_EQ(bench.label.document.pixelsPerInch, 240);
 }
 
@@ -271,8 +269,6 @@ TEST_P(Failures, AbortTheOpenDocumentLeaveTheWindowAtRestAndTellWhatPrinted) {
         states.push_back(document.state);
     EXPECT_EQ(states, c.states);
     EXPECT_FALSE(bench.printer.inDocument());
-    EXPECT_FALSE(bench.label.document.printing);
-    EXPECT_EQ(bench.label.document.printTurn, 0);
     EXPECT_EQ(bench.label.document.pixelsPerInch, 120);
     EXPECT_EQ(bench.label.document.text(1).layout.XPos, 12.0);
     EXPECT_EQ(bench.tally.outcome(), c.outcome);

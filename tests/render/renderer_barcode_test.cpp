@@ -132,7 +132,7 @@ TEST_F(BarcodeDrawing, BadDataShowsACrossedBoxOnTheWindowAndNothingPrinted) {
     draw('B', index);
     EXPECT_FALSE(canvas.callsOf<RecordedLine>().empty());
     canvas = RecordingCanvas(120);
-    document.printing = true;
+    target.placement.onPage = true;
     draw('B', index);
     EXPECT_TRUE(canvas.calls().empty());
 }

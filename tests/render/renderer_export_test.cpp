@@ -51,10 +51,8 @@ TEST_F(Export, DrawsAtThePrinterResolutionFromTheAreaCornerAndRestoresTheWindow)
     EXPECT_EQ(canvas.callsOf<RecordedFigure>().at(0).rect.left,
               MmToWholePixels(20.0, 600) + MmToWholePixels(-PixelsToMm(47, 120), 600) +
                   1);  // the 0.1 mm pen is 2 pixels wide at 600 dpi: inset 1
-    EXPECT_FALSE(document.printing);
     EXPECT_EQ(document.pixelsPerInch, 120);
-    EXPECT_EQ(document.printTurn, 0);
-    EXPECT_DOUBLE_EQ(document.originX, 0.0);
+    EXPECT_FALSE(target.placement.onPage);
 }
 
 TEST_F(Export, MeasurerGivesMillimetresAndMeasuresTurnedBarcodesAlongTheirLength) {

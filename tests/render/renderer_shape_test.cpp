@@ -120,7 +120,7 @@ TEST_F(ShapeDrawing, FormatFramesOnlyOnTheWindowAndOnlyWhenShown) {
     draw('F', index);
     EXPECT_TRUE(canvas.calls().empty());
     document.showFormatFrames = true;
-    document.printing = true;
+    target.placement.onPage = true;
     draw('F', index);
     EXPECT_TRUE(canvas.calls().empty());
 }

@@ -64,16 +64,13 @@ TEST_F(TextDrawing, LinesStartAtTheAnchorAndAdvanceAcrossTheTurn) {
 
 TEST_F(TextDrawing, WhilePrintingTheOriginIsAddedInMillimetresAndThePrintoutTurned) {
     const std::int32_t index = addText("AB", 20.0, 30.0, 10.0);
-    document.printing = true;
-    document.originX = -5.0;
-    document.originY = 1.0;
+    target.placement = {.onPage = true, .originX = -5.0, .originY = 1.0};
     draw('T', index);
     EXPECT_EQ(canvas.callsOf<RecordedText>().at(0).origin, (Point{71, 146}));  // 15 and 31 mm
 
     canvas = RecordingCanvas(120);
-    document.originX = document.originY = 0.0;
-    document.sheetFormat.SeitenBreite = 100.0;  // 472 pixels
-    document.printTurn = 1;                      // three quarter turns clockwise
+    document.sheetFormat.SeitenBreite = 100.0;            // 472 pixels
+    target.placement = {.onPage = true, .printTurn = 1};  // three quarter turns clockwise
     draw('T', index);
     const RecordedText turned = canvas.callsOf<RecordedText>().at(0);
     EXPECT_EQ(turned.origin, (Point{142, 472 - 94}));

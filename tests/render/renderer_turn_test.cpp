@@ -33,11 +33,10 @@ TEST(PrintoutTurn, MapsAnchorRectangleAndTurnForEveryCombination) {
         document.sheetFormat.SeitenBreite = 100.0;
         document.sheetFormat.SeitenHoehe = 50.0;
         document.sheetFormat.Ausrichtung = c.ausrichtung;
-        document.printTurn = c.printTurn;
         Point anchor = a;
         Rect rect = r;
         std::int32_t turn = 0;
-        TurnToPrintout(document, anchor, &rect, turn);
+        TurnToPrintout(document, c.printTurn, anchor, &rect, turn);
         EXPECT_EQ(anchor, c.anchor) << c.ausrichtung << " " << c.printTurn;
         EXPECT_EQ(rect, c.rect) << c.ausrichtung << " " << c.printTurn;
         EXPECT_EQ(turn, c.turn) << c.ausrichtung << " " << c.printTurn;

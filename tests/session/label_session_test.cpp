@@ -22,9 +22,7 @@ struct SessionBench : testing::DatabaseBench {
     std::vector<testing::Drawn> view(LabelSession& session) {
         render::RecordingCanvas canvas(254);
         document::LabelDocument& document = session.document();
-        document.printing = true;  // the bench's drawing draws only what prints
-        for (const document::ObjectRef& ref : document.order) drawing.draw(document, ref, canvas);
-        document.printing = false;
+        for (const document::ObjectRef& ref : document.order) drawing.draw(document, ref, canvas, 0);
         std::vector<testing::Drawn> shown;
         for (const render::RecordedText& text : canvas.callsOf<render::RecordedText>())
             shown.push_back({text.origin.x, text.origin.y, text.text});
@@ -49,7 +47,6 @@ TEST(LabelSession, APrintLeavesTheViewAndTheSavedLabelAsTheyWere) {
               (testing::DatabaseBench::Labels{{{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}}}));
     EXPECT_EQ(bench.view(session), shown);
     EXPECT_EQ(document::labelFileBytes(session.document()), bytes);
-    EXPECT_EQ(session.document().printTurn, 0);
     EXPECT_EQ(session.tally().labelsPrinted(), 5);
 }
 
