@@ -18,9 +18,9 @@ namespace {
 constexpr int kPrinterResolution = 600;
 
 // "T1,B2": kind letters and 1-based indices of existing objects.
-std::vector<document::ObjectRef> selectionOf(const std::string& text,
-                                             const document::LabelDocument& document) {
-    std::vector<document::ObjectRef> selection;
+std::vector<document::ObjectId> selectionOf(const std::string& text,
+                                            const document::LabelDocument& document) {
+    std::vector<document::ObjectId> selection;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
@@ -30,7 +30,7 @@ std::vector<document::ObjectRef> selectionOf(const std::string& text,
         ref.kind = item[0];
         ref.index = wholeNumberArgument(item.substr(1), 1, document::kOrderCapacity, "an index");
         if (!document.contains(ref)) throw CommandFailure("no object \"" + item + "\"");
-        selection.push_back(ref);
+        selection.push_back(document.idOf(ref));
         start = comma + 1;
     }
     return selection;
@@ -51,22 +51,22 @@ int runExport(Arguments arguments) {
 
     session::LoadedLabel label = loadLabelFile(split.words[0]);
     document::LabelDocument& document = label.document;
+    render::WindowView view = render::savedView(document);
     if (split.options.count("zoom"))
-        document.zoomPercent = wholeNumberArgument(split.options.at("zoom"), 30, 400, "the zoom");
-    document.pixelsPerInch = render::RestingPixelsPerInch(document.zoomPercent);
+        view.zoomPercent = wholeNumberArgument(split.options.at("zoom"), 30, 400, "the zoom");
+    render::keepView(document, view);
     if (split.options.count("selection"))
-        document.selection = selectionOf(split.options.at("selection"), document);
+        view.selection = selectionOf(split.options.at("selection"), document);
 
-    const render::ExportArea exported = document.selection.empty()
+    const render::ExportArea exported = view.selection.empty()
                                             ? render::AllObjectsArea(document)
-                                            : render::SelectionArea(document);
+                                            : render::SelectionArea(document, view.selection);
     const render::Size area{exported.area.width(), exported.area.height()};
     if (exported.objects.empty() || area.cx <= 0 || area.cy <= 0)
         throw CommandFailure("nothing to export in " + split.words[0]);
 
     platform::ensureGuiApplication();
     StreamMessages messages;
-    render::WindowView view;
     const auto draw = [&](render::Canvas& canvas) {
         render::DrawTarget target{canvas, view, messages};
         render::RenderToMetafile(document, exported, kPrinterResolution, target);

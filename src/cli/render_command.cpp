@@ -36,13 +36,12 @@ int runRender(Arguments arguments) {
 
     session::LoadedLabel label = loadLabelFile(split.words[0]);
     document::LabelDocument& document = label.document;
-    document.zoomPercent = render::ZoomPercentFor(dpi);
-    document.showFormatFrames = true;
-    document.scrollX = document.scrollY = render::InitialScrollPosition(dpi);
-    // The page origin lands where the first visible pixel plus the ruler offset puts it.
-    const int firstVisible =
-        document.scrollX * 10 - render::MmToWholePixels(300.0, dpi);
     render::WindowView view;
+    view.zoomPercent = render::ZoomPercentFor(dpi);
+    view.showFormatFrames = true;
+    view.scrollX = view.scrollY = render::InitialScrollPosition(dpi);
+    // The page origin lands where the first visible pixel plus the ruler offset puts it.
+    const int firstVisible = view.scrollX * 10 - render::MmToWholePixels(300.0, dpi);
     view.rulerLeft = view.rulerTop = kMargin + firstVisible;
     const render::Size picture{
         render::MmToWholePixels(document.sheetFormat.SeitenBreite, dpi) + 2 * kMargin,

@@ -161,8 +161,6 @@ DocumentChange EditCommand::restore(LabelDocument& document, const Side& side) {
     if (side.sheetFormat) document.sheetFormat = *side.sheetFormat;
     if (side.link) document.databaseLink = *side.link;
     if (side.labelGroup) document.labelGroup = *side.labelGroup;
-    // A selection may name objects that are gone or have moved in their table.
-    document.selection.clear();
     return side.change;
 }
 

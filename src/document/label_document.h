@@ -21,7 +21,6 @@ inline constexpr int kGraphicCapacity = 99;
 inline constexpr int kShapeCapacity = 99;
 inline constexpr int kFrameCapacity = 199;
 inline constexpr int kOrderCapacity = 200;
-inline constexpr int kSelectionCapacity = 199;
 
 // The kind letters of the objects, in the order of their tables.
 inline constexpr char kObjectKinds[] = {'T', 'B', 'G', 'O', 'F'};
@@ -38,8 +37,10 @@ using LoadedRecords = std::variant<TextObject, BarcodeObject, GraphicObject, OBJ
 class LabelDocument {
 public:
     std::string fileName = "NONAME1";
+    // The view the label was saved with (its zoom as a window resolution, its scroll position),
+    // which whoever shows it starts from. Measuring and printing set the resolution they work at
+    // for a while and give the saved one back.
     std::int32_t pixelsPerInch = 120;
-    std::int32_t zoomPercent = 100;
     std::int32_t scrollX = 0;
     std::int32_t scrollY = 0;
 
@@ -54,12 +55,9 @@ public:
     std::vector<FORMATZEICHEN> frames;
 
     std::vector<ObjectRef> order;      // drawing order, position 1 first (lowest)
-    std::vector<ObjectRef> selection;
 
     ObjectTemplates templates;         // what the settings dialogs edit
 
-    std::int32_t creationMode = 0;     // 0 none, 1 text, 2 barcode, 3 graphic, 4 shape, 5 format frame
-    bool showFormatFrames = false;
     std::int32_t separatorChar = 102;
 
     // Table size of a kind letter (T, B, G, O, F); 0 for any other letter.

@@ -31,7 +31,6 @@ constexpr std::string_view kNotALabel = "Keine g\xFCltige Etikettendatei!";
 constexpr std::string_view kLoadFailed = "Laden nicht m\xF6glich!";
 
 constexpr std::int32_t kFirstVersionWithViewPosition = 2;
-constexpr std::int32_t kScreenPixelsPerInchAtFullZoom = 120;
 // The stored resolution is the window's at rest, of a zoom from 30 to 400 %.
 constexpr std::int32_t kLeastRestingPixelsPerInch = 36;
 constexpr std::int32_t kMostRestingPixelsPerInch = 480;
@@ -47,7 +46,6 @@ void clearObjects(LabelDocument& document) {
     document.shapes.clear();
     document.frames.clear();
     document.order.clear();
-    document.selection.clear();
 }
 
 std::vector<ObjectRef> readDrawingOrder(base::ByteReader& in, std::int32_t count) {
@@ -109,7 +107,6 @@ void readLabel(LabelDocument& document, base::ByteReader& in, const LabelLoadCon
     if (context.printers != nullptr) selectStoredPrinter(document.sheetFormat, *context.printers);
 
     const std::int64_t pixelsPerInch = document.pixelsPerInch;
-    document.zoomPercent = clampedToInt32(pixelsPerInch * 100 / kScreenPixelsPerInchAtFullZoom);
     if (version < kFirstVersionWithViewPosition) {
         document.scrollX = document.scrollY = clampedToInt32(pixelsPerInch * 300 / 254);
     } else {

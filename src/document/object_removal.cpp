@@ -99,7 +99,6 @@ void eraseObjects(LabelDocument& document, std::vector<ObjectRef> list) {
         renumberRefs(order.begin(), order.end(), ref);
         document.eraseFromTable(ref);
     }
-    document.selection.clear();
 }
 
 bool removeObjects(EditHistory& history, base::MessagePort& messages,

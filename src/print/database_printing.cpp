@@ -11,7 +11,7 @@
 #include "print/print_job.h"
 #include "print/printer_document.h"
 #include "print/printer_setup.h"
-#include "print/printing_state.h"
+#include "render/resolution_switch.h"
 #include "print/sheet_placement.h"
 #include "print/timer_pause.h"
 #include "print/whole_number.h"
@@ -169,7 +169,8 @@ void printRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
     document::LabelDocument& document = window.print.document;
     PrinterPort& printer = window.print.printer;
     const datasource::DatabaseLink& link = document.databaseLink;
-    const PrintingState printing(document);
+    // The job works at the printer's resolution; the document gets its own back.
+    const render::ResolutionSwitch printing(document, document.pixelsPerInch);
     PrintTally& tally = window.print.tally;
     try {
         SetUpPrinter(document.sheetFormat, printer);

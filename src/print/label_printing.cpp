@@ -6,7 +6,7 @@
 #include "print/print_job.h"
 #include "print/printer_document.h"
 #include "print/printer_setup.h"
-#include "print/printing_state.h"
+#include "render/resolution_switch.h"
 #include "print/sheet_placement.h"
 #include "print/whole_number.h"
 
@@ -63,7 +63,8 @@ void PrintLabels(PrintWindow& window, PrintDialogPort& dialog, bool withDialog,
 
 std::int32_t PrintLabelsAt(PrintWindow& window, std::int32_t quantity, std::int32_t start,
                            std::int32_t turn) {
-    const PrintingState printing(window.document);
+    // The job works at the printer's resolution; the document gets its own back.
+    const render::ResolutionSwitch printing(window.document, window.document.pixelsPerInch);
     window.order = {.quantity = quantity, .turn = turn};
     printFrom(window, start);
     return NextStartPosition(window.document.sheetFormat, start);

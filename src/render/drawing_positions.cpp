@@ -6,8 +6,8 @@
 namespace labrix::render {
 
 ScreenMapping WindowMapping(const document::LabelDocument& document, const WindowView& view) {
-    return ScreenMapping{document.pixelsPerInch, document.scrollX, document.scrollY,
-                         view.rulerLeft, view.rulerTop};
+    return ScreenMapping{document.pixelsPerInch, view.scrollX, view.scrollY, view.rulerLeft,
+                         view.rulerTop};
 }
 
 Point ToWindow(const document::LabelDocument& document, const WindowView& view, Point doc) {

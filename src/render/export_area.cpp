@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "render/object_rect.h"
+#include "render/resolution_switch.h"
 #include "render/units.h"
 
 namespace labrix::render {
@@ -38,32 +39,21 @@ ExportArea AreaOf(const document::LabelDocument& document,
     return exported;
 }
 
-// The document's resolution, given back on every exit.
-class ResolutionState {
-public:
-    explicit ResolutionState(document::LabelDocument& document)
-        : document_(document), pixelsPerInch_(document.pixelsPerInch) {}
-    ~ResolutionState() { document_.pixelsPerInch = pixelsPerInch_; }
-    ResolutionState(const ResolutionState&) = delete;
-    ResolutionState& operator=(const ResolutionState&) = delete;
-
-private:
-    document::LabelDocument& document_;
-    std::int32_t pixelsPerInch_;
-};
-
 }  // namespace
 
 ExportArea AllObjectsArea(const document::LabelDocument& document) {
     return AreaOf(document, document.order, true);
 }
 
-ExportArea SelectionArea(const document::LabelDocument& document) {
-    return AreaOf(document, document.selection, false);
+ExportArea SelectionArea(const document::LabelDocument& document,
+                         const std::vector<document::ObjectId>& selection) {
+    return AreaOf(document, document.refsOf(selection), false);
 }
 
-ExportArea SelectionArea(const document::LabelDocument& document, const Rect& selectionFrame) {
-    ExportArea exported = SelectionArea(document);
+ExportArea SelectionArea(const document::LabelDocument& document,
+                         const std::vector<document::ObjectId>& selection,
+                         const Rect& selectionFrame) {
+    ExportArea exported = SelectionArea(document, selection);
     exported.area = selectionFrame.normalized();
     return exported;
 }
@@ -84,8 +74,7 @@ void RenderToMetafile(document::LabelDocument& document, const ExportArea& expor
         // them.
         .printTurn = document.sheetFormat.Ausrichtung,
     };
-    const ResolutionState restore(document);
-    document.pixelsPerInch = printerPixelsPerInch;
+    const ResolutionSwitch printer(document, printerPixelsPerInch);
     for (const document::ObjectRef ref : exported.objects) DrawObject(document, ref, {}, page);
 }
 

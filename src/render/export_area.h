@@ -23,8 +23,11 @@ ExportArea AllObjectsArea(const document::LabelDocument& document);
 
 // The selected objects in selection order, whatever `NichtDrucken` says, within the frame
 // that holds them all, or within the designer's selection frame when it is given.
-ExportArea SelectionArea(const document::LabelDocument& document);
-ExportArea SelectionArea(const document::LabelDocument& document, const Rect& selectionFrame);
+ExportArea SelectionArea(const document::LabelDocument& document,
+                         const std::vector<document::ObjectId>& selection);
+ExportArea SelectionArea(const document::LabelDocument& document,
+                         const std::vector<document::ObjectId>& selection,
+                         const Rect& selectionFrame);
 
 // The physical size of the exported picture in hundredths of a millimetre.
 Size HundredthsOfMm(Size pixels, std::int32_t pixelsPerInch);

@@ -4,6 +4,7 @@
 
 #include "render/drawing_positions.h"
 #include "render/object_renderer.h"
+#include "render/resolution_switch.h"
 #include "render/units.h"
 
 namespace labrix::render {
@@ -24,26 +25,19 @@ variables::MeasuredSize RendererMeasurer::measureBarcode(document::LabelDocument
                                                          std::int32_t index, double boxWidth,
                                                          double boxHeight) {
     const std::int32_t printerResolution = printer_.pixelsPerInchX();
-    const std::int32_t windowResolution = document.pixelsPerInch;
     // A turned barcode is measured across its length, so its box is given turned.
     const bool across = QuarterTurnsOf(document.barcode(index).layout.Drehrichtung) % 2 == 1;
     if (across) std::swap(boxWidth, boxHeight);
-    document.pixelsPerInch = printerResolution;
+    const ResolutionSwitch printer(document, printerResolution);
     DrawRequest request;
     request.mode = DrawMode::Measure;
     request.barcodeBox = {0, 0, MmToWholePixels(boxWidth, printerResolution),
                           MmToWholePixels(boxHeight, printerResolution)};
     WindowView view;
     DrawTarget target{printer_, view, messages_};
-    Rect measured;
-    try {
-        measured = DrawObject(document, document::ObjectRef{'B', {}, index}, request, target)
-                       .barcodeRect.normalized();
-    } catch (...) {
-        document.pixelsPerInch = windowResolution;
-        throw;
-    }
-    document.pixelsPerInch = windowResolution;
+    const Rect measured =
+        DrawObject(document, document::ObjectRef{'B', {}, index}, request, target)
+            .barcodeRect.normalized();
     variables::MeasuredSize size{PixelsToMm(measured.width(), printerResolution),
                                  PixelsToMm(measured.height(), printerResolution)};
     if (across) std::swap(size.width, size.height);

@@ -6,14 +6,6 @@
 
 namespace labrix::render {
 
-LogFont FrameNumberFont() {
-    LogFont font;
-    font.height = 10;
-    font.width = 5;
-    font.faceName = "Arial";
-    return font;
-}
-
 Measurement DrawObject(document::LabelDocument& document, document::ObjectRef ref,
                        const DrawRequest& request, DrawTarget& target) {
     Measurement measured;

@@ -11,22 +11,11 @@
 #include "document/label_document.h"
 #include "canvas/canvas.h"
 #include "canvas/log_font.h"
+#include "render/window_view.h"
 
 namespace labrix::render {
 
 enum class DrawMode { Draw, Measure };
-
-// The font of format-frame numbers when a window is created.
-LogFont FrameNumberFont();
-
-// What a label window adds to the document for drawing on it. Printing and exporting use a
-// default one.
-struct WindowView {
-    std::int32_t rulerLeft = 0;  // width of the vertical ruler, 0 when the rulers are hidden
-    std::int32_t rulerTop = 0;   // height of the horizontal ruler
-    // Drawing a frame number at 100 % zoom or more clears its width for good.
-    LogFont frameNumberFont = FrameNumberFont();
-};
 
 // Where one drawing puts the label: in the label window, or on a page (a printer's, an exported
 // picture's).

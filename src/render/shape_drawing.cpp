@@ -80,7 +80,7 @@ void DrawShapeObject(const document::LabelDocument& document, char kind, std::in
                      DrawTarget& target) {
     const bool frame = kind == 'F';
     const document::OBJEKTZEICHEN& shape = frame ? document.frame(index) : document.shape(index);
-    if (frame && (!document.showFormatFrames || target.placement.onPage)) return;
+    if (frame && (!target.view.showFormatFrames || target.placement.onPage)) return;
     Canvas& canvas = target.canvas;
     const CanvasStateGuard restore(canvas);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
@@ -97,7 +97,7 @@ void DrawShapeObject(const document::LabelDocument& document, char kind, std::in
     const Rect rect = PlacedRect(document, target, ShapeRect(shape, document.pixelsPerInch), turn);
 
     if (frame) {
-        DrawFrameMarks(rect, index, document.zoomPercent, target);
+        DrawFrameMarks(rect, index, target.view.zoomPercent, target);
         return;
     }
     const std::int32_t d = penWidth / 2;

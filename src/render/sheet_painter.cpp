@@ -5,6 +5,7 @@
 #include "document/geometry.h"
 #include "format/sheet_layout.h"
 #include "render/drawing_positions.h"
+#include "render/resolution_switch.h"
 #include "render/units.h"
 
 namespace labrix::render {
@@ -14,22 +15,6 @@ namespace {
 constexpr ColorRef kRed = rgb(255, 0, 0);
 constexpr ColorRef kWhite = rgb(255, 255, 255);
 constexpr std::int32_t kMarkerSize = 11;
-
-// Sets the document's resolution for a paint and gives the old one back on every exit.
-class ResolutionSwitch {
-public:
-    ResolutionSwitch(document::LabelDocument& document, std::int32_t pixelsPerInch)
-        : document_(document), saved_(document.pixelsPerInch) {
-        document.pixelsPerInch = pixelsPerInch;
-    }
-    ~ResolutionSwitch() { document_.pixelsPerInch = saved_; }
-    ResolutionSwitch(const ResolutionSwitch&) = delete;
-    ResolutionSwitch& operator=(const ResolutionSwitch&) = delete;
-
-private:
-    document::LabelDocument& document_;
-    std::int32_t saved_;
-};
 
 Point ScreenPoint(const document::LabelDocument& document, const WindowView& view, double x,
                   double y) {
@@ -140,11 +125,6 @@ void PaintCopies(document::LabelDocument& document, document::ObjectRef ref, Dra
     }
 }
 
-bool IsSelected(const document::LabelDocument& document, document::ObjectRef ref) {
-    return std::find(document.selection.begin(), document.selection.end(), ref) !=
-           document.selection.end();
-}
-
 }  // namespace
 
 std::string TurnButtonCaption(std::int32_t ausrichtung) {
@@ -160,7 +140,7 @@ void PaintSheet(document::LabelDocument& document, DrawTarget& window,
                 const SheetPaintOptions& options) {
     const ResolutionSwitch resting(document, options.pixelsPerInch > 0
                                                  ? options.pixelsPerInch
-                                                 : RestingPixelsPerInch(document.zoomPercent));
+                                                 : RestingPixelsPerInch(window.view.zoomPercent));
     Canvas& canvas = window.canvas;
     canvas.fillRect({window.view.rulerLeft, window.view.rulerTop, options.clientSize.cx,
                      options.clientSize.cy},
@@ -169,7 +149,7 @@ void PaintSheet(document::LabelDocument& document, DrawTarget& window,
     PaintLabelOutlines(document, window);
     for (const document::ObjectRef ref : std::vector<document::ObjectRef>(document.order)) {
         if (!document.contains(ref)) continue;
-        if (options.hideSelectedObjects && IsSelected(document, ref)) continue;
+        if (options.hideSelectedObjects && window.view.isSelected(document, ref)) continue;
         DrawObject(document, ref, {}, window);
         if (IsDuplicated(document, ref)) PaintCopies(document, ref, window);
     }

@@ -18,7 +18,7 @@ struct SheetPaintOptions {
     Size clientSize;  // the window's width less the vertical scroll bar, height likewise
     // While a drag hides the selection frame, the selected objects are not painted either.
     bool hideSelectedObjects = false;
-    // The resolution to paint at; 0 is the resting resolution of the document's zoom.
+    // The resolution to paint at; 0 is the resting resolution of the view's zoom.
     std::int32_t pixelsPerInch = 0;
 };
 

@@ -145,7 +145,6 @@ TEST_F(DocumentCreation, CancelledDialogLeavesEverythingAsItWas) {
     load('G', GraphicObject{});
     load('O', OBJEKTZEICHEN{});
     load('F', FORMATZEICHEN{});
-    doc.selection = {ref('B', 1)};
     const std::string before = testing::objectBytes(doc);
     const ObjectTemplates templatesBefore = doc.templates;
 

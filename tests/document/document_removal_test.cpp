@@ -36,7 +36,6 @@ protected:
         load('B', barcodeLinkedTo(kConnect, kConnectSlot, ref('T', 2)));
         load('T', textSaying("drei"));
         load('F', FORMATZEICHEN{});
-        doc.selection = {ref('T', 2)};
     }
 
     // The ids of the listed objects; 0 for an entry that names none.
@@ -57,7 +56,7 @@ protected:
 };
 
 TEST_F(DocumentRemoval, LaterObjectsMoveDownAndLinksFollowThem) {
-    ASSERT_TRUE(remove(doc.selection));
+    ASSERT_TRUE(remove({ref('T', 2)}));
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kLinkedWarning);
@@ -75,7 +74,6 @@ TEST_F(DocumentRemoval, LaterObjectsMoveDownAndLinksFollowThem) {
     EXPECT_EQ(orphan.strings.Verknuepfungen[kConnectSlot].Nummer, 2);
     EXPECT_EQ(orphan.strings.Verknuepfungen[kConnectSlot].Art, 'T');
 
-    EXPECT_TRUE(doc.selection.empty());
     ASSERT_EQ(listener.changes.size(), 1u);
     EXPECT_EQ(listener.changes[0].removed.size(), 1u);
 }
@@ -101,7 +99,7 @@ TEST_F(DocumentRemoval, TwoObjectsGoInAnyListOrder) {
 TEST_F(DocumentRemoval, CancelAtTheWarningKeepsEverything) {
     messages = testing::ScriptedMessages({base::Answer::Cancel});
     const std::string before = testing::objectBytes(doc);
-    EXPECT_FALSE(remove(doc.selection));
+    EXPECT_FALSE(remove({ref('T', 2)}));
     EXPECT_EQ(testing::objectBytes(doc), before);
     EXPECT_TRUE(listener.changes.empty());
 }

@@ -74,7 +74,7 @@ std::string bytesOf(const Record& record) {
     return bytes;
 }
 
-// Every byte and string of the document's objects, drawing order and selection, to show that
+// Every byte and string of the document's objects and drawing order, to show that
 // an operation changed nothing at all.
 inline std::string objectBytes(const document::LabelDocument& document) {
     std::string bytes;
@@ -109,8 +109,6 @@ inline std::string objectBytes(const document::LabelDocument& document) {
     for (const document::FORMATZEICHEN& frame : document.frames) add(bytesOf(frame));
     add("order");
     for (const document::ObjectRef& ref : document.order) add(bytesOf(ref));
-    add("selection");
-    for (const document::ObjectRef& ref : document.selection) add(bytesOf(ref));
     return bytes;
 }
 

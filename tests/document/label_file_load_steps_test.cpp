@@ -201,8 +201,7 @@ TEST(LabelFileLoad, TheStoredResolutionIsBroughtIntoTheRangeOfTheZoom) {
     const struct {
         std::int32_t stored;
         std::int32_t pixelsPerInch;
-        std::int32_t zoomPercent;
-    } cases[] = {{120, 120, 100}, {917624, 480, 400}, {1, 36, 30}, {240, 240, 200}};
+    } cases[] = {{120, 120}, {917624, 480}, {1, 36}, {240, 240}};
     for (const auto& c : cases) {
         LoadEnvironment environment;
         LabelDocument document;
@@ -210,7 +209,6 @@ TEST(LabelFileLoad, TheStoredResolutionIsBroughtIntoTheRangeOfTheZoom) {
             document, testing::labelFileHead(6, testing::currentSheetBlock(), {}, c.stored),
             environment.context()));
         EXPECT_EQ(document.pixelsPerInch, c.pixelsPerInch) << c.stored;
-        EXPECT_EQ(document.zoomPercent, c.zoomPercent) << c.stored;
     }
 }
 

@@ -30,7 +30,7 @@ TEST(LabelFileRoundTrip, LabelWithEveryKindOfObjectResavesByteForByte) {
     EXPECT_EQ(loaded.order, original.order);
     EXPECT_EQ(loaded.graphic(1).picture.bytes, original.graphic(1).picture.bytes);
     EXPECT_EQ(loaded.graphic(2).picture.format, Picture::Format::Emf);
-    EXPECT_EQ(loaded.zoomPercent, 125);
+    EXPECT_EQ(loaded.pixelsPerInch, 150);  // 125 %
     EXPECT_EQ(loaded.scrollX, 3);
     EXPECT_EQ(loaded.scrollY, 7);
 }

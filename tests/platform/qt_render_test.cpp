@@ -59,7 +59,6 @@ protected:
 
     // The export of the whole label at a zoom, written to file.
     void exportTo(document::LabelDocument label, int zoom, const fs::path& file) {
-        label.zoomPercent = zoom;
         label.pixelsPerInch = render::RestingPixelsPerInch(zoom);
         const render::ExportArea exported = render::AllObjectsArea(label);
         render::WindowView view;
@@ -82,11 +81,11 @@ protected:
     // The sheet as the window paints it at 120 dpi, the page's corner 10 pixels in.
     QImage paintSheet(document::LabelDocument label) {
         constexpr int kMargin = 10;
-        label.scrollX = label.scrollY = render::InitialScrollPosition(120);
         render::WindowView view;
+        view.scrollX = view.scrollY = render::InitialScrollPosition(120);
         view.rulerLeft = view.rulerTop =
-            kMargin + label.scrollX * 10 - render::MmToWholePixels(300.0, 120);
-        label.showFormatFrames = true;
+            kMargin + view.scrollX * 10 - render::MmToWholePixels(300.0, 120);
+        view.showFormatFrames = true;
         const render::Size size{
             render::MmToWholePixels(label.sheetFormat.SeitenBreite, 120) + 2 * kMargin,
             render::MmToWholePixels(label.sheetFormat.SeitenHoehe, 120) + 2 * kMargin};

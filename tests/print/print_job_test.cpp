@@ -230,7 +230,6 @@ TEST(PrintJob, ACounterChangingEveryZeroLabelsIsNeitherPrintedNorChanged) {
 
 TEST(PrintJob, PrintsAtThePrinterResolutionInTheTurnAskedForAndReturnsToRest) {
     PrintBench bench;
-    bench.label.document.zoomPercent = 200;
     bench.label.document.pixelsPerInch = 240;
     bench.addText("A", true);
     PrintWindow window = bench.window();

@@ -31,10 +31,9 @@ protected:
     void reset() {
         document = {};
         document.pixelsPerInch = 120;
-        document.zoomPercent = 100;
-        document.scrollX = document.scrollY = 142;
         canvas = RecordingCanvas(120);
         view = WindowView{};
+        view.scrollX = view.scrollY = 142;
         view.rulerLeft = view.rulerTop = 3;
     }
 

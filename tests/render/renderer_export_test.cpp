@@ -27,11 +27,11 @@ TEST_F(Export, UnprintedTextsOnlyWhenSelectedAndFramesWidenTheArea) {
     EXPECT_EQ(all.objects.size(), 2u);
     EXPECT_EQ(all.area, (Rect{0, 0, 330, 330}));
 
-    document.selection = {document::ObjectRef{'T', {}, hidden}};
-    const ExportArea selected = SelectionArea(document);
+    const std::vector<document::ObjectId> selection{document.idOf({'T', {}, hidden})};
+    const ExportArea selected = SelectionArea(document, selection);
     ASSERT_EQ(selected.objects.size(), 1u);
     EXPECT_EQ(selected.area, (Rect{47, 236, 189, 260}));
-    EXPECT_EQ(SelectionArea(document, Rect{50, 240, 40, 230}).area, (Rect{40, 230, 50, 240}));
+    EXPECT_EQ(SelectionArea(document, selection, Rect{50, 240, 40, 230}).area, (Rect{40, 230, 50, 240}));
 }
 
 TEST_F(Export, DrawsAtThePrinterResolutionFromTheAreaCornerAndRestoresTheWindow) {

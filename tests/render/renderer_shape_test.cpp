@@ -93,8 +93,8 @@ TEST_F(ShapeDrawing, FormatFrameMarksGrowWithTheZoom) {
     for (const Case c : {Case{100, 5, 3, 10}, Case{200, 15, 13, 20}, Case{50, 4, 2, 9},
                          Case{30, 4, 2, 8}}) {
         reset();
-        document.showFormatFrames = true;
-        document.zoomPercent = c.zoom;
+        view.showFormatFrames = true;
+        view.zoomPercent = c.zoom;
         const std::int32_t index = addShape(0.0, 0.0, 10.0, 10.0, 'F');
         const Rect r{0, 0, 47, 47};
         draw('F', index);
@@ -119,7 +119,7 @@ TEST_F(ShapeDrawing, FormatFramesOnlyOnTheWindowAndOnlyWhenShown) {
     const std::int32_t index = addShape(0.0, 0.0, 10.0, 10.0, 'F');
     draw('F', index);
     EXPECT_TRUE(canvas.calls().empty());
-    document.showFormatFrames = true;
+    view.showFormatFrames = true;
     target.placement.onPage = true;
     draw('F', index);
     EXPECT_TRUE(canvas.calls().empty());
