@@ -5,15 +5,15 @@
 
 namespace labrix::print {
 
-void DatenbankDruckenClick(DatabaseWindow& window) {
+void printDatabaseFromPageStart(DatabaseWindow& window) {
     if (window.source.isOpen()) PrintDatabaseRecords(window, 0, false, 0);
 }
 
-void StartetikettClick(DatabaseWindow& window) {
+void printDatabaseFromChosenLabel(DatabaseWindow& window) {
     if (window.source.isOpen()) PrintDatabaseFromStartLabel(window);
 }
 
-void SatzwaehlenClick(DatabaseWindow& window) {
+void printChosenRecordsCommand(DatabaseWindow& window) {
     if (datasource::requireOpenSource(window.source, window.print.messages))
         PrintChosenRecords(window);
 }

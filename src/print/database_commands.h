@@ -1,15 +1,15 @@
 #pragma once
 
-#include "print/database_window.h"
 #include "evaluation/variable_print.h"
+#include "print/database_window.h"
 
 namespace labrix::print {
 
 // The menu commands of database printing on the active label window. The two prints act only
 // when its data source is open; "Sätze wählen" says when there is none.
-void DatenbankDruckenClick(DatabaseWindow& window);  // "Seiten-Anfang"
-void StartetikettClick(DatabaseWindow& window);      // "Startetikett wählen"
-void SatzwaehlenClick(DatabaseWindow& window);       // "Sätze wählen"
+void printDatabaseFromPageStart(DatabaseWindow& window);    // "Seiten-Anfang"
+void printDatabaseFromChosenLabel(DatabaseWindow& window);  // "Startetikett wählen"
+void printChosenRecordsCommand(DatabaseWindow& window);     // "Sätze wählen"
 
 // A label window's printing as the variable print uses it.
 class WindowPrinting final : public variables::LabelPrinting {

@@ -200,7 +200,7 @@ TEST(DatabaseCommands, NeedAnOpenSourceAndOnlyTheRecordChoiceSaysSo) {
     const struct {
         Command command;
         std::size_t messages;
-    } cases[] = {{DatenbankDruckenClick, 0}, {StartetikettClick, 0}, {SatzwaehlenClick, 1}};
+    } cases[] = {{printDatabaseFromPageStart, 0}, {printDatabaseFromChosenLabel, 0}, {printChosenRecordsCommand, 1}};
     for (const auto& c : cases) {
         DatabaseBench bench;
         bench.addNameField();
