@@ -32,7 +32,7 @@ DocumentChange placeObjects(EditHistory& history, const char* caption,
 // Appends objects to their tables and to the end of the drawing order: a paste, an insert.
 // Objects beyond a full table are left out. The ids of the new objects, in the given order.
 std::vector<ObjectId> insertObjects(EditHistory& history,
-                                    std::vector<std::pair<char, LoadedRecords>> objects);
+                                    std::vector<std::pair<ObjectKind, LoadedRecords>> objects);
 
 // Removes the objects (asking about links is the caller's); objects linked to them become
 // fixed texts.

@@ -1,8 +1,6 @@
 #include "document/object_operations.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 #include <utility>
 
 #include "document/settings_transfer.h"
@@ -17,12 +15,12 @@ constexpr std::string_view kKindFull = "Die maximale Anzahl an Objekten dieser A
 constexpr std::string_view kLabelFull =
     "Die maximale Anzahl von 200 Objekten auf einem Etikett ist erreicht!";
 
-// Kinds T, B, G and O: new objects take the settings last used for their kind, but never the
-// content or the identity of the object those settings came from.
-void prepareTemplate(ObjectTemplates& templates, char kind, double x, double y,
+// Every kind but format frames: new objects take the settings last used for their kind, but
+// never the content or the identity of the object those settings came from.
+void prepareTemplate(ObjectTemplates& templates, ObjectKind kind, double x, double y,
                      std::string_view initialText) {
     switch (kind) {
-    case 'T': {
+    case ObjectKind::Text: {
         TextObject& text = templates.text;
         text.strings.Bezeichnung.clear();
         text.strings.GlobalName.clear();
@@ -35,7 +33,7 @@ void prepareTemplate(ObjectTemplates& templates, char kind, double x, double y,
         text.layout.Duplizieren = 0;
         return;
     }
-    case 'B': {
+    case ObjectKind::Barcode: {
         BarcodeObject& barcode = templates.barcode;
         barcode.strings.Bezeichnung.clear();
         barcode.strings.GlobalName.clear();
@@ -46,7 +44,7 @@ void prepareTemplate(ObjectTemplates& templates, char kind, double x, double y,
         barcode.layout.YPos = y;
         return;
     }
-    case 'G': {
+    case ObjectKind::Graphic: {
         GraphicObject& graphic = templates.graphic;
         graphic.picture = Picture{};
         graphic.layout.Drehrichtung = 0;
@@ -59,21 +57,24 @@ void prepareTemplate(ObjectTemplates& templates, char kind, double x, double y,
         graphic.strings.RahmenArt = 0;
         return;
     }
-    default: templates.shape = newShape(x, y); return;
+    case ObjectKind::Shape: templates.shape = newShape(x, y); return;
+    case ObjectKind::Frame: return;
     }
 }
 
-LoadedRecords blankRecords(char kind) {
+LoadedRecords blankRecords(ObjectKind kind) {
     switch (kind) {
-    case 'T': return TextObject{};
-    case 'B': return BarcodeObject{};
-    case 'G': return GraphicObject{};
-    default: return OBJEKTZEICHEN{};  // shape
+    case ObjectKind::Text: return TextObject{};
+    case ObjectKind::Barcode: return BarcodeObject{};
+    case ObjectKind::Graphic: return GraphicObject{};
+    case ObjectKind::Shape:
+    case ObjectKind::Frame: break;
     }
+    return OBJEKTZEICHEN{};
 }
 
 // Puts the records in the kind's table and the object at the end of the drawing order.
-ObjectRef place(LabelDocument& document, char kind, LoadedRecords records) {
+ObjectRef place(LabelDocument& document, ObjectKind kind, LoadedRecords records) {
     const ObjectRef ref{.kind = kind, .index = document.appendLoadedObject(kind, std::move(records))};
     document.order.push_back(ref);
     return ref;
@@ -86,18 +87,15 @@ void unplace(LabelDocument& document, ObjectRef ref) {
 
 }  // namespace
 
-std::int32_t addObject(LabelDocument& document, const EditingPorts& ports, char kind, double x,
-                       double y, std::string_view initialText) {
-    if (LabelDocument::capacityOf(kind) == 0) {
-        throw std::invalid_argument(std::string("no object kind ") + kind);
-    }
+std::int32_t addObject(LabelDocument& document, const EditingPorts& ports, ObjectKind kind,
+                       double x, double y, std::string_view initialText) {
     if (!document.hasRoomFor(kind)) {
         const bool kindFull = document.objectCount(kind) >= LabelDocument::capacityOf(kind);
         ports.messages.show(base::MessageKind::Warning, kindFull ? kKindFull : kLabelFull,
                             base::Buttons::Ok);
         return 0;
     }
-    if (kind == 'F') {
+    if (kind == ObjectKind::Frame) {
         const ObjectRef frame = place(document, kind, newFormatFrame(x, y));
         document.creationMode = 0;
         ports.hooks.objectCreated(frame);

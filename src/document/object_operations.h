@@ -9,12 +9,12 @@
 
 namespace labrix::document {
 
-// Creates an object of kind T, B, G, O or F anchored at (x, y) mm from the kind's template and
-// runs its settings dialog (a format frame has none). initialText is the content of a new text.
+// Creates an object of the kind anchored at (x, y) mm from the kind's template and runs its
+// settings dialog (a format frame has none). initialText is the content of a new text.
 // Returns the new index; 0 when the dialog is cancelled or the label has no room (the user is
 // told then), leaving the document's objects as they were.
-std::int32_t addObject(LabelDocument& document, const EditingPorts& ports, char kind, double x,
-                       double y, std::string_view initialText = {});
+std::int32_t addObject(LabelDocument& document, const EditingPorts& ports, ObjectKind kind,
+                       double x, double y, std::string_view initialText = {});
 
 // Runs the settings dialog of the object through its kind's template; true when accepted.
 bool editObject(LabelDocument& document, const EditingPorts& ports, ObjectRef ref);

@@ -18,8 +18,8 @@ bool settle(Object& object, Object& settings, ShowDialog showDialog) {
     return true;
 }
 
-[[noreturn]] void noTemplate(char kind) {
-    throw std::invalid_argument(std::string("no settings template for kind ") + kind);
+[[noreturn]] void noTemplate(ObjectKind kind) {
+    throw std::invalid_argument(std::string("no settings template for kind ") + kindLetter(kind));
 }
 
 }  // namespace
@@ -27,31 +27,33 @@ bool settle(Object& object, Object& settings, ShowDialog showDialog) {
 void copyObjectToTemplate(LabelDocument& document, ObjectRef ref) {
     ObjectTemplates& templates = document.templates;
     switch (ref.kind) {
-    case 'T': templates.text = document.text(ref.index); return;
-    case 'B': templates.barcode = document.barcode(ref.index); return;
-    case 'G': templates.graphic = document.graphic(ref.index); return;
-    case 'O': templates.shape = document.shape(ref.index); return;
-    default: noTemplate(ref.kind);
+    case ObjectKind::Text: templates.text = document.text(ref.index); return;
+    case ObjectKind::Barcode: templates.barcode = document.barcode(ref.index); return;
+    case ObjectKind::Graphic: templates.graphic = document.graphic(ref.index); return;
+    case ObjectKind::Shape: templates.shape = document.shape(ref.index); return;
+    case ObjectKind::Frame: break;
     }
+    noTemplate(ref.kind);
 }
 
 bool applySettingsDialog(LabelDocument& document, ObjectSettingsDialogs& dialogs, ObjectRef ref) {
     ObjectTemplates& templates = document.templates;
     switch (ref.kind) {
-    case 'T':
+    case ObjectKind::Text:
         return settle(document.text(ref.index), templates.text,
                       [&](TextObject& settings) { return dialogs.editText(settings); });
-    case 'B':
+    case ObjectKind::Barcode:
         return settle(document.barcode(ref.index), templates.barcode,
                       [&](BarcodeObject& settings) { return dialogs.editBarcode(settings); });
-    case 'G':
+    case ObjectKind::Graphic:
         return settle(document.graphic(ref.index), templates.graphic,
                       [&](GraphicObject& settings) { return dialogs.editGraphic(settings); });
-    case 'O':
+    case ObjectKind::Shape:
         return settle(document.shape(ref.index), templates.shape,
                       [&](OBJEKTZEICHEN& settings) { return dialogs.editShape(settings); });
-    default: noTemplate(ref.kind);
+    case ObjectKind::Frame: break;
     }
+    noTemplate(ref.kind);
 }
 
 }  // namespace labrix::document

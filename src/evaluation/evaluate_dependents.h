@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 
 #include "document/label_document.h"
 #include "evaluation/evaluation_context.h"
@@ -9,15 +9,16 @@ namespace labrix::variables {
 
 // Recomputes every text and barcode whose content comes from other objects ("Kopieren",
 // "Verbinden mit") or from a global variable ("Globale Variable"), and re-measures counters and
-// user values that keep a global variable, after the object (changedKind, changedIndex) changed.
-// changedIndex 0 means no object in particular: every such object is repainted; otherwise only
-// those that depend on the changed object are. A negative changedIndex does nothing.
+// user values that keep a global variable, after the object `changed` changed. Without one, no
+// object in particular changed: every such object is repainted; otherwise only those that
+// depend on the changed object are. A changed object of negative index does nothing.
 //
 // One pass in drawing order: an object that copies from an object later in the order sees that
 // object's content from before this pass. A text takes its `Zeilen` and measured size from the
 // new content; a linked text applies its value format (`Feldwert`) unless the content is
 // "Fehler"; a UCC/EAN-128 barcode gets its check digits refreshed.
-void EvaluateDependents(document::LabelDocument& document, char changedKind,
-                        std::int32_t changedIndex, const EvaluationContext& context);
+void EvaluateDependents(document::LabelDocument& document,
+                        std::optional<document::ObjectRef> changed,
+                        const EvaluationContext& context);
 
 }  // namespace labrix::variables

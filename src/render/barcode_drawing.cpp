@@ -29,7 +29,8 @@ std::int32_t MulDiv(std::int32_t value, std::int32_t numerator, std::int32_t den
 // The object's rectangle where it is drawn: on the window, or on the page while printing.
 Rect DrawnRect(const document::LabelDocument& document, std::int32_t index,
                const WindowView& view, std::int32_t& turn) {
-    const Rect rect = ObjectRect(document, document::ObjectRef{'B', {}, index});
+    const Rect rect =
+        ObjectRect(document, document::ObjectRef{document::ObjectKind::Barcode, {}, index});
     if (!document.printing) return ToWindow(document, view, rect);
     Rect shifted = ShiftedByOrigin(document, rect);
     if (TurnsPrintout(document)) {

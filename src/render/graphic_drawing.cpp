@@ -15,7 +15,7 @@ void DrawGraphicObject(const document::LabelDocument& document, std::int32_t ind
     const document::GraphicObject& graphic = document.graphic(index);
     if (graphic.picture.empty()) return;
     std::int32_t turn = QuarterTurnsOf(graphic.layout.Drehrichtung);
-    Rect rect = ObjectRect(document, document::ObjectRef{'G', {}, index});
+    Rect rect = ObjectRect(document, document::ObjectRef{document::ObjectKind::Graphic, {}, index});
     if (document.printing) {
         rect = ShiftedByOrigin(document, rect);
         if (TurnsPrintout(document)) {

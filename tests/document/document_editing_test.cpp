@@ -21,12 +21,12 @@ protected:
         text.layout.Reserve112[3] = 0x17;
         text.strings.Ausrichten.padding[1] = 0x33;
         text.strings.Verknuepfungen[0].Nummer = 9;
-        load('T', text);
+        load(ObjectKind::Text, text);
         BarcodeObject barcode;
         barcode.strings.Reserve232[15] = 0x77;
         barcode.strings.Reserve216 = 3;
-        load('B', barcode);
-        load('F', FORMATZEICHEN{});
+        load(ObjectKind::Barcode, barcode);
+        load(ObjectKind::Frame, FORMATZEICHEN{});
     }
 };
 
@@ -40,7 +40,7 @@ TEST_F(DocumentEditingObject, DialogSeesTheObjectAndItsChangesComeBack) {
     };
     const std::string reserved = testing::bytesOf(doc.text(1).layout);
 
-    ASSERT_TRUE(editObject(doc, ports, ref('T', 1)));
+    ASSERT_TRUE(editObject(doc, ports, ref(ObjectKind::Text, 1)));
     EXPECT_EQ(offered.strings.Text, "Artikel");
     const TextObject& text = doc.text(1);
     EXPECT_EQ(text.strings.Text, "Neu");
@@ -60,13 +60,13 @@ TEST_F(DocumentEditingObject, DialogSeesTheObjectAndItsChangesComeBack) {
 
 TEST_F(DocumentEditingObject, ReservedBarcodeBytesSurviveAnEdit) {
     const std::string before = testing::objectBytes(doc);
-    ASSERT_TRUE(editObject(doc, ports, ref('B', 1)));
+    ASSERT_TRUE(editObject(doc, ports, ref(ObjectKind::Barcode, 1)));
     EXPECT_EQ(testing::objectBytes(doc), before);
 }
 
 TEST_F(DocumentEditingObject, ChangedDuplicationAsksForTheWholeLabel) {
     dialogs.changeBarcode = [](BarcodeObject& b) { b.layout.Duplizieren = 255; };
-    ASSERT_TRUE(editObject(doc, ports, ref('B', 1)));
+    ASSERT_TRUE(editObject(doc, ports, ref(ObjectKind::Barcode, 1)));
     EXPECT_TRUE(hooks.duplicationChanged);
 }
 
@@ -75,19 +75,19 @@ TEST_F(DocumentEditingObject, CancelKeepsTheObjectAndLeavesItsCopyInTheTemplate)
     dialogs.changeText = [](TextObject& t) { t.strings.Text = "verworfen"; };
     const std::string before = testing::objectBytes(doc);
 
-    EXPECT_FALSE(editObject(doc, ports, ref('T', 1)));
+    EXPECT_FALSE(editObject(doc, ports, ref(ObjectKind::Text, 1)));
     EXPECT_EQ(testing::objectBytes(doc), before);
     EXPECT_EQ(doc.templates.text.strings.Text, "Artikel");
     EXPECT_TRUE(hooks.calls.empty());
 }
 
 TEST_F(DocumentEditingObject, FormatFrameOpensTheLabelFormatDialog) {
-    EXPECT_TRUE(editObject(doc, ports, ref('F', 1)));
+    EXPECT_TRUE(editObject(doc, ports, ref(ObjectKind::Frame, 1)));
     EXPECT_EQ(dialogs.shown, "F");
 }
 
 TEST_F(DocumentEditingObject, MissingObjectOpensNoDialog) {
-    for (const ObjectRef missing : {ref('T', 2), ref('F', 0), ref('D', 1)}) {
+    for (const ObjectRef missing : {ref(ObjectKind::Text, 2), ref(ObjectKind::Frame, 0)}) {
         EXPECT_FALSE(editObject(doc, ports, missing));
     }
     EXPECT_EQ(dialogs.shown, "");

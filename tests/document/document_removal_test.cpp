@@ -22,7 +22,8 @@ TextObject textSaying(std::string text) {
 BarcodeObject barcodeLinkedTo(std::int32_t source, int slot, ObjectRef target) {
     BarcodeObject barcode;
     barcode.layout.Daten = source;
-    barcode.strings.Verknuepfungen[slot] = VERKNUEPFUNG{target.kind, {}, target.index, 2, 3};
+    barcode.strings.Verknuepfungen[slot] =
+        VERKNUEPFUNG{kindLetter(target.kind), {}, target.index, 2, 3};
     return barcode;
 }
 
@@ -30,13 +31,15 @@ BarcodeObject barcodeLinkedTo(std::int32_t source, int slot, ObjectRef target) {
 class DocumentRemoval : public testing::DocumentEditing {
 protected:
     void SetUp() override {
-        load('T', textSaying("eins"));
-        load('B', barcodeLinkedTo(kConnect, kConnectSlot, ref('T', 3)));
-        load('T', textSaying("zwei"));
-        load('B', barcodeLinkedTo(kConnect, kConnectSlot, ref('T', 2)));
-        load('T', textSaying("drei"));
-        load('F', FORMATZEICHEN{});
-        doc.selection = {ref('T', 2)};
+        load(ObjectKind::Text, textSaying("eins"));
+        load(ObjectKind::Barcode,
+             barcodeLinkedTo(kConnect, kConnectSlot, ref(ObjectKind::Text, 3)));
+        load(ObjectKind::Text, textSaying("zwei"));
+        load(ObjectKind::Barcode,
+             barcodeLinkedTo(kConnect, kConnectSlot, ref(ObjectKind::Text, 2)));
+        load(ObjectKind::Text, textSaying("drei"));
+        load(ObjectKind::Frame, FORMATZEICHEN{});
+        doc.selection = {ref(ObjectKind::Text, 2)};
     }
 
     std::vector<std::string> texts() const {
@@ -53,7 +56,10 @@ TEST_F(DocumentRemoval, LaterObjectsMoveDownAndLinksFollowThem) {
     EXPECT_EQ(messages.shown[0].text, kLinkedWarning);
     EXPECT_EQ(messages.shown[0].buttons, base::Buttons::OkCancel);
     EXPECT_EQ(texts(), (std::vector<std::string>{"eins", "drei"}));
-    EXPECT_EQ(doc.order, (std::vector<ObjectRef>{ref('T', 1), ref('B', 1), ref('B', 2), ref('T', 2), ref('F', 1)}));
+    EXPECT_EQ(doc.order,
+              (std::vector<ObjectRef>{ref(ObjectKind::Text, 1), ref(ObjectKind::Barcode, 1),
+                                      ref(ObjectKind::Barcode, 2), ref(ObjectKind::Text, 2),
+                                      ref(ObjectKind::Frame, 1)}));
 
     // The barcode on the former text 3 follows it; the one on the removed text turns static and
     // keeps its slot as it was.
@@ -71,9 +77,10 @@ TEST_F(DocumentRemoval, LaterObjectsMoveDownAndLinksFollowThem) {
 
 TEST_F(DocumentRemoval, TwoObjectsGoInAnyListOrder) {
     const std::vector<ObjectRef> lists[] = {
-        {ref('T', 1), ref('T', 2)},
-        {ref('T', 2), ref('T', 1)},
-        {ref('T', 2), ref('T', 1), ref('T', 2)},  // listed twice, removed once
+        {ref(ObjectKind::Text, 1), ref(ObjectKind::Text, 2)},
+        {ref(ObjectKind::Text, 2), ref(ObjectKind::Text, 1)},
+        {ref(ObjectKind::Text, 2), ref(ObjectKind::Text, 1),
+         ref(ObjectKind::Text, 2)},  // listed twice, removed once
     };
     for (const std::vector<ObjectRef>& list : lists) {
         SCOPED_TRACE(std::to_string(list.front().index) + " first, " +
@@ -82,7 +89,9 @@ TEST_F(DocumentRemoval, TwoObjectsGoInAnyListOrder) {
         SetUp();
         ASSERT_TRUE(removeObjects(doc, ports, list));
         EXPECT_EQ(texts(), (std::vector<std::string>{"drei"}));
-        EXPECT_EQ(doc.order, (std::vector<ObjectRef>{ref('B', 1), ref('B', 2), ref('T', 1), ref('F', 1)}));
+        EXPECT_EQ(doc.order,
+                  (std::vector<ObjectRef>{ref(ObjectKind::Barcode, 1), ref(ObjectKind::Barcode, 2),
+                                          ref(ObjectKind::Text, 1), ref(ObjectKind::Frame, 1)}));
         EXPECT_EQ(doc.barcode(1).strings.Verknuepfungen[kConnectSlot].Nummer, 1);
     }
 }
@@ -103,19 +112,25 @@ TEST_F(DocumentRemoval, WarnsOnlyAboutLinksThatAreFollowed) {
         bool warns;
     };
     const Case cases[] = {
-        {"copy grid row", barcodeLinkedTo(kCopy, 4, ref('F', 1)), ref('F', 1), true},
-        {"connect slot", barcodeLinkedTo(kConnect, kConnectSlot, ref('F', 1)), ref('F', 1), true},
-        {"static keeps a stale slot", barcodeLinkedTo(kStatic, kConnectSlot, ref('F', 1)), ref('F', 1), false},
-        {"other kind, same number", barcodeLinkedTo(kCopy, 1, ref('T', 1)), ref('F', 1), false},
-        {"link to itself", barcodeLinkedTo(kCopy, 1, ref('B', 3)), ref('B', 3), false},
+        {"copy grid row", barcodeLinkedTo(kCopy, 4, ref(ObjectKind::Frame, 1)),
+         ref(ObjectKind::Frame, 1), true},
+        {"connect slot", barcodeLinkedTo(kConnect, kConnectSlot, ref(ObjectKind::Frame, 1)),
+         ref(ObjectKind::Frame, 1), true},
+        {"static keeps a stale slot",
+         barcodeLinkedTo(kStatic, kConnectSlot, ref(ObjectKind::Frame, 1)),
+         ref(ObjectKind::Frame, 1), false},
+        {"other kind, same number", barcodeLinkedTo(kCopy, 1, ref(ObjectKind::Text, 1)),
+         ref(ObjectKind::Frame, 1), false},
+        {"link to itself", barcodeLinkedTo(kCopy, 1, ref(ObjectKind::Barcode, 3)),
+         ref(ObjectKind::Barcode, 3), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         doc = LabelDocument{};
-        load('F', FORMATZEICHEN{});
-        load('B', BarcodeObject{});
-        load('B', BarcodeObject{});
-        load('B', c.linking);
+        load(ObjectKind::Frame, FORMATZEICHEN{});
+        load(ObjectKind::Barcode, BarcodeObject{});
+        load(ObjectKind::Barcode, BarcodeObject{});
+        load(ObjectKind::Barcode, c.linking);
         messages.shown.clear();
         ASSERT_TRUE(removeObjects(doc, ports, {c.removed}));
         EXPECT_EQ(messages.shown.size(), c.warns ? 1u : 0u);
@@ -127,23 +142,23 @@ TEST_F(DocumentRemoval, CopyGridRowsAreRenumberedAndAnyRowOnTheRemovedObjectMake
     copier.layout.Daten = kCopy;
     copier.strings.Verknuepfungen[1] = VERKNUEPFUNG{'T', {}, 3, 1, 4};
     copier.strings.Verknuepfungen[2] = VERKNUEPFUNG{'B', {}, 2, 1, 4};
-    load('T', copier);  // text 4
+    load(ObjectKind::Text, copier);  // text 4
 
-    ASSERT_TRUE(removeObjects(doc, ports, {ref('T', 1)}));
+    ASSERT_TRUE(removeObjects(doc, ports, {ref(ObjectKind::Text, 1)}));
     const TextObject& moved = doc.text(3);
     EXPECT_EQ(moved.layout.Daten, kCopy);
     EXPECT_EQ(moved.strings.Verknuepfungen[1].Nummer, 2);
     EXPECT_EQ(moved.strings.Verknuepfungen[2].Nummer, 2);  // a barcode: untouched
 
-    ASSERT_TRUE(removeObjects(doc, ports, {ref('B', 2)}));
+    ASSERT_TRUE(removeObjects(doc, ports, {ref(ObjectKind::Barcode, 2)}));
     EXPECT_EQ(doc.text(3).layout.Daten, kStatic);
 }
 
 TEST_F(DocumentRemoval, UnknownEntriesAreIgnored) {
     const std::vector<ObjectRef> order = doc.order;
-    ASSERT_TRUE(removeObjects(doc, ports, {ref('T', 4), ref('G', 1), ref('D', 1)}));
+    ASSERT_TRUE(removeObjects(doc, ports, {ref(ObjectKind::Text, 4), ref(ObjectKind::Graphic, 1)}));
     EXPECT_EQ(doc.order, order);
-    EXPECT_EQ(doc.objectCount('T'), 3);
+    EXPECT_EQ(doc.objectCount(ObjectKind::Text), 3);
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -64,7 +64,8 @@ public:
 
 private:
     void record(const char* what, document::ObjectRef ref) {
-        calls.push_back(std::string(what) + ' ' + ref.kind + std::to_string(ref.index));
+        calls.push_back(std::string(what) + ' ' + document::kindLetter(ref.kind) +
+                        std::to_string(ref.index));
     }
 };
 
@@ -123,7 +124,7 @@ inline std::string objectBytes(const document::LabelDocument& document) {
     return bytes;
 }
 
-inline document::ObjectRef ref(char kind, std::int32_t index) {
+inline document::ObjectRef ref(document::ObjectKind kind, std::int32_t index) {
     return document::ObjectRef{.kind = kind, .index = index};
 }
 
@@ -137,7 +138,7 @@ protected:
     document::EditingPorts ports{messages, dialogs, hooks};
 
     // Puts an object in its table and at the end of the drawing order, as a loaded label has it.
-    document::ObjectRef load(char kind, document::LoadedRecords records) {
+    document::ObjectRef load(document::ObjectKind kind, document::LoadedRecords records) {
         const document::ObjectRef loaded = ref(kind, doc.appendLoadedObject(kind, std::move(records)));
         doc.order.push_back(loaded);
         return loaded;
