@@ -30,7 +30,7 @@ document::LabelDocument fullLabel() {
     document::LabelDocument label;
     label.databaseLink.databaseName = "C:\\Daten\\";
     label.databaseLink.tableOrSql = "Artikel.dbf";
-    const auto add = [&](char kind, auto& table, auto object) {
+    const auto add = [&](document::ObjectKind kind, auto& table, auto object) {
         table.push_back(object);
         label.order.push_back(ObjectRef{kind, {}, static_cast<std::int32_t>(table.size())});
     };
@@ -38,20 +38,22 @@ document::LabelDocument fullLabel() {
         document::TextObject text = document::firstTextTemplate();
         text.strings.Text = "Artikel " + std::to_string(i) + "\r\nGr\xF6\xDF" "e M";
         text.layout.Daten = i % 10 == 0 ? 5 : 0;  // some dates to refresh
-        add('T', label.texts, text);
+        add(document::ObjectKind::Text, label.texts, text);
     }
     for (int i = 0; i < 50; ++i) {
         document::BarcodeObject barcode = document::firstBarcodeTemplate();
         barcode.strings.BarcodeDaten = "400638133393" + std::to_string(i % 10);
-        add('B', label.barcodes, barcode);
+        add(document::ObjectKind::Barcode, label.barcodes, barcode);
     }
     for (int i = 0; i < 10; ++i) {
         document::GraphicObject graphic;
         graphic.picture = *document::pictureAtStart(testing::bitmapStream(64, 64));
-        add('G', label.graphics, graphic);
+        add(document::ObjectKind::Graphic, label.graphics, graphic);
     }
-    for (int i = 0; i < 20; ++i) add('O', label.shapes, document::newShape(i, i));
-    for (int i = 0; i < 20; ++i) add('F', label.frames, document::newFormatFrame(i, i));
+    for (int i = 0; i < 20; ++i)
+        add(document::ObjectKind::Shape, label.shapes, document::newShape(i, i));
+    for (int i = 0; i < 20; ++i)
+        add(document::ObjectKind::Frame, label.frames, document::newFormatFrame(i, i));
     return label;
 }
 

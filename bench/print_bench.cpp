@@ -28,6 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace labrix;
+using document::ObjectKind;
 
 constexpr std::int32_t kDuplicate = 255;
 constexpr std::int32_t kSourceDatabase = 3;
@@ -84,7 +85,8 @@ document::LabelDocument articleLabel(const fs::path& database) {
     name.layout.Daten = kSourceDatabase;
     name.strings.Datenfeld = "NAME";
     name.strings.Text = "Artikel";
-    label.order.push_back({'T', {}, label.appendLoadedObject('T', std::move(name))});
+    const std::int32_t nameIndex = label.appendLoadedObject(ObjectKind::Text, std::move(name));
+    label.order.push_back({ObjectKind::Text, {}, nameIndex});
 
     document::BarcodeObject code = document::firstBarcodeTemplate();
     code.layout.XPos = 3.0;
@@ -98,7 +100,8 @@ document::LabelDocument articleLabel(const fs::path& database) {
     code.strings.Datenfeld = "CODE";
     code.strings.BarcodeDaten = "LBX00000000";
     code.layout.DatenLaenge = 11;
-    label.order.push_back({'B', {}, label.appendLoadedObject('B', std::move(code))});
+    const std::int32_t codeIndex = label.appendLoadedObject(ObjectKind::Barcode, std::move(code));
+    label.order.push_back({ObjectKind::Barcode, {}, codeIndex});
 
     label.databaseLink = {database.string(), "artikel", kSqliteTable, "1", 1, false, "1", ""};
     return label;

@@ -51,7 +51,7 @@ document::LabelDocument twoHundredObjects() {
     for (int i = 0; i < 200; ++i) {
         const double x = 2.0 + (i % 5) * 40.0;
         const double y = 2.0 + (i / 5) * 7.0;
-        const auto add = [&](char kind, document::LoadedRecords records) {
+        const auto add = [&](document::ObjectKind kind, document::LoadedRecords records) {
             const std::int32_t index = label.appendLoadedObject(kind, std::move(records));
             label.order.push_back(document::ObjectRef{kind, {}, index});
         };
@@ -65,7 +65,7 @@ document::LabelDocument twoHundredObjects() {
             text.layout.TextHoehe = 3.0;
             text.layout.Breite = 60.0;
             text.strings.Text = "Artikel " + std::to_string(i);
-            add('T', std::move(text));
+            add(document::ObjectKind::Text, std::move(text));
             break;
         }
         case 1: {
@@ -79,7 +79,7 @@ document::LabelDocument twoHundredObjects() {
             barcode.layout.Klarschrift = 2;
             barcode.strings.BarcodeDaten = "LBX" + std::to_string(100000 + i);
             barcode.layout.DatenLaenge = static_cast<std::int32_t>(barcode.strings.BarcodeDaten.size());
-            add('B', std::move(barcode));
+            add(document::ObjectKind::Barcode, std::move(barcode));
             break;
         }
         case 2: {
@@ -90,7 +90,7 @@ document::LabelDocument twoHundredObjects() {
             graphic.layout.Breite = 9.0;
             graphic.layout.Hoehe = 6.0;
             graphic.layout.Drehrichtung = i % 3;
-            add('G', std::move(graphic));
+            add(document::ObjectKind::Graphic, std::move(graphic));
             break;
         }
         default: {
@@ -101,7 +101,7 @@ document::LabelDocument twoHundredObjects() {
             shape.Typ = i % 3;
             shape.Gefuellt = 1;
             shape.Fuellmuster = i % 7;
-            add('O', shape);
+            add(document::ObjectKind::Shape, shape);
             break;
         }
         }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "cli/command.h"
@@ -26,11 +27,12 @@ std::vector<document::ObjectId> selectionOf(const std::string& text,
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string item = text.substr(start, comma - start);
         if (item.size() < 2) throw CommandFailure("no object \"" + item + "\"");
-        document::ObjectRef ref;
-        ref.kind = item[0];
-        ref.index = wholeNumberArgument(item.substr(1), 1, document::kOrderCapacity, "an index");
-        if (!document.contains(ref)) throw CommandFailure("no object \"" + item + "\"");
-        selection.push_back(document.idOf(ref));
+        const std::int32_t index =
+            wholeNumberArgument(item.substr(1), 1, document::kOrderCapacity, "an index");
+        const std::optional<document::ObjectKind> kind = document::kindFromLetter(item[0]);
+        if (!kind || !document.contains({.kind = *kind, .index = index}))
+            throw CommandFailure("no object \"" + item + "\"");
+        selection.push_back(document.idOf({.kind = *kind, .index = index}));
         start = comma + 1;
     }
     return selection;

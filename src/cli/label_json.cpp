@@ -130,7 +130,7 @@ void writeOrder(JsonWriter& json, const std::vector<document::ObjectRef>& order)
     json.key("order");
     json.beginArray();
     for (const document::ObjectRef& ref : order) {
-        json.writeString(base::cp1252ToUtf8(std::string(1, ref.kind)) + std::to_string(ref.index));
+        json.writeString(document::kindLetter(ref.kind) + std::to_string(ref.index));
     }
     json.endArray();
 }

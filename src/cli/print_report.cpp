@@ -20,7 +20,7 @@ std::string namesOf(const std::vector<document::ObjectRef>& objects) {
     std::string names;
     for (const document::ObjectRef& ref : objects) {
         if (!names.empty()) names += ", ";
-        names += ref.kind + std::to_string(ref.index);
+        names += document::kindLetter(ref.kind) + std::to_string(ref.index);
     }
     return names;
 }

@@ -14,13 +14,13 @@ namespace {
 
 LoadedRecords recordsOf(const LabelDocument& document, ObjectRef ref) {
     switch (ref.kind) {
-        case 'T': return document.text(ref.index);
-        case 'B': return document.barcode(ref.index);
-        case 'G': return document.graphic(ref.index);
-        case 'O': return document.shape(ref.index);
-        case 'F': return document.frame(ref.index);
-        default: throw std::out_of_range(std::string("no object kind ") + ref.kind);
+        case ObjectKind::Text: return document.text(ref.index);
+        case ObjectKind::Barcode: return document.barcode(ref.index);
+        case ObjectKind::Graphic: return document.graphic(ref.index);
+        case ObjectKind::Shape: return document.shape(ref.index);
+        case ObjectKind::Frame: return document.frame(ref.index);
     }
+    throw std::out_of_range("no object kind");
 }
 
 // The object's record as a label file holds it: what tells whether an edit changed it.
@@ -31,7 +31,7 @@ std::string recordBytes(const LabelDocument& document, ObjectRef ref) {
     return bytes;
 }
 
-std::size_t slotOf(char kind) {
+std::size_t slotOf(ObjectKind kind) {
     return static_cast<std::size_t>(
         std::find(std::begin(kObjectKinds), std::end(kObjectKinds), kind) -
         std::begin(kObjectKinds));
@@ -50,7 +50,7 @@ struct Snapshot {
         : sheetFormat(document.sheetFormat),
           link(document.databaseLink),
           labelGroup(document.labelGroup) {
-        for (const char kind : kObjectKinds) {
+        for (const ObjectKind kind : kObjectKinds) {
             ids[slotOf(kind)] = document.idsOf(kind);
             for (std::int32_t index = 1; index <= document.objectCount(kind); ++index) {
                 const ObjectRef ref{.kind = kind, .index = index};
@@ -135,7 +135,7 @@ EditCommand::EditCommand(std::string caption, LabelDocument& document,
 // side, the others stay as they are now.
 DocumentChange EditCommand::restore(LabelDocument& document, const Side& side) {
     std::map<ObjectId, LoadedRecords> current;
-    for (const char kind : kObjectKinds)
+    for (const ObjectKind kind : kObjectKinds)
         for (std::int32_t index = 1; index <= document.objectCount(kind); ++index) {
             const ObjectRef ref{.kind = kind, .index = index};
             current.emplace(document.idOf(ref), recordsOf(document, ref));
@@ -146,7 +146,7 @@ DocumentChange EditCommand::restore(LabelDocument& document, const Side& side) {
     document.graphics.clear();
     document.shapes.clear();
     document.frames.clear();
-    for (const char kind : kObjectKinds) {
+    for (const ObjectKind kind : kObjectKinds) {
         const std::vector<ObjectId>& ids = side.ids[slotOf(kind)];
         for (const ObjectId id : ids) {
             const auto stored = side.records.find(id);

@@ -40,13 +40,14 @@ bool EditHistory::moveNewest(std::deque<EditCommand>& from, std::deque<EditComma
 
 void EditHistory::keepCounterValue(ObjectId object, const std::string& now) {
     const std::optional<ObjectRef> ref = document_.refOf(object);
-    if (!ref || (ref->kind != 'T' && ref->kind != 'B')) return;
-    std::string& content = ref->kind == 'T' ? document_.text(ref->index).strings.Text
-                                            : document_.barcode(ref->index).strings.BarcodeDaten;
+    if (!ref || (ref->kind != ObjectKind::Text && ref->kind != ObjectKind::Barcode)) return;
+    std::string& content = ref->kind == ObjectKind::Text
+                               ? document_.text(ref->index).strings.Text
+                               : document_.barcode(ref->index).strings.BarcodeDaten;
     if (content == now) return;
     const std::string was = content;
     content = now;
-    if (ref->kind == 'B')
+    if (ref->kind == ObjectKind::Barcode)
         document_.barcode(ref->index).layout.DatenLaenge = static_cast<std::int32_t>(now.size());
     for (EditCommand& command : done_) command.keepCounterValue(object, was, now);
     for (EditCommand& command : undone_) command.keepCounterValue(object, was, now);

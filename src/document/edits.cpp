@@ -38,7 +38,7 @@ DocumentChange placeObjects(EditHistory& history, const char* caption,
 }
 
 std::vector<ObjectId> insertObjects(EditHistory& history,
-                                    std::vector<std::pair<char, LoadedRecords>> objects) {
+                                    std::vector<std::pair<ObjectKind, LoadedRecords>> objects) {
     std::vector<ObjectId> inserted;
     history.run(kInsertCaption, [&](LabelDocument& document) {
         for (auto& [kind, records] : objects) {
@@ -74,12 +74,11 @@ DocumentChange applySettings(EditHistory& history, ObjectId object, LoadedRecord
         const std::optional<ObjectRef> ref = document.refOf(object);
         if (!ref) return;
         switch (ref->kind) {
-            case 'T': return replace(document.texts, ref->index, records);
-            case 'B': return replace(document.barcodes, ref->index, records);
-            case 'G': return replace(document.graphics, ref->index, records);
-            case 'O': return replace(document.shapes, ref->index, records);
-            case 'F': return replace(document.frames, ref->index, records);
-            default: return;
+            case ObjectKind::Text: return replace(document.texts, ref->index, records);
+            case ObjectKind::Barcode: return replace(document.barcodes, ref->index, records);
+            case ObjectKind::Graphic: return replace(document.graphics, ref->index, records);
+            case ObjectKind::Shape: return replace(document.shapes, ref->index, records);
+            case ObjectKind::Frame: return replace(document.frames, ref->index, records);
         }
     });
 }

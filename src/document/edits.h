@@ -34,13 +34,13 @@ DocumentChange placeObjects(EditHistory& history, const char* caption,
 // Appends objects to their tables and to the end of the drawing order: a paste, an insert.
 // Objects beyond a full table are left out. The ids of the new objects, in the given order.
 std::vector<ObjectId> insertObjects(EditHistory& history,
-                                    std::vector<std::pair<char, LoadedRecords>> objects);
+                                    std::vector<std::pair<ObjectKind, LoadedRecords>> objects);
 
 // Creates an object of kind T, B, G, O or F anchored at (x, y) mm from the kind's template,
 // after its settings dialog (a format frame has none). initialText is the content of a new text.
 // Returns the new object's id; 0 when the dialog is cancelled or the label has no room (the user
 // is told then), leaving the objects as they were.
-ObjectId addObject(EditHistory& history, const EditingPorts& ports, char kind, double x, double y,
+ObjectId addObject(EditHistory& history, const EditingPorts& ports, ObjectKind kind, double x, double y,
                    std::string_view initialText = {});
 
 // Runs the settings dialog of the object through its kind's template; true when accepted.

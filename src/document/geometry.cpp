@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <stdexcept>
-#include <string>
 
 namespace labrix::document {
 
@@ -48,7 +47,7 @@ void GeometryFields::assign(const Geometry& geometry) {
 
 GeometryFields geometry(LabelDocument& document, ObjectRef ref) {
     switch (ref.kind) {
-    case 'T': {
+    case ObjectKind::Text: {
         using T = TEXTZEILE;
         T& text = document.text(ref.index).layout;
         return fieldsOf(text, text.Drehrichtung,
@@ -57,7 +56,7 @@ GeometryFields geometry(LabelDocument& document, ObjectRef ref) {
                          .pairAWidth = offsetof(T, Breite), .pairAHeight = offsetof(T, SchriftGroesse),
                          .pairBWidth = offsetof(T, TextBreite), .pairBHeight = offsetof(T, TextHoehe)});
     }
-    case 'B': {
+    case ObjectKind::Barcode: {
         using B = BARZEILE;
         B& bar = document.barcode(ref.index).layout;
         return fieldsOf(bar, bar.Drehrichtung,
@@ -66,7 +65,7 @@ GeometryFields geometry(LabelDocument& document, ObjectRef ref) {
                          .pairAWidth = offsetof(B, BarBreite), .pairAHeight = offsetof(B, BarHoehe),
                          .pairBWidth = offsetof(B, BarBreite), .pairBHeight = offsetof(B, BarHoehe)});
     }
-    case 'G': {
+    case ObjectKind::Graphic: {
         using G = GRAFIKZEILE;
         G& picture = document.graphic(ref.index).layout;
         return fieldsOf(picture, picture.Drehrichtung,
@@ -75,10 +74,10 @@ GeometryFields geometry(LabelDocument& document, ObjectRef ref) {
                          .pairAWidth = offsetof(G, Breite), .pairAHeight = offsetof(G, Hoehe),
                          .pairBWidth = offsetof(G, PixelBreite), .pairBHeight = offsetof(G, PixelHoehe)});
     }
-    case 'O': return boxFields(document.shape(ref.index));
-    case 'F': return boxFields(document.frame(ref.index));
-    default: throw std::out_of_range(std::string("no object kind ") + ref.kind);
+    case ObjectKind::Shape: return boxFields(document.shape(ref.index));
+    case ObjectKind::Frame: return boxFields(document.frame(ref.index));
     }
+    throw std::out_of_range("no object kind");
 }
 
 }  // namespace labrix::document

@@ -24,10 +24,11 @@ void eraseElement(Table& table, std::int32_t index) {
 }
 
 template <class Object, class Table>
-std::int32_t appendTo(Table& table, char kind, LoadedRecords& records) {
+std::int32_t appendTo(Table& table, ObjectKind kind, LoadedRecords& records) {
     Object* object = std::get_if<Object>(&records);
     if (object == nullptr) {
-        throw std::invalid_argument(std::string("records do not belong to kind ") + kind);
+        throw std::invalid_argument(std::string("records do not belong to kind ") +
+                                    kindLetter(kind));
     }
     if (static_cast<std::int32_t>(table.size()) >= LabelDocument::capacityOf(kind)) {
         return 0;
@@ -36,47 +37,47 @@ std::int32_t appendTo(Table& table, char kind, LoadedRecords& records) {
     return static_cast<std::int32_t>(table.size());
 }
 
-std::size_t kindSlot(char kind) {
+std::size_t kindSlot(ObjectKind kind) {
     switch (kind) {
-    case 'T': return 0;
-    case 'B': return 1;
-    case 'G': return 2;
-    case 'O': return 3;
-    case 'F': return 4;
-    default: throw std::out_of_range(std::string("no object kind ") + kind);
+    case ObjectKind::Text: return 0;
+    case ObjectKind::Barcode: return 1;
+    case ObjectKind::Graphic: return 2;
+    case ObjectKind::Shape: return 3;
+    case ObjectKind::Frame: return 4;
     }
+    throw std::out_of_range("no object kind");
 }
 
 }  // namespace
 
-std::int32_t LabelDocument::capacityOf(char kind) {
+std::int32_t LabelDocument::capacityOf(ObjectKind kind) {
     switch (kind) {
-    case 'T': return kTextCapacity;
-    case 'B': return kBarcodeCapacity;
-    case 'G': return kGraphicCapacity;
-    case 'O': return kShapeCapacity;
-    case 'F': return kFrameCapacity;
-    default: return 0;
+    case ObjectKind::Text: return kTextCapacity;
+    case ObjectKind::Barcode: return kBarcodeCapacity;
+    case ObjectKind::Graphic: return kGraphicCapacity;
+    case ObjectKind::Shape: return kShapeCapacity;
+    case ObjectKind::Frame: return kFrameCapacity;
     }
+    return 0;
 }
 
-std::int32_t LabelDocument::objectCount(char kind) const {
+std::int32_t LabelDocument::objectCount(ObjectKind kind) const {
     const auto count = [](const auto& table) { return static_cast<std::int32_t>(table.size()); };
     switch (kind) {
-    case 'T': return count(texts);
-    case 'B': return count(barcodes);
-    case 'G': return count(graphics);
-    case 'O': return count(shapes);
-    case 'F': return count(frames);
-    default: return 0;
+    case ObjectKind::Text: return count(texts);
+    case ObjectKind::Barcode: return count(barcodes);
+    case ObjectKind::Graphic: return count(graphics);
+    case ObjectKind::Shape: return count(shapes);
+    case ObjectKind::Frame: return count(frames);
     }
+    return 0;
 }
 
 bool LabelDocument::contains(ObjectRef ref) const {
     return ref.index >= 1 && ref.index <= objectCount(ref.kind);
 }
 
-bool LabelDocument::hasRoomFor(char kind) const {
+bool LabelDocument::hasRoomFor(ObjectKind kind) const {
     return objectCount(kind) < capacityOf(kind) && orderCount() < kOrderCapacity;
 }
 
@@ -93,15 +94,15 @@ const OBJEKTZEICHEN& LabelDocument::shape(std::int32_t index) const { return ele
 FORMATZEICHEN& LabelDocument::frame(std::int32_t index) { return element(frames, index); }
 const FORMATZEICHEN& LabelDocument::frame(std::int32_t index) const { return element(frames, index); }
 
-std::int32_t LabelDocument::appendLoadedObject(char kind, LoadedRecords records) {
+std::int32_t LabelDocument::appendLoadedObject(ObjectKind kind, LoadedRecords records) {
     switch (kind) {
-    case 'T': return appendTo<TextObject>(texts, kind, records);
-    case 'B': return appendTo<BarcodeObject>(barcodes, kind, records);
-    case 'G': return appendTo<GraphicObject>(graphics, kind, records);
-    case 'O': return appendTo<OBJEKTZEICHEN>(shapes, kind, records);
-    case 'F': return appendTo<FORMATZEICHEN>(frames, kind, records);
-    default: throw std::invalid_argument(std::string("no object kind ") + kind);
+    case ObjectKind::Text: return appendTo<TextObject>(texts, kind, records);
+    case ObjectKind::Barcode: return appendTo<BarcodeObject>(barcodes, kind, records);
+    case ObjectKind::Graphic: return appendTo<GraphicObject>(graphics, kind, records);
+    case ObjectKind::Shape: return appendTo<OBJEKTZEICHEN>(shapes, kind, records);
+    case ObjectKind::Frame: return appendTo<FORMATZEICHEN>(frames, kind, records);
     }
+    throw std::invalid_argument("no object kind");
 }
 
 void LabelDocument::eraseFromTable(ObjectRef ref) {
@@ -110,16 +111,15 @@ void LabelDocument::eraseFromTable(ObjectRef ref) {
         ids.erase(ids.begin() + (ref.index - 1));
     }
     switch (ref.kind) {
-    case 'T': return eraseElement(texts, ref.index);
-    case 'B': return eraseElement(barcodes, ref.index);
-    case 'G': return eraseElement(graphics, ref.index);
-    case 'O': return eraseElement(shapes, ref.index);
-    case 'F': return eraseElement(frames, ref.index);
-    default: throw std::out_of_range(std::string("no object kind ") + ref.kind);
+    case ObjectKind::Text: return eraseElement(texts, ref.index);
+    case ObjectKind::Barcode: return eraseElement(barcodes, ref.index);
+    case ObjectKind::Graphic: return eraseElement(graphics, ref.index);
+    case ObjectKind::Shape: return eraseElement(shapes, ref.index);
+    case ObjectKind::Frame: return eraseElement(frames, ref.index);
     }
 }
 
-std::vector<ObjectId>& LabelDocument::syncedIds(char kind) const {
+std::vector<ObjectId>& LabelDocument::syncedIds(ObjectKind kind) const {
     std::vector<ObjectId>& ids = ids_.at(kindSlot(kind));
     const auto count = static_cast<std::size_t>(objectCount(kind));
     if (ids.size() > count) ids.resize(count);
@@ -133,7 +133,7 @@ ObjectId LabelDocument::idOf(ObjectRef ref) const {
 }
 
 std::optional<ObjectRef> LabelDocument::refOf(ObjectId id) const {
-    for (const char kind : kObjectKinds) {
+    for (const ObjectKind kind : kObjectKinds) {
         const std::vector<ObjectId>& ids = syncedIds(kind);
         const auto found = std::find(ids.begin(), ids.end(), id);
         if (id != 0 && found != ids.end())
@@ -149,9 +149,9 @@ std::vector<ObjectRef> LabelDocument::refsOf(const std::vector<ObjectId>& ids) c
     return refs;
 }
 
-const std::vector<ObjectId>& LabelDocument::idsOf(char kind) const { return syncedIds(kind); }
+const std::vector<ObjectId>& LabelDocument::idsOf(ObjectKind kind) const { return syncedIds(kind); }
 
-void LabelDocument::restoreIds(char kind, std::vector<ObjectId> ids) {
+void LabelDocument::restoreIds(ObjectKind kind, std::vector<ObjectId> ids) {
     if (ids.size() != static_cast<std::size_t>(objectCount(kind)))
         throw std::invalid_argument("ids do not match the objects of the kind");
     for (const ObjectId id : ids) lastId_ = std::max(lastId_, id);

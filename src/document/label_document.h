@@ -22,14 +22,16 @@ inline constexpr int kShapeCapacity = 99;
 inline constexpr int kFrameCapacity = 199;
 inline constexpr int kOrderCapacity = 200;
 
-// The kind letters of the objects, in the order of their tables.
-inline constexpr char kObjectKinds[] = {'T', 'B', 'G', 'O', 'F'};
+// The kinds of the objects, in the order of their tables.
+inline constexpr ObjectKind kObjectKinds[] = {ObjectKind::Text, ObjectKind::Barcode,
+                                              ObjectKind::Graphic, ObjectKind::Shape,
+                                              ObjectKind::Frame};
 
 // The lasting name of an object within its document: table numbers shift when an object before
 // it is removed, its id does not. 0 names no object.
 using ObjectId = std::uint32_t;
 
-// Records of one object as read from a file or the clipboard: kinds 'O' and 'F' share a layout.
+// Records of one object as read from a file or the clipboard: shapes and frames share a layout.
 using LoadedRecords = std::variant<TextObject, BarcodeObject, GraphicObject, OBJEKTZEICHEN>;
 
 // Everything one label window holds. Object indices are dense and 1-based: object i of a kind
@@ -60,15 +62,15 @@ public:
 
     std::int32_t separatorChar = 102;
 
-    // Table size of a kind letter (T, B, G, O, F); 0 for any other letter.
-    static std::int32_t capacityOf(char kind);
+    // Table size of a kind.
+    static std::int32_t capacityOf(ObjectKind kind);
 
-    // Number of objects of a kind letter; 0 for any other letter.
-    std::int32_t objectCount(char kind) const;
+    // Number of objects of a kind.
+    std::int32_t objectCount(ObjectKind kind) const;
     // Whether ref names an existing object.
     bool contains(ObjectRef ref) const;
     // Whether one more object of the kind fits its table and the drawing order.
-    bool hasRoomFor(char kind) const;
+    bool hasRoomFor(ObjectKind kind) const;
 
     std::int32_t orderCount() const { return static_cast<std::int32_t>(order.size()); }
     // Entry at position 1..orderCount(); throws std::out_of_range outside.
@@ -89,7 +91,7 @@ public:
     // Appends records read from a file or the clipboard to the kind's table only; the caller
     // sets the drawing order. Returns the new index, or 0 when the table is full (nothing is
     // written then). Throws std::invalid_argument when the records do not belong to the kind.
-    std::int32_t appendLoadedObject(char kind, LoadedRecords records);
+    std::int32_t appendLoadedObject(ObjectKind kind, LoadedRecords records);
 
     // Frees the object's records; the later objects of its kind move down one index. Drawing
     // order, selection and links are the caller's. Throws std::out_of_range when ref names no
@@ -104,14 +106,14 @@ public:
     // Where the objects with the ids are now, in the order given, leaving out those gone.
     std::vector<ObjectRef> refsOf(const std::vector<ObjectId>& ids) const;
     // The ids of a kind's objects in table order.
-    const std::vector<ObjectId>& idsOf(char kind) const;
+    const std::vector<ObjectId>& idsOf(ObjectKind kind) const;
     // Gives a kind's objects these ids, in table order, as an undo restores them.
-    void restoreIds(char kind, std::vector<ObjectId> ids);
+    void restoreIds(ObjectKind kind, std::vector<ObjectId> ids);
 
 private:
     // The ids follow the tables: objects appended to a table get new ids, a table cut short
     // (a new file read) loses the ids of what it lost.
-    std::vector<ObjectId>& syncedIds(char kind) const;
+    std::vector<ObjectId>& syncedIds(ObjectKind kind) const;
 
     mutable std::array<std::vector<ObjectId>, 5> ids_;
     mutable ObjectId lastId_ = 0;

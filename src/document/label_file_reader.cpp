@@ -19,6 +19,7 @@
 // - a negative length, a font block other than 64 bytes (version 3 on), more than 11 link
 //   slots, a picture that is none of the known streams or whose stated size does not fit;
 // - more objects of a kind than its table holds;
+// - a drawing order entry whose kind letter names no object kind;
 // - a drawing order with a negative count or more than 200 entries, or one that does not name
 //   every object of the file exactly once;
 // - a resolution (pixels per inch) of 0 or below.
@@ -51,7 +52,9 @@ void clearObjects(LabelDocument& document) {
 std::vector<ObjectRef> readDrawingOrder(base::ByteReader& in, std::int32_t count) {
     std::vector<ObjectRef> order(static_cast<std::size_t>(count));
     for (ObjectRef& ref : order) {
-        ref.kind = in.read<char>();
+        const std::optional<ObjectKind> kind = kindFromLetter(in.read<char>());
+        if (!kind) throw InvalidRecord("drawing order names no object kind");
+        ref.kind = *kind;
         in.skip(3);
         ref.index = in.readI32();
     }
@@ -62,7 +65,7 @@ std::vector<ObjectRef> readDrawingOrder(base::ByteReader& in, std::int32_t count
 // every object exactly once.
 void requireCompleteDrawingOrder(const LabelDocument& document) {
     std::int32_t objects = 0;
-    for (const char kind : kObjectKinds) objects += document.objectCount(kind);
+    for (const ObjectKind kind : kObjectKinds) objects += document.objectCount(kind);
     if (document.orderCount() != objects) throw InvalidRecord("drawing order and objects differ in number");
     std::vector<ObjectRef> sorted = document.order;
     const auto before = [](const ObjectRef& a, const ObjectRef& b) {
@@ -119,15 +122,12 @@ void readLabel(LabelDocument& document, base::ByteReader& in, const LabelLoadCon
     const base::LocalDateTime now = context.clock.now();
     while (!in.atEnd()) {
         const RecordHeader header = readRecordHeader(in);
-        switch (header.kind) {
-        case 'D': readDataSource(document, header, in, context); break;
-        case 'T':
-        case 'B':
-        case 'G':
-        case 'O':
-        case 'F': readObjectRecord(document, header, in, version, now); break;
-        default: break;  // a kind of no known record: the header alone is skipped
-        }
+        const std::optional<ObjectKind> kind = kindFromLetter(header.kind);
+        if (header.kind == 'D') {
+            readDataSource(document, header, in, context);
+        } else if (kind) {
+            readObjectRecord(document, *kind, header, in, version, now);
+        }  // a kind of no known record: the header alone is skipped
     }
     requireCompleteDrawingOrder(document);
 }

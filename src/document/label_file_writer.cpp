@@ -15,7 +15,8 @@ constexpr std::string_view kSuffix = ".etk";
 constexpr std::string_view kSaveFailed = "Speichern nicht m\xF6glich!";
 
 // Records follow in this order of kinds, each kind in index order.
-constexpr char kRecordOrder[] = {'B', 'T', 'G', 'O', 'F'};
+constexpr ObjectKind kRecordOrder[] = {ObjectKind::Barcode, ObjectKind::Text, ObjectKind::Graphic,
+                                       ObjectKind::Shape, ObjectKind::Frame};
 
 bool endsWithLabelSuffix(const std::string& name) {
     if (name.size() < kSuffix.size()) return false;
@@ -59,13 +60,13 @@ std::string labelFileBytes(const LabelDocument& document) {
     out.putI32(document.scrollY);
     out.putI32(document.scrollX);
     for (const ObjectRef& ref : document.order) {
-        out.putValue(ref.kind);
+        out.putValue(kindLetter(ref.kind));
         out.putZeros(3);
         out.putI32(ref.index);
     }
     out.putI32(0);  // reserved
     writeDatabaseRecord(document, out);
-    for (const char kind : kRecordOrder) {
+    for (const ObjectKind kind : kRecordOrder) {
         for (std::int32_t index = 1; index <= document.objectCount(kind); ++index) {
             writeObjectRecord(document, ObjectRef{kind, {}, index}, out);
         }

@@ -17,10 +17,10 @@ constexpr std::string_view kLabelFull =
 
 // Kinds T, B, G and O: new objects take the settings last used for their kind, but never the
 // content or the identity of the object those settings came from.
-void prepareTemplate(ObjectTemplates& templates, char kind, double x, double y,
+void prepareTemplate(ObjectTemplates& templates, ObjectKind kind, double x, double y,
                      std::string_view initialText) {
     switch (kind) {
-        case 'T': {
+        case ObjectKind::Text: {
             TextObject& text = templates.text;
             text.strings.Bezeichnung.clear();
             text.strings.GlobalName.clear();
@@ -33,7 +33,7 @@ void prepareTemplate(ObjectTemplates& templates, char kind, double x, double y,
             text.layout.Duplizieren = 0;
             return;
         }
-        case 'B': {
+        case ObjectKind::Barcode: {
             BarcodeObject& barcode = templates.barcode;
             barcode.strings.Bezeichnung.clear();
             barcode.strings.GlobalName.clear();
@@ -44,7 +44,7 @@ void prepareTemplate(ObjectTemplates& templates, char kind, double x, double y,
             barcode.layout.YPos = y;
             return;
         }
-        case 'G': {
+        case ObjectKind::Graphic: {
             GraphicObject& graphic = templates.graphic;
             graphic.picture = Picture{};
             graphic.layout.Drehrichtung = 0;
@@ -57,17 +57,15 @@ void prepareTemplate(ObjectTemplates& templates, char kind, double x, double y,
             graphic.strings.RahmenArt = 0;
             return;
         }
-        default: templates.shape = newShape(x, y); return;
+        case ObjectKind::Shape: templates.shape = newShape(x, y); return;
+        case ObjectKind::Frame: return;  // a format frame has no template
     }
 }
 
 }  // namespace
 
-ObjectId addObject(EditHistory& history, const EditingPorts& ports, char kind, double x, double y,
+ObjectId addObject(EditHistory& history, const EditingPorts& ports, ObjectKind kind, double x, double y,
                    std::string_view initialText) {
-    if (LabelDocument::capacityOf(kind) == 0) {
-        throw std::invalid_argument(std::string("no object kind ") + kind);
-    }
     const LabelDocument& document = history.document();
     if (!document.hasRoomFor(kind)) {
         const bool kindFull = document.objectCount(kind) >= LabelDocument::capacityOf(kind);
@@ -75,7 +73,7 @@ ObjectId addObject(EditHistory& history, const EditingPorts& ports, char kind, d
                             base::Buttons::Ok);
         return 0;
     }
-    if (kind == 'F') return insertObjects(history, {{kind, newFormatFrame(x, y)}}).front();
+    if (kind == ObjectKind::Frame) return insertObjects(history, {{kind, newFormatFrame(x, y)}}).front();
 
     ObjectTemplates& templates = history.templates();
     prepareTemplate(templates, kind, x, y, initialText);

@@ -6,7 +6,7 @@ namespace labrix::document {
 bool editObject(EditHistory& history, const EditingPorts& ports, ObjectId object) {
     const std::optional<ObjectRef> ref = history.document().refOf(object);
     if (!ref) return false;
-    if (ref->kind == 'F') return ports.dialogs.editLabelFormat();
+    if (ref->kind == ObjectKind::Frame) return ports.dialogs.editLabelFormat();
 
     // The template keeps the object's settings even when the dialog is cancelled: the next new
     // object of the kind starts from them.

@@ -5,14 +5,16 @@ namespace labrix::document {
 std::string objectName(ObjectRef ref) {
     const std::string number = std::to_string(ref.index);
     switch (ref.kind) {
-    case 'T': return "Textzeile " + number;
-    case 'B': return "Barcode " + number;
-    case 'F': return "Rahmen-" + number;
-    default: return {};
+    case ObjectKind::Text: return "Textzeile " + number;
+    case ObjectKind::Barcode: return "Barcode " + number;
+    case ObjectKind::Frame: return "Rahmen-" + number;
+    case ObjectKind::Graphic:
+    case ObjectKind::Shape: break;
     }
+    return {};
 }
 
-std::vector<std::string> objectNames(const LabelDocument& document, char kind) {
+std::vector<std::string> objectNames(const LabelDocument& document, ObjectKind kind) {
     std::vector<std::string> names;
     if (objectName(ObjectRef{.kind = kind, .index = 1}).empty()) return names;
     for (std::int32_t index = 1; index <= document.objectCount(kind); ++index) {

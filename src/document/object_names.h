@@ -12,6 +12,6 @@ namespace labrix::document {
 std::string objectName(ObjectRef ref);
 
 // The names of every object of a kind, index 1 first.
-std::vector<std::string> objectNames(const LabelDocument& document, char kind);
+std::vector<std::string> objectNames(const LabelDocument& document, ObjectKind kind);
 
 }  // namespace labrix::document

@@ -63,7 +63,7 @@ std::int32_t graphicStringLength(const std::string& text, std::int32_t lengthRea
 
 void writeGraphicRecord(const GraphicObject& graphic, base::ByteWriter& out) {
     const GRAFIKZEICHEN& s = graphic.strings;
-    writeRecordHeader({'G',
+    writeRecordHeader({kindLetter(ObjectKind::Graphic),
                        {graphicStringLength(s.Reserve0, graphic.storedReserve0Length),
                         graphicStringLength(s.Dateiname, graphic.storedDateinameLength), kPictureFollows, 0, 0, 0, 0, 0,
                         0, 0}},

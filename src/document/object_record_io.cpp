@@ -67,7 +67,7 @@ void moveOntoPage(Layout& layout, const format::SheetFormat& sheet) {
 
 void writeText(const TextObject& text, base::ByteWriter& out) {
     const TEXTZEICHEN& s = text.strings;
-    writeRecordHeader({'T',
+    writeRecordHeader({kindLetter(ObjectKind::Text),
                        {storedLength(s.GlobalName), storedLength(s.Text), kFontBlockSize, storedLength(s.Bezeichnung),
                         storedLength(s.Datenfeld), kLinkSlotsField, kAlignmentFollows, storedLength(s.FormatString), 0,
                         0}},
@@ -104,7 +104,7 @@ TextObject readText(const RecordHeader& header, base::ByteReader& in, std::int32
 
 void writeBarcode(const BarcodeObject& barcode, base::ByteWriter& out) {
     const BARZEICHEN& s = barcode.strings;
-    writeRecordHeader({'B',
+    writeRecordHeader({kindLetter(ObjectKind::Barcode),
                        {storedLength(s.GlobalName), storedLength(s.BarcodeDaten), kFontBlockSize, storedLength(s.Name),
                         storedLength(s.Bezeichnung), storedLength(s.Datenfeld), kLinkSlotsField, kAlignmentFollows, 0,
                         0}},
@@ -138,58 +138,61 @@ BarcodeObject readBarcode(const RecordHeader& header, base::ByteReader& in, std:
     return barcode;
 }
 
-void writeShapeLayout(char kind, const OBJEKTZEICHEN& layout, base::ByteWriter& out) {
-    writeRecordHeader({kind, {}}, out);
+void writeShapeLayout(ObjectKind kind, const OBJEKTZEICHEN& layout, base::ByteWriter& out) {
+    writeRecordHeader({kindLetter(kind), {}}, out);
     out.putValue(layout);
 }
 
-LoadedRecords readRecords(const RecordHeader& header, base::ByteReader& in, std::int32_t version,
-                          const base::LocalDateTime& now, const format::SheetFormat& sheet) {
+LoadedRecords readRecords(ObjectKind kind, const RecordHeader& header, base::ByteReader& in,
+                          std::int32_t version, const base::LocalDateTime& now,
+                          const format::SheetFormat& sheet) {
     const bool placedOnMargins = version < kFirstVersionPlacedOnPage;
-    switch (header.kind) {
-    case 'T': {
+    switch (kind) {
+    case ObjectKind::Text: {
         TextObject text = readText(header, in, version, now);
         if (placedOnMargins) moveOntoPage(text.layout, sheet);
         return text;
     }
-    case 'B': {
+    case ObjectKind::Barcode: {
         BarcodeObject barcode = readBarcode(header, in, version, now);
         if (placedOnMargins) moveOntoPage(barcode.layout, sheet);
         return barcode;
     }
-    case 'G': {
+    case ObjectKind::Graphic: {
         GraphicObject graphic = readGraphicRecord(header, in, version);
         if (placedOnMargins) moveOntoPage(graphic.layout, sheet);
         return graphic;
     }
-    case 'O': {
+    case ObjectKind::Shape: {
         auto shape = in.read<OBJEKTZEICHEN>();
         if (placedOnMargins) moveOntoPage(shape, sheet);
         return shape;
     }
-    case 'F': return in.read<FORMATZEICHEN>();  // format frames always stood on the page
-    default: throw InvalidRecord(std::string("no object kind ") + header.kind);
+    case ObjectKind::Frame: return in.read<FORMATZEICHEN>();  // always stood on the page
     }
+    throw InvalidRecord("no object kind");
 }
 
 }  // namespace
 
 void writeObjectRecord(const LabelDocument& document, ObjectRef ref, base::ByteWriter& out) {
     switch (ref.kind) {
-    case 'T': return writeText(document.text(ref.index), out);
-    case 'B': return writeBarcode(document.barcode(ref.index), out);
-    case 'G': return writeGraphicRecord(document.graphic(ref.index), out);
-    case 'O': return writeShapeLayout('O', document.shape(ref.index), out);
-    case 'F': return writeShapeLayout('F', document.frame(ref.index), out);
-    default: throw std::out_of_range(std::string("no object kind ") + ref.kind);
+    case ObjectKind::Text: return writeText(document.text(ref.index), out);
+    case ObjectKind::Barcode: return writeBarcode(document.barcode(ref.index), out);
+    case ObjectKind::Graphic: return writeGraphicRecord(document.graphic(ref.index), out);
+    case ObjectKind::Shape: return writeShapeLayout(ref.kind, document.shape(ref.index), out);
+    case ObjectKind::Frame: return writeShapeLayout(ref.kind, document.frame(ref.index), out);
     }
+    throw std::out_of_range("no object kind");
 }
 
-std::int32_t readObjectRecord(LabelDocument& document, const RecordHeader& header, base::ByteReader& in,
-                              std::int32_t version, const base::LocalDateTime& now) {
-    const std::int32_t index =
-        document.appendLoadedObject(header.kind, readRecords(header, in, version, now, document.sheetFormat));
-    if (index == 0) throw InvalidRecord(std::string("the table of kind ") + header.kind + " is full");
+std::int32_t readObjectRecord(LabelDocument& document, ObjectKind kind, const RecordHeader& header,
+                              base::ByteReader& in, std::int32_t version,
+                              const base::LocalDateTime& now) {
+    const std::int32_t index = document.appendLoadedObject(
+        kind, readRecords(kind, header, in, version, now, document.sheetFormat));
+    if (index == 0)
+        throw InvalidRecord(std::string("the table of kind ") + kindLetter(kind) + " is full");
     return index;
 }
 

@@ -14,15 +14,16 @@ namespace labrix::document {
 // std::out_of_range when ref names no object.
 void writeObjectRecord(const LabelDocument& document, ObjectRef ref, base::ByteWriter& out);
 
-// Reads the payload of an object record whose header was just read, written by the given
-// version, and appends the object to its kind's table. Returns the new index.
+// Reads the payload of an object record of the kind whose header was just read, written by the
+// given version, and appends the object to its kind's table. Returns the new index.
 // - Contents whose source is "Datum" are refreshed for `now`.
 // - Objects of versions 0 and 1 were placed relative to the page margins of the document's
 //   sheet format (which must be read before) and are moved onto the page; format frames not.
 // Throws base::TruncatedInput when the input ends inside the record and InvalidRecord when it
 // states what the object cannot hold or the kind's table is full; the document's tables are
 // unchanged then.
-std::int32_t readObjectRecord(LabelDocument& document, const RecordHeader& header, base::ByteReader& in,
-                              std::int32_t version, const base::LocalDateTime& now);
+std::int32_t readObjectRecord(LabelDocument& document, ObjectKind kind, const RecordHeader& header,
+                              base::ByteReader& in, std::int32_t version,
+                              const base::LocalDateTime& now);
 
 }  // namespace labrix::document

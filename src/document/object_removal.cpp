@@ -18,23 +18,24 @@ bool followsLinks(std::int32_t source) {
     return source == variables::kSourceCopy || source == variables::kSourceLink;
 }
 
+// A slot stores the kind as its letter.
 bool names(const VERKNUEPFUNG& slot, ObjectRef ref) {
-    return slot.Art == ref.kind && slot.Nummer == ref.index;
+    return slot.Art == kindLetter(ref.kind) && slot.Nummer == ref.index;
 }
 
 // Calls visit(ref, source, slots) for every text and barcode whose source follows its links.
 template <class Document, class Visit>
 void forEachLinkingObject(Document& document, Visit visit) {
-    for (std::int32_t i = 1; i <= document.objectCount('T'); ++i) {
+    for (std::int32_t i = 1; i <= document.objectCount(ObjectKind::Text); ++i) {
         auto& text = document.text(i);
         if (followsLinks(text.layout.Daten)) {
-            visit(ObjectRef{.kind = 'T', .index = i}, text.layout.Daten, text.strings.Verknuepfungen);
+            visit(ObjectRef{.kind = ObjectKind::Text, .index = i}, text.layout.Daten, text.strings.Verknuepfungen);
         }
     }
-    for (std::int32_t i = 1; i <= document.objectCount('B'); ++i) {
+    for (std::int32_t i = 1; i <= document.objectCount(ObjectKind::Barcode); ++i) {
         auto& barcode = document.barcode(i);
         if (followsLinks(barcode.layout.Daten)) {
-            visit(ObjectRef{.kind = 'B', .index = i}, barcode.layout.Daten,
+            visit(ObjectRef{.kind = ObjectKind::Barcode, .index = i}, barcode.layout.Daten,
                   barcode.strings.Verknuepfungen);
         }
     }
@@ -60,7 +61,7 @@ void renumberLinks(LabelDocument& document, ObjectRef removed) {
             VERKNUEPFUNG& link = slots[slot];
             if (names(link, removed)) {
                 source = variables::kSourceStatic;
-            } else if (link.Art == removed.kind && link.Nummer > removed.index) {
+            } else if (link.Art == kindLetter(removed.kind) && link.Nummer > removed.index) {
                 --link.Nummer;
             }
         }

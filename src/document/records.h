@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <string>
 
+#include "document/object_kind.h"
+
 namespace labrix::document {
 
 #pragma pack(push, 4)
 
-// Reference to one object: kind letter and 1-based index within the kind.
+// Reference to one object: its kind and 1-based index within the kind.
 struct ObjectRef {
-    char kind = 0;
+    ObjectKind kind = ObjectKind::Text;
     std::uint8_t padding1[3] = {};
     std::int32_t index = 0;
 
@@ -182,7 +184,8 @@ struct AlignmentBlock {
 
 #pragma pack(pop)
 
-static_assert(sizeof(ObjectRef) == 8 && offsetof(ObjectRef, index) == 4);
+static_assert(sizeof(ObjectRef) == 8 && offsetof(ObjectRef, padding1) == 1 &&
+              offsetof(ObjectRef, index) == 4);
 static_assert(sizeof(LOGFONTA) == 60 && offsetof(LOGFONTA, lfItalic) == 20 &&
               offsetof(LOGFONTA, lfFaceName) == 28);
 static_assert(sizeof(SCHRIFTDATEN) == 64 && offsetof(SCHRIFTDATEN, LogFont) == 4);

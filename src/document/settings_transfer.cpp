@@ -17,8 +17,8 @@ bool settle(Settings& settings, ShowDialog showDialog) {
     return true;
 }
 
-[[noreturn]] void noTemplate(char kind) {
-    throw std::invalid_argument(std::string("no settings template for kind ") + kind);
+[[noreturn]] void noTemplate(ObjectKind kind) {
+    throw std::invalid_argument(std::string("no settings template for kind ") + kindLetter(kind));
 }
 
 }  // namespace
@@ -26,40 +26,43 @@ bool settle(Settings& settings, ShowDialog showDialog) {
 void copyObjectToTemplate(const LabelDocument& document, ObjectRef ref,
                           ObjectTemplates& templates) {
     switch (ref.kind) {
-        case 'T': templates.text = document.text(ref.index); return;
-        case 'B': templates.barcode = document.barcode(ref.index); return;
-        case 'G': templates.graphic = document.graphic(ref.index); return;
-        case 'O': templates.shape = document.shape(ref.index); return;
-        default: noTemplate(ref.kind);
+        case ObjectKind::Text: templates.text = document.text(ref.index); return;
+        case ObjectKind::Barcode: templates.barcode = document.barcode(ref.index); return;
+        case ObjectKind::Graphic: templates.graphic = document.graphic(ref.index); return;
+        case ObjectKind::Shape: templates.shape = document.shape(ref.index); return;
+        case ObjectKind::Frame: break;
     }
+    noTemplate(ref.kind);
 }
 
-bool editTemplate(ObjectTemplates& templates, ObjectSettingsDialogs& dialogs, char kind) {
+bool editTemplate(ObjectTemplates& templates, ObjectSettingsDialogs& dialogs, ObjectKind kind) {
     switch (kind) {
-        case 'T':
+        case ObjectKind::Text:
             return settle(templates.text,
                           [&](TextObject& settings) { return dialogs.editText(settings); });
-        case 'B':
+        case ObjectKind::Barcode:
             return settle(templates.barcode,
                           [&](BarcodeObject& settings) { return dialogs.editBarcode(settings); });
-        case 'G':
+        case ObjectKind::Graphic:
             return settle(templates.graphic,
                           [&](GraphicObject& settings) { return dialogs.editGraphic(settings); });
-        case 'O':
+        case ObjectKind::Shape:
             return settle(templates.shape,
                           [&](OBJEKTZEICHEN& settings) { return dialogs.editShape(settings); });
-        default: noTemplate(kind);
+        case ObjectKind::Frame: break;
     }
+    noTemplate(kind);
 }
 
-LoadedRecords templateRecords(const ObjectTemplates& templates, char kind) {
+LoadedRecords templateRecords(const ObjectTemplates& templates, ObjectKind kind) {
     switch (kind) {
-        case 'T': return templates.text;
-        case 'B': return templates.barcode;
-        case 'G': return templates.graphic;
-        case 'O': return templates.shape;
-        default: noTemplate(kind);
+        case ObjectKind::Text: return templates.text;
+        case ObjectKind::Barcode: return templates.barcode;
+        case ObjectKind::Graphic: return templates.graphic;
+        case ObjectKind::Shape: return templates.shape;
+        case ObjectKind::Frame: break;
     }
+    noTemplate(kind);
 }
 
 }  // namespace labrix::document

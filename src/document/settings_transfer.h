@@ -10,9 +10,9 @@ void copyObjectToTemplate(const LabelDocument& document, ObjectRef ref, ObjectTe
 
 // Shows the kind's dialog (T, B, G or O) on its template; when accepted the edited template is
 // kept, every record byte for byte. A cancelled dialog changes nothing.
-bool editTemplate(ObjectTemplates& templates, ObjectSettingsDialogs& dialogs, char kind);
+bool editTemplate(ObjectTemplates& templates, ObjectSettingsDialogs& dialogs, ObjectKind kind);
 
 // The records of the kind's template, as an object takes them.
-LoadedRecords templateRecords(const ObjectTemplates& templates, char kind);
+LoadedRecords templateRecords(const ObjectTemplates& templates, ObjectKind kind);
 
 }  // namespace labrix::document

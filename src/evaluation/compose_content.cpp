@@ -19,16 +19,16 @@ std::string_view Piece(std::string_view content, std::int32_t von, std::int32_t 
 }  // namespace
 
 ComposedContent ComposeContent(const document::LabelDocument& document, document::ObjectRef object,
-                               char changedKind, std::int32_t changedIndex) {
+                               std::optional<document::ObjectRef> changed) {
     const document::VERKNUEPFUNG* slots = LinkSlotsOf(document, object);
     ComposedContent result;
     for (int slot = 1; slot <= document::kCopyGridSlots; ++slot) {
         const document::VERKNUEPFUNG& link = slots[slot];
         result.dependsOnChanged =
-            result.dependsOnChanged || NamesObject(link, changedKind, changedIndex);
-        const document::ObjectRef source = LinkedObject(document, link);
-        if (source.kind == 0) continue;
-        result.text += Piece(ObjectContent(document, source), link.Von, link.Anzahl);
+            result.dependsOnChanged || (changed && NamesObject(link, *changed));
+        const std::optional<document::ObjectRef> source = LinkedObject(document, link);
+        if (!source) continue;
+        result.text += Piece(ObjectContent(document, *source), link.Von, link.Anzahl);
     }
     return result;
 }

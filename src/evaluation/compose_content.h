@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "document/label_document.h"
@@ -13,11 +13,12 @@ struct ComposedContent {
 };
 
 // The content of a "Kopieren" object: the pieces its copy slots 1 to 10 take from other texts
-// ('T') and barcodes ('B'), joined in slot order. A piece is `Anzahl` characters from character
+// and barcodes, joined in slot order. A piece is `Anzahl` characters from character
 // `Von` (1-based; below 1 counts as 1), cut at the end of the content; a start past the end, a
 // slot of another `Art`, or one naming no existing object adds nothing.
-// Throws std::out_of_range when object names no text or barcode.
+// `changed` is the object that changed, if any. Throws std::out_of_range when object names no
+// text or barcode.
 ComposedContent ComposeContent(const document::LabelDocument& document, document::ObjectRef object,
-                               char changedKind, std::int32_t changedIndex);
+                               std::optional<document::ObjectRef> changed);
 
 }  // namespace labrix::variables

@@ -7,6 +7,8 @@
 
 namespace labrix::variables {
 
+using document::ObjectKind;
+
 namespace {
 
 struct CounterFields {
@@ -26,11 +28,11 @@ CounterFields FieldsOf(const Layout& layout, const std::string& globalName) {
 }
 
 CounterFields CounterFieldsOf(const document::LabelDocument& document, document::ObjectRef ref) {
-    if (ref.kind == 'T') {
+    if (ref.kind == ObjectKind::Text) {
         const document::TextObject& text = document.text(ref.index);
         return FieldsOf(text.layout, text.strings.GlobalName);
     }
-    if (ref.kind == 'B') {
+    if (ref.kind == ObjectKind::Barcode) {
         const document::BarcodeObject& barcode = document.barcode(ref.index);
         return FieldsOf(barcode.layout, barcode.strings.GlobalName);
     }

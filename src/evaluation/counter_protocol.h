@@ -15,7 +15,7 @@ namespace labrix::variables {
 //   if (!label) -> the counter is not a whole number: abort the printer document;
 //   draw the object (its content is the value of this label);
 //   FinishCounterLabel(document, *label);
-//   EvaluateDependents(document, ref.kind, ref.index, context);
+//   EvaluateDependents(document, ref, context);
 
 // Whether the print job draws and steps the object as a counter: a text or barcode with the
 // source "Increment" and an `AendernAlle` above 0.

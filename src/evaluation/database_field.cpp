@@ -9,11 +9,13 @@
 
 namespace labrix::variables {
 
+using document::ObjectKind;
+
 namespace {
 
 const std::string& FieldNameOf(const document::LabelDocument& document, document::ObjectRef ref) {
-    if (ref.kind == 'T') return document.text(ref.index).strings.Datenfeld;
-    if (ref.kind == 'B') return document.barcode(ref.index).strings.Datenfeld;
+    if (ref.kind == ObjectKind::Text) return document.text(ref.index).strings.Datenfeld;
+    if (ref.kind == ObjectKind::Barcode) return document.barcode(ref.index).strings.Datenfeld;
     throw std::out_of_range("only texts and barcodes read database fields");
 }
 
@@ -23,7 +25,7 @@ bool ReadDatabaseField(document::LabelDocument& document, document::ObjectRef re
                        datasource::DataSet& dataSet, const EvaluationContext& context) {
     std::optional<std::string> value = dataSet.fieldText(FieldNameOf(document, ref));
     if (!value) return false;
-    if (ref.kind == 'T') {
+    if (ref.kind == ObjectKind::Text) {
         const document::TextObject& text = document.text(ref.index);
         SetObjectContent(document, ref,
                          FormatFieldValue(*value, text.layout.Feldwert, text.strings.FormatString,

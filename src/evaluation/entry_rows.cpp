@@ -6,13 +6,15 @@
 
 namespace labrix::variables {
 
+using document::ObjectKind;
+
 std::vector<EntryRow> BuildEntryRows(const document::LabelDocument& document) {
     std::vector<EntryRow> rows;
-    for (std::int32_t index = 1; index <= document.objectCount('B'); ++index) {
+    for (std::int32_t index = 1; index <= document.objectCount(ObjectKind::Barcode); ++index) {
         const document::BarcodeObject& barcode = document.barcode(index);
         if (barcode.layout.Daten != kSourceUser) continue;
         const int type = barcode.layout.BarTyp - 1;
-        rows.push_back({.kind = 'B',
+        rows.push_back({.kind = ObjectKind::Barcode,
                         .index = index,
                         .typesCheckDigit = barcode.layout.Pruefziffer != 0,
                         .barcodeType = type,
@@ -22,10 +24,10 @@ std::vector<EntryRow> BuildEntryRows(const document::LabelDocument& document) {
                                                                    document.separatorChar)
                                      : barcode.strings.BarcodeDaten});
     }
-    for (std::int32_t index = 1; index <= document.objectCount('T'); ++index) {
+    for (std::int32_t index = 1; index <= document.objectCount(ObjectKind::Text); ++index) {
         const document::TextObject& text = document.text(index);
         if (text.layout.Daten != kSourceUser) continue;
-        rows.push_back({.kind = 'T',
+        rows.push_back({.kind = ObjectKind::Text,
                         .index = index,
                         .caption = text.strings.Bezeichnung,
                         .value = text.strings.Text});
@@ -34,7 +36,7 @@ std::vector<EntryRow> BuildEntryRows(const document::LabelDocument& document) {
 }
 
 bool IsCompositeRow(const EntryRow& row) {
-    return row.kind == 'B' &&
+    return row.kind == ObjectKind::Barcode &&
            (row.barcodeType == objects::kUccEan128 || objects::AddOnRule(row.barcodeType) > 0);
 }
 

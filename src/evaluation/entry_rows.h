@@ -11,7 +11,8 @@ namespace labrix::variables {
 // One row of the variable entry form "Variable Daten eingeben": an object with the source
 // "Benutzer" and the value typed for it.
 struct EntryRow {
-    char kind = 'T';               // 'B' barcode or 'T' text
+    // A barcode or a text.
+    document::ObjectKind kind = document::ObjectKind::Text;
     std::int32_t index = 0;        // object index of its kind
     bool typesCheckDigit = false;  // the barcode's `Pruefziffer`
     int barcodeType = 0;           // the barcode's list index, `BarTyp` - 1

@@ -15,6 +15,8 @@
 
 namespace labrix::variables {
 
+using document::ObjectKind;
+
 namespace {
 
 // The source fields shared by texts and barcodes.
@@ -25,7 +27,7 @@ struct Source {
 };
 
 Source SourceOf(const document::LabelDocument& document, document::ObjectRef ref) {
-    if (ref.kind == 'T') {
+    if (ref.kind == ObjectKind::Text) {
         const document::TextObject& text = document.text(ref.index);
         return {text.layout.Daten, text.layout.Global != 0, text.strings.GlobalName};
     }
@@ -50,29 +52,28 @@ struct NewContent {
 };
 
 NewContent LinkedContent(const document::LabelDocument& document, document::ObjectRef ref,
-                         char changedKind, std::int32_t changedIndex, const NumberLocale& locale) {
+                         std::optional<document::ObjectRef> changed, const NumberLocale& locale) {
     const document::VERKNUEPFUNG& slot = LinkSlotsOf(document, ref)[document::kConnectSlot];
-    const document::ObjectRef linked = LinkedObject(document, slot);
-    std::string text =
-        linked.kind != 0 ? ObjectContent(document, linked) : std::string(kErrorMarker);
+    const std::optional<document::ObjectRef> linked = LinkedObject(document, slot);
+    std::string text = linked ? ObjectContent(document, *linked) : std::string(kErrorMarker);
     // Formatting the marker would print something like "Fehle,r" or a price of zero.
-    if (ref.kind == 'T' && text != kErrorMarker) {
+    if (ref.kind == ObjectKind::Text && text != kErrorMarker) {
         const document::TextObject& self = document.text(ref.index);
         text = FormatFieldValue(text, self.layout.Feldwert, self.strings.FormatString, locale);
     }
-    return {std::move(text), NamesObject(slot, changedKind, changedIndex)};
+    return {std::move(text), changed && NamesObject(slot, *changed)};
 }
 
 NewContent ContentFromSource(const document::LabelDocument& document, document::ObjectRef ref,
-                             const Source& source, char changedKind, std::int32_t changedIndex,
+                             const Source& source, std::optional<document::ObjectRef> changed,
                              const EvaluationContext& context) {
     switch (source.daten) {
     case kSourceCopy: {
-        ComposedContent composed = ComposeContent(document, ref, changedKind, changedIndex);
+        ComposedContent composed = ComposeContent(document, ref, changed);
         return {std::move(composed.text), composed.dependsOnChanged};
     }
     case kSourceLink:
-        return LinkedContent(document, ref, changedKind, changedIndex, context.locale);
+        return LinkedContent(document, ref, changed, context.locale);
     case kSourceGlobal:
         return {ReadGlobalVariable(context.globalDirectory, source.globalName), false};
     default: return {};  // counters and user values keep their content here
@@ -80,13 +81,12 @@ NewContent ContentFromSource(const document::LabelDocument& document, document::
 }
 
 // Whether the object's content was computed anew from the changed object.
-bool Reevaluate(document::LabelDocument& document, document::ObjectRef ref, char changedKind,
-                std::int32_t changedIndex, const EvaluationContext& context) {
+bool Reevaluate(document::LabelDocument& document, document::ObjectRef ref,
+                std::optional<document::ObjectRef> changed, const EvaluationContext& context) {
     const Source source = SourceOf(document, ref);
     if (!IsDependent(source)) return false;
-    NewContent content =
-        ContentFromSource(document, ref, source, changedKind, changedIndex, context);
-    if (ref.kind == 'T') {
+    NewContent content = ContentFromSource(document, ref, source, changed, context);
+    if (ref.kind == ObjectKind::Text) {
         if (content.text) SetObjectContent(document, ref, std::move(*content.text));
         RefreshTextLayout(document, ref.index, context.measurer);
     } else {
@@ -96,20 +96,20 @@ bool Reevaluate(document::LabelDocument& document, document::ObjectRef ref, char
         }
         SetObjectContent(document, ref, std::move(data));
     }
-    return content.dependsOnChanged || changedIndex == 0;
+    return content.dependsOnChanged || !changed;
 }
 
 }  // namespace
 
 std::vector<document::ObjectRef> EvaluateDependents(document::LabelDocument& document,
-                                                    char changedKind, std::int32_t changedIndex,
+                                                    std::optional<document::ObjectRef> changed,
                                                     const EvaluationContext& context) {
     std::vector<document::ObjectRef> recomputed;
-    if (changedIndex < 0) return recomputed;
+    if (changed && changed->index < 0) return recomputed;
     for (std::int32_t position = 1; position <= document.orderCount(); ++position) {
         const document::ObjectRef ref = document.orderAt(position);
-        if ((ref.kind == 'T' || ref.kind == 'B') &&
-            Reevaluate(document, ref, changedKind, changedIndex, context)) {
+        if ((ref.kind == ObjectKind::Text || ref.kind == ObjectKind::Barcode) &&
+            Reevaluate(document, ref, changed, context)) {
             recomputed.push_back(ref);
         }
     }

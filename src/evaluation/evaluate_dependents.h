@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "document/label_document.h"
@@ -10,17 +10,17 @@ namespace labrix::variables {
 
 // Recomputes every text and barcode whose content comes from other objects ("Kopieren",
 // "Verbinden mit") or from a global variable ("Globale Variable"), and re-measures counters and
-// user values that keep a global variable, after the object (changedKind, changedIndex) changed.
-// Returns the objects computed anew from the changed object, which a view repaints: with
-// changedIndex 0 (no object in particular) every such object. A negative changedIndex does
-// nothing.
+// user values that keep a global variable, after the object `changed` changed. Without one, no
+// object in particular changed. Returns the objects computed anew, which a view repaints: without
+// a changed object every such object, otherwise those that depend on it. A changed object of
+// negative index does nothing.
 //
 // One pass in drawing order: an object that copies from an object later in the order sees that
 // object's content from before this pass. A text takes its `Zeilen` and measured size from the
 // new content; a linked text applies its value format (`Feldwert`) unless the content is
 // "Fehler"; a UCC/EAN-128 barcode gets its check digits refreshed.
 std::vector<document::ObjectRef> EvaluateDependents(document::LabelDocument& document,
-                                                    char changedKind, std::int32_t changedIndex,
+                                                    std::optional<document::ObjectRef> changed,
                                                     const EvaluationContext& context);
 
 }  // namespace labrix::variables

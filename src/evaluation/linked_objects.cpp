@@ -4,22 +4,37 @@
 
 namespace labrix::variables {
 
+using document::ObjectKind;
+
+namespace {
+
+// Only texts and barcodes have a content to link to.
+bool HasContent(ObjectKind kind) {
+    return kind == ObjectKind::Text || kind == ObjectKind::Barcode;
+}
+
+}  // namespace
+
 const document::VERKNUEPFUNG* LinkSlotsOf(const document::LabelDocument& document,
                                           document::ObjectRef ref) {
-    if (ref.kind == 'T') return document.text(ref.index).strings.Verknuepfungen;
-    if (ref.kind == 'B') return document.barcode(ref.index).strings.Verknuepfungen;
+    if (ref.kind == ObjectKind::Text) return document.text(ref.index).strings.Verknuepfungen;
+    if (ref.kind == ObjectKind::Barcode) return document.barcode(ref.index).strings.Verknuepfungen;
     throw std::out_of_range("only texts and barcodes have link slots");
 }
 
-document::ObjectRef LinkedObject(const document::LabelDocument& document,
-                                 const document::VERKNUEPFUNG& slot) {
-    const document::ObjectRef ref{.kind = slot.Art, .index = slot.Nummer};
-    if ((slot.Art == 'T' || slot.Art == 'B') && document.contains(ref)) return ref;
-    return {};
+std::optional<document::ObjectRef> LinkedObject(const document::LabelDocument& document,
+                                                const document::VERKNUEPFUNG& slot) {
+    // The slot stores the kind as its letter, as read from the file.
+    const std::optional<ObjectKind> kind = document::kindFromLetter(slot.Art);
+    if (!kind || !HasContent(*kind)) return std::nullopt;
+    const document::ObjectRef ref{.kind = *kind, .index = slot.Nummer};
+    if (!document.contains(ref)) return std::nullopt;
+    return ref;
 }
 
-bool NamesObject(const document::VERKNUEPFUNG& slot, char kind, std::int32_t index) {
-    return (slot.Art == 'T' || slot.Art == 'B') && slot.Art == kind && slot.Nummer == index;
+bool NamesObject(const document::VERKNUEPFUNG& slot, document::ObjectRef changed) {
+    return HasContent(changed.kind) && slot.Art == document::kindLetter(changed.kind) &&
+           slot.Nummer == changed.index;
 }
 
 }  // namespace labrix::variables

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "document/label_document.h"
 #include "document/records.h"
 
@@ -10,12 +12,12 @@ namespace labrix::variables {
 const document::VERKNUEPFUNG* LinkSlotsOf(const document::LabelDocument& document,
                                           document::ObjectRef ref);
 
-// The object a slot names; kind 0 when the slot's `Art` is neither 'T' nor 'B' or no such
+// The object a slot names; nothing when the slot's `Art` is neither 'T' nor 'B' or no such
 // object exists.
-document::ObjectRef LinkedObject(const document::LabelDocument& document,
-                                 const document::VERKNUEPFUNG& slot);
+std::optional<document::ObjectRef> LinkedObject(const document::LabelDocument& document,
+                                                const document::VERKNUEPFUNG& slot);
 
-// Whether the slot names the changed object.
-bool NamesObject(const document::VERKNUEPFUNG& slot, char kind, std::int32_t index);
+// Whether the slot names the changed text or barcode.
+bool NamesObject(const document::VERKNUEPFUNG& slot, document::ObjectRef changed);
 
 }  // namespace labrix::variables

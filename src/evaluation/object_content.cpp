@@ -8,6 +8,8 @@
 
 namespace labrix::variables {
 
+using document::ObjectKind;
+
 namespace {
 
 double AtLeastOne(double measured) { return measured > 0.0 ? measured : 1.0; }
@@ -15,18 +17,19 @@ double AtLeastOne(double measured) { return measured > 0.0 ? measured : 1.0; }
 }  // namespace
 
 const std::string& ObjectContent(const document::LabelDocument& document, document::ObjectRef ref) {
-    if (ref.kind == 'T') return document.text(ref.index).strings.Text;
-    if (ref.kind == 'B') return document.barcode(ref.index).strings.BarcodeDaten;
+    if (ref.kind == ObjectKind::Text) return document.text(ref.index).strings.Text;
+    if (ref.kind == ObjectKind::Barcode) return document.barcode(ref.index).strings.BarcodeDaten;
     throw std::out_of_range("only texts and barcodes have a content");
 }
 
 void SetObjectContent(document::LabelDocument& document, document::ObjectRef ref,
                       std::string content) {
-    if (ref.kind == 'T') {
+    if (ref.kind == ObjectKind::Text) {
         document.text(ref.index).strings.Text = std::move(content);
         return;
     }
-    if (ref.kind != 'B') throw std::out_of_range("only texts and barcodes have a content");
+    if (ref.kind != ObjectKind::Barcode)
+        throw std::out_of_range("only texts and barcodes have a content");
     document::BarcodeObject& barcode = document.barcode(ref.index);
     barcode.layout.DatenLaenge = static_cast<std::int32_t>(content.size());
     barcode.strings.BarcodeDaten = std::move(content);

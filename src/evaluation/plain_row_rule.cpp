@@ -6,9 +6,11 @@
 
 namespace labrix::variables {
 
+using document::ObjectKind;
+
 std::string PlainRowValueAfterKey(const EntryRow& row, std::string_view value, bool deletingKey,
                                   base::MessagePort& messages) {
-    if (row.kind != 'B') return std::string(value);
+    if (row.kind != ObjectKind::Barcode) return std::string(value);
     const objects::DataRule rule = objects::BarcodeDataRule(row.barcodeType);
     if (deletingKey && value.size() < static_cast<std::size_t>(rule.length))
         return std::string(value);
@@ -17,7 +19,8 @@ std::string PlainRowValueAfterKey(const EntryRow& row, std::string_view value, b
 }
 
 bool AcceptPlainRowLength(const EntryRow& row, base::MessagePort& messages) {
-    return row.kind != 'B' || objects::AcceptDataLength(row.value, row.barcodeType, messages);
+    return row.kind != ObjectKind::Barcode ||
+           objects::AcceptDataLength(row.value, row.barcodeType, messages);
 }
 
 }  // namespace labrix::variables

@@ -6,6 +6,8 @@
 
 namespace labrix::variables {
 
+using document::ObjectKind;
+
 namespace {
 
 // A barcode drawn as printer bars ("Drucker") is measured in a box a tenth wider than it stands.
@@ -13,7 +15,7 @@ constexpr double kPrinterBarsWidening = 1.1;
 
 void WriteBarcodeRow(document::LabelDocument& document, const EntryRow& row,
                      const EvaluationContext& context) {
-    const document::ObjectRef ref{.kind = 'B', .index = row.index};
+    const document::ObjectRef ref{.kind = ObjectKind::Barcode, .index = row.index};
     SetObjectContent(document, ref, row.value);
     const document::BARZEILE& layout = document.barcode(row.index).layout;
     const double widening = layout.Darstellung == 0 ? kPrinterBarsWidening : 1.0;
@@ -23,17 +25,20 @@ void WriteBarcodeRow(document::LabelDocument& document, const EntryRow& row,
 
 void WriteTextRow(document::LabelDocument& document, const EntryRow& row,
                   const EvaluationContext& context) {
-    SetObjectContent(document, document::ObjectRef{.kind = 'T', .index = row.index}, row.value);
+    SetObjectContent(document, document::ObjectRef{.kind = ObjectKind::Text, .index = row.index},
+                     row.value);
     RefreshTextLayout(document, row.index, context.measurer);
 }
 
 void WriteGlobalOf(const document::LabelDocument& document, const EntryRow& row,
                    const EvaluationContext& context) {
-    const bool global = row.kind == 'B' ? document.barcode(row.index).layout.Global != 0
-                                        : document.text(row.index).layout.Global != 0;
+    const bool global = row.kind == ObjectKind::Barcode
+                            ? document.barcode(row.index).layout.Global != 0
+                            : document.text(row.index).layout.Global != 0;
     if (!global) return;
-    const std::string& name = row.kind == 'B' ? document.barcode(row.index).strings.GlobalName
-                                              : document.text(row.index).strings.GlobalName;
+    const std::string& name = row.kind == ObjectKind::Barcode
+                                  ? document.barcode(row.index).strings.GlobalName
+                                  : document.text(row.index).strings.GlobalName;
     // A failed write is not reported; the field shows the old value when it is read again.
     WriteGlobalVariable(context.globalDirectory, name, row.value);
 }
@@ -43,7 +48,7 @@ void WriteGlobalOf(const document::LabelDocument& document, const EntryRow& row,
 void WriteEntryBack(document::LabelDocument& document, const VariableEntry& entry,
                     const EvaluationContext& context) {
     for (const EntryRow& row : entry.rows()) {
-        if (row.kind == 'B') {
+        if (row.kind == ObjectKind::Barcode) {
             WriteBarcodeRow(document, row, context);
         } else {
             WriteTextRow(document, row, context);
@@ -65,7 +70,7 @@ void VariablePrint(document::LabelDocument& document, std::int32_t quantity,
                    const VariablePrintPorts& ports) {
     if (!RunVariableEntry(document, ports.entryWindow, ports.evaluation)) return;
     if (ports.printing.hasDataSource() && !ports.printing.printChosenRecords()) return;
-    EvaluateDependents(document, ' ', 0, ports.evaluation);
+    EvaluateDependents(document, std::nullopt, ports.evaluation);
     if (quantity > 0) {
         ports.printing.printWithoutDialog(quantity);
     } else {

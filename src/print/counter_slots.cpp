@@ -10,7 +10,7 @@ namespace labrix::print {
 namespace {
 
 std::int32_t changeEvery(const document::LabelDocument& document, document::ObjectRef ref) {
-    return ref.kind == 'T' ? document.text(ref.index).layout.AendernAlle
+    return ref.kind == document::ObjectKind::Text ? document.text(ref.index).layout.AendernAlle
                            : document.barcode(ref.index).layout.AendernAlle;
 }
 

@@ -20,6 +20,9 @@
 #include "variables/source_kind.h"
 
 namespace labrix::print {
+
+using document::ObjectKind;
+
 namespace {
 
 constexpr const char* kQuantityFieldMissing =
@@ -27,14 +30,15 @@ constexpr const char* kQuantityFieldMissing =
 
 bool readsDatabase(const document::LabelDocument& document, document::ObjectRef ref) {
     if (!document.contains(ref)) return false;
-    if (ref.kind == 'T') return document.text(ref.index).layout.Daten == variables::kSourceDatabase;
-    if (ref.kind == 'B')
+    if (ref.kind == ObjectKind::Text)
+        return document.text(ref.index).layout.Daten == variables::kSourceDatabase;
+    if (ref.kind == ObjectKind::Barcode)
         return document.barcode(ref.index).layout.Daten == variables::kSourceDatabase;
     return false;
 }
 
 const std::string& fieldOf(const document::LabelDocument& document, document::ObjectRef ref) {
-    return ref.kind == 'T' ? document.text(ref.index).strings.Datenfeld
+    return ref.kind == ObjectKind::Text ? document.text(ref.index).strings.Datenfeld
                            : document.barcode(ref.index).strings.Datenfeld;
 }
 
@@ -56,7 +60,7 @@ bool takeRecord(PrintWindow& window, datasource::DataSet& records) {
         if (!readsDatabase(document, ref)) continue;
         const std::string& field = fieldOf(document, ref);
         if (std::find(fields.begin(), fields.end(), field) == fields.end()) continue;
-        if (ref.kind == 'T') {
+        if (ref.kind == ObjectKind::Text) {
             took = variables::ReadDatabaseField(document, ref, records, window.evaluation) || took;
         } else if (std::optional<std::string> value = records.fieldText(field)) {
             takeBarcodeValue(document, ref, std::move(*value));

@@ -12,21 +12,25 @@
 #include "evaluation/evaluate_dependents.h"
 
 namespace labrix::print {
+
+using document::ObjectKind;
+
 namespace {
 
 bool isHidden(const document::LabelDocument& document, document::ObjectRef ref) {
     switch (ref.kind) {
-        case 'T': return document.text(ref.index).layout.NichtDrucken != 0;
-        case 'B': return document.barcode(ref.index).layout.NichtDrucken != 0;
-        case 'G': return document.graphic(ref.index).layout.NichtDrucken != 0;
-        case 'O': return document.shape(ref.index).NichtDrucken != 0;
-        default: return true;  // format frames are never printed
+        case ObjectKind::Text: return document.text(ref.index).layout.NichtDrucken != 0;
+        case ObjectKind::Barcode: return document.barcode(ref.index).layout.NichtDrucken != 0;
+        case ObjectKind::Graphic: return document.graphic(ref.index).layout.NichtDrucken != 0;
+        case ObjectKind::Shape: return document.shape(ref.index).NichtDrucken != 0;
+        case ObjectKind::Frame: break;
     }
+    return true;  // format frames are never printed
 }
 
 bool isCounter(const document::LabelDocument& document, document::ObjectRef ref) {
-    if (ref.kind == 'T') return document.text(ref.index).layout.Daten == 1;
-    if (ref.kind == 'B') return document.barcode(ref.index).layout.Daten == 1;
+    if (ref.kind == ObjectKind::Text) return document.text(ref.index).layout.Daten == 1;
+    if (ref.kind == ObjectKind::Barcode) return document.barcode(ref.index).layout.Daten == 1;
     return false;
 }
 
@@ -50,7 +54,7 @@ public:
             if (overflow_ <= 0) batch_ = slots_.takeBatch(remaining);
             if (overflow_ > 0 || newDocument_)
                 BeginPrinterDocument(window_, duplicated_ ? 1 : batch_);
-            variables::EvaluateDependents(document_, '\0', 0, window_.evaluation);
+            variables::EvaluateDependents(document_, std::nullopt, window_.evaluation);
             printPass();
             window_.tally.place(duplicated_ ? batch_ - overflow_ : batch_);
             newDocument_ = false;
@@ -86,7 +90,8 @@ private:
             if (isHidden(document_, ref)) continue;
             if (IsDuplicated(document_, ref)) {
                 place(ref, 0, passStart);
-            } else if (newDocument_ || ref.kind == 'G' || ref.kind == 'O') {
+            } else if (newDocument_ || ref.kind == ObjectKind::Graphic ||
+                       ref.kind == ObjectKind::Shape) {
                 DrawOnPrinter(window_, ref);
             }
         }
@@ -109,7 +114,7 @@ private:
             document_, ref, countdown, window_.evaluation.globalDirectory);
         if (!label) throw CounterValueError("counter content is not a whole number");
         if (draw) DrawOnPrinter(window_, ref);
-        variables::EvaluateDependents(document_, ref.kind, ref.index, window_.evaluation);
+        variables::EvaluateDependents(document_, ref, window_.evaluation);
         variables::FinishCounterLabel(document_, *label);
     }
 
@@ -135,8 +140,7 @@ JobEnd RunPrintJob(PrintWindow& window, std::int32_t& start, bool newDocument) {
     try {
         for (const document::ObjectRef& ref : window.document.order)
             if (window.document.contains(ref))
-                variables::EvaluateDependents(window.document, ref.kind, ref.index,
-                                              window.evaluation);
+                variables::EvaluateDependents(window.document, ref, window.evaluation);
         return Job(window, start, newDocument).run();
     } catch (const std::exception& error) {
         AbortPrinterDocument(window, error.what());

@@ -10,17 +10,20 @@
 #include "evaluation/object_content.h"
 
 namespace labrix::print {
+
+using document::ObjectKind;
+
 namespace {
 
 std::int32_t duplizieren(const document::LabelDocument& document, document::ObjectRef ref) {
     switch (ref.kind) {
-        case 'T': return document.text(ref.index).layout.Duplizieren;
-        case 'B': return document.barcode(ref.index).layout.Duplizieren;
-        case 'G': return document.graphic(ref.index).layout.Duplizieren;
-        case 'O': return document.shape(ref.index).Duplizieren;
-        case 'F': return document.frame(ref.index).Duplizieren;
-        default: return 0;
+        case ObjectKind::Text: return document.text(ref.index).layout.Duplizieren;
+        case ObjectKind::Barcode: return document.barcode(ref.index).layout.Duplizieren;
+        case ObjectKind::Graphic: return document.graphic(ref.index).layout.Duplizieren;
+        case ObjectKind::Shape: return document.shape(ref.index).Duplizieren;
+        case ObjectKind::Frame: return document.frame(ref.index).Duplizieren;
     }
+    return 0;
 }
 
 // The object goes back to its own place however the placement ends.
@@ -59,8 +62,9 @@ void DrawOnPrinter(PrintWindow& window, document::ObjectRef ref) {
     const document::LabelDocument& document = window.document;
     window.drawing.draw(window.document, ref, window.printer.canvas(), window.order.turn);
     // A static text may say "Fehler" on purpose; a value from a source never should.
-    const bool fromSource = (ref.kind == 'T' && document.text(ref.index).layout.Daten != 0) ||
-                            (ref.kind == 'B' && document.barcode(ref.index).layout.Daten != 0);
+    const bool fromSource =
+        (ref.kind == ObjectKind::Text && document.text(ref.index).layout.Daten != 0) ||
+        (ref.kind == ObjectKind::Barcode && document.barcode(ref.index).layout.Daten != 0);
     if (fromSource && variables::ObjectContent(document, ref) == variables::kErrorMarker)
         window.tally.contentError(ref);
 }
@@ -80,7 +84,7 @@ void DrawAtLabel(PrintWindow& window, document::ObjectRef ref, std::int32_t coun
     if (!label) throw CounterValueError("counter content is not a whole number");
     DrawOnPrinter(window, ref);
     variables::FinishCounterLabel(document, *label);
-    variables::EvaluateDependents(document, ref.kind, ref.index, window.evaluation);
+    variables::EvaluateDependents(document, ref, window.evaluation);
 }
 
 std::int32_t PlaceObjectOnSheet(PrintWindow& window, document::ObjectRef ref,

@@ -68,7 +68,7 @@ void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index,
         return;
     }
     const Rect device =
-        PlacedRect(document, target, ObjectRect(document, document::ObjectRef{'B', {}, index}), turn);
+        PlacedRect(document, target, ObjectRect(document, document::ObjectRef{document::ObjectKind::Barcode, {}, index}), turn);
     barcode::BarDrawEx(bar.get(), canvas, canvas.mapping().toLogical(device), turn * 90, options);
 }
 

@@ -8,14 +8,19 @@
 
 namespace labrix::render {
 
+using document::ObjectKind;
+
 namespace {
 
 bool IsPrinted(const document::LabelDocument& document, document::ObjectRef ref) {
     switch (ref.kind) {
-    case 'T': return document.text(ref.index).layout.NichtDrucken == 0;
-    case 'B': return document.barcode(ref.index).layout.NichtDrucken == 0;
-    default: return true;
+    case ObjectKind::Text: return document.text(ref.index).layout.NichtDrucken == 0;
+    case ObjectKind::Barcode: return document.barcode(ref.index).layout.NichtDrucken == 0;
+    case ObjectKind::Graphic:
+    case ObjectKind::Shape:
+    case ObjectKind::Frame: break;
     }
+    return true;
 }
 
 ExportArea AreaOf(const document::LabelDocument& document,

@@ -4,6 +4,8 @@
 
 namespace labrix::render {
 
+using document::ObjectKind;
+
 namespace {
 
 constexpr double kNotPlaced = -100000.0;
@@ -18,7 +20,7 @@ double FillSize(const document::TEXTZEILE& layout, double frameHeight) {
 void FitWidth(document::LabelDocument& document, std::int32_t index, DrawTarget& printer) {
     DrawRequest request;
     request.fitWidth = true;
-    DrawObject(document, document::ObjectRef{'T', {}, index}, request, printer);
+    DrawObject(document, document::ObjectRef{ObjectKind::Text, {}, index}, request, printer);
 }
 
 }  // namespace
@@ -27,7 +29,7 @@ void AlignToFormatFrame(document::LabelDocument& document, std::int32_t index,
                         DrawTarget& printer) {
     document::TextObject& text = document.text(index);
     const std::int32_t frameNumber = text.strings.RahmenNr;
-    if (frameNumber < 1 || frameNumber > document.objectCount('F')) return;
+    if (frameNumber < 1 || frameNumber > document.objectCount(ObjectKind::Frame)) return;
     const document::FORMATZEICHEN& frame = document.frame(frameNumber);
     const double frameWidth = frame.Breite;
     const double frameHeight = frame.Hoehe;

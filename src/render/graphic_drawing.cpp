@@ -16,7 +16,7 @@ void DrawGraphicObject(const document::LabelDocument& document, std::int32_t ind
     if (graphic.picture.empty()) return;
     std::int32_t turn = QuarterTurnsOf(graphic.layout.Drehrichtung);
     const Rect rect =
-        PlacedRect(document, target, ObjectRect(document, document::ObjectRef{'G', {}, index}), turn);
+        PlacedRect(document, target, ObjectRect(document, document::ObjectRef{document::ObjectKind::Graphic, {}, index}), turn);
     if (rect.width() <= 0 || rect.height() <= 0) return;
     const std::optional<RasterImage> image = TurnedPictureImage(graphic.picture, turn);
     if (image) target.canvas.stretchImageAnd(rect, *image);

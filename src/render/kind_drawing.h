@@ -15,8 +15,8 @@ void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index,
                        const DrawRequest& request, DrawTarget& target, Measurement& measured);
 void DrawGraphicObject(const document::LabelDocument& document, std::int32_t index,
                        DrawTarget& target);
-// Shapes (kind 'O') and format frames (kind 'F').
-void DrawShapeObject(const document::LabelDocument& document, char kind, std::int32_t index,
-                     DrawTarget& target);
+// Shapes and format frames.
+void DrawShapeObject(const document::LabelDocument& document, document::ObjectKind kind,
+                     std::int32_t index, DrawTarget& target);
 
 }  // namespace labrix::render

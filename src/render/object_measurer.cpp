@@ -9,14 +9,17 @@
 
 namespace labrix::render {
 
+using document::ObjectKind;
+
 variables::MeasuredSize RendererMeasurer::measureText(document::LabelDocument& document,
                                                       std::int32_t index) {
     WindowView view;
     DrawTarget target{printer_, view, messages_};
     DrawRequest request;
     request.mode = DrawMode::Measure;
-    const Size block = DrawObject(document, document::ObjectRef{'T', {}, index}, request, target)
-                           .textBlock;
+    const Size block =
+        DrawObject(document, document::ObjectRef{ObjectKind::Text, {}, index}, request, target)
+            .textBlock;
     return {PixelsToMm(block.cx, document.pixelsPerInch),
             PixelsToMm(block.cy, document.pixelsPerInch)};
 }
@@ -36,7 +39,7 @@ variables::MeasuredSize RendererMeasurer::measureBarcode(document::LabelDocument
     WindowView view;
     DrawTarget target{printer_, view, messages_};
     const Rect measured =
-        DrawObject(document, document::ObjectRef{'B', {}, index}, request, target)
+        DrawObject(document, document::ObjectRef{ObjectKind::Barcode, {}, index}, request, target)
             .barcodeRect.normalized();
     variables::MeasuredSize size{PixelsToMm(measured.width(), printerResolution),
                                  PixelsToMm(measured.height(), printerResolution)};

@@ -1,22 +1,23 @@
 #include "render/object_renderer.h"
 
-#include <stdexcept>
-
 #include "render/kind_drawing.h"
 
 namespace labrix::render {
+
+using document::ObjectKind;
 
 Measurement DrawObject(document::LabelDocument& document, document::ObjectRef ref,
                        const DrawRequest& request, DrawTarget& target) {
     Measurement measured;
     measured.barcodeRect = request.barcodeBox;  // what a barcode that draws nothing takes
     switch (ref.kind) {
-    case 'T': DrawTextObject(document, ref.index, request, target, measured); break;
-    case 'B': DrawBarcodeObject(document, ref.index, request, target, measured); break;
-    case 'G': DrawGraphicObject(document, ref.index, target); break;
-    case 'O':
-    case 'F': DrawShapeObject(document, ref.kind, ref.index, target); break;
-    default: throw std::out_of_range("no object of this kind");
+    case ObjectKind::Text: DrawTextObject(document, ref.index, request, target, measured); break;
+    case ObjectKind::Barcode:
+        DrawBarcodeObject(document, ref.index, request, target, measured);
+        break;
+    case ObjectKind::Graphic: DrawGraphicObject(document, ref.index, target); break;
+    case ObjectKind::Shape:
+    case ObjectKind::Frame: DrawShapeObject(document, ref.kind, ref.index, target); break;
     }
     return measured;
 }

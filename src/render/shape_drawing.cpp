@@ -9,6 +9,8 @@
 
 namespace labrix::render {
 
+using document::ObjectKind;
+
 namespace {
 
 constexpr std::int32_t kLine = 1;
@@ -76,9 +78,9 @@ void DrawFrameMarks(const Rect& r, std::int32_t index, std::int32_t zoomPercent,
 
 }  // namespace
 
-void DrawShapeObject(const document::LabelDocument& document, char kind, std::int32_t index,
+void DrawShapeObject(const document::LabelDocument& document, ObjectKind kind, std::int32_t index,
                      DrawTarget& target) {
-    const bool frame = kind == 'F';
+    const bool frame = kind == ObjectKind::Frame;
     const document::OBJEKTZEICHEN& shape = frame ? document.frame(index) : document.shape(index);
     if (frame && (!target.view.showFormatFrames || target.placement.onPage)) return;
     Canvas& canvas = target.canvas;

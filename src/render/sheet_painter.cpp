@@ -10,6 +10,8 @@
 
 namespace labrix::render {
 
+using document::ObjectKind;
+
 namespace {
 
 constexpr ColorRef kRed = rgb(255, 0, 0);
@@ -56,13 +58,13 @@ void PaintLabelOutlines(const document::LabelDocument& document, DrawTarget& win
 
 bool IsDuplicated(const document::LabelDocument& document, document::ObjectRef ref) {
     switch (ref.kind) {
-    case 'T': return document.text(ref.index).layout.Duplizieren != 0;
-    case 'B': return document.barcode(ref.index).layout.Duplizieren != 0;
-    case 'G': return document.graphic(ref.index).layout.Duplizieren != 0;
-    case 'O': return document.shape(ref.index).Duplizieren != 0;
-    case 'F': return document.frame(ref.index).Duplizieren != 0;
-    default: return false;
+    case ObjectKind::Text: return document.text(ref.index).layout.Duplizieren != 0;
+    case ObjectKind::Barcode: return document.barcode(ref.index).layout.Duplizieren != 0;
+    case ObjectKind::Graphic: return document.graphic(ref.index).layout.Duplizieren != 0;
+    case ObjectKind::Shape: return document.shape(ref.index).Duplizieren != 0;
+    case ObjectKind::Frame: return document.frame(ref.index).Duplizieren != 0;
     }
+    return false;
 }
 
 // The 11 x 11 marker of a copy: a corner with a short diagonal, its corner at the copy's

@@ -99,7 +99,7 @@ OBJEKTZEICHEN shape(std::int32_t type, double x, double y, double width, double 
     return shape;
 }
 
-void add(LabelDocument& label, char kind, LoadedRecords records) {
+void add(LabelDocument& label, ObjectKind kind, LoadedRecords records) {
     const std::int32_t index = label.appendLoadedObject(kind, std::move(records));
     label.order.push_back(ObjectRef{kind, {}, index});
 }
@@ -117,8 +117,8 @@ LabelDocument sampleLabel() {
     label.databaseLink.AnzahlSaetze = "24";
     label.labelGroup = {"/srv/versand/etiketten/R\xFC" "cksendeschein.etk=1"};
 
-    add(label, 'O', shape(kShapeFrame, 1.0, 1.5, 68.0, 35.0));
-    add(label, 'O', shape(kShapeLine, 2.0, 11.0, 66.0, 0.0));
+    add(label, ObjectKind::Shape, shape(kShapeFrame, 1.0, 1.5, 68.0, 35.0));
+    add(label, ObjectKind::Shape, shape(kShapeLine, 2.0, 11.0, 66.0, 0.0));
 
     GraphicObject logo;
     logo.picture = *pictureAtStart(parcelLogoBmp());
@@ -129,18 +129,22 @@ LabelDocument sampleLabel() {
     logo.layout.XPos = 3.0;
     logo.layout.YPos = 2.5;
     logo.layout.Duplizieren = kDuplicate;
-    add(label, 'G', std::move(logo));
+    add(label, ObjectKind::Graphic, std::move(logo));
 
-    add(label, 'T', text(13.0, 3.0, "M\xFCller & S\xF6hne GmbH \xB7 Lagerstra\xDF" "e 5 \xB7 28197 Bremen", 2.0, 52.5));
+    add(label, ObjectKind::Text,
+        text(13.0, 3.0,
+             "M\xFCller & S\xF6hne GmbH \xB7 Lagerstra\xDF"
+             "e 5 \xB7 28197 Bremen",
+             2.0, 52.5));
 
     TextObject recipient = text(3.0, 12.5, "Gro\xDFhandel Wei\xDF KG\r\nz. Hd. Frau J\xE4ger\r\n"
                                            "Hauptstra\xDF" "e 12\r\n80331 M\xFCnchen", 3.0, 38.2);
     recipient.layout.Zeilen = 4;
     recipient.layout.TextHoehe = 13.2;
     recipient.layout.Fett = 1;
-    add(label, 'T', std::move(recipient));
+    add(label, ObjectKind::Text, std::move(recipient));
 
-    add(label, 'T', text(48.0, 17.0, "Porto 4,90 \x80", 3.0, 19.4));
+    add(label, ObjectKind::Text, text(48.0, 17.0, "Porto 4,90 \x80", 3.0, 19.4));
 
     TextObject counter = text(48.0, 12.5, "Paket 0001", 3.0, 17.6);
     counter.layout.Daten = kSourceCounter;
@@ -148,25 +152,25 @@ LabelDocument sampleLabel() {
     counter.layout.AbZeichen = 7;
     counter.layout.Schritt = 1;
     counter.layout.AendernAlle = 1;
-    add(label, 'T', std::move(counter));
+    add(label, ObjectKind::Text, std::move(counter));
 
     TextObject date = text(55.0, 3.0, "14.12.2024", 2.0, 11.9);
     date.layout.Daten = kSourceDate;
     date.layout.Datum = kDateFormatLong;
     date.strings.Bezeichnung = "Versanddatum";
-    add(label, 'T', std::move(date));
+    add(label, ObjectKind::Text, std::move(date));
 
-    add(label, 'B', barcode(3.0, 27.0, kBarTypeEan13, "4006381333931", 28.0));
-    add(label, 'B', barcode(36.0, 27.0, kBarTypeCode128, "PKT-2024-000123", 31.0));
+    add(label, ObjectKind::Barcode, barcode(3.0, 27.0, kBarTypeEan13, "4006381333931", 28.0));
+    add(label, ObjectKind::Barcode, barcode(36.0, 27.0, kBarTypeCode128, "PKT-2024-000123", 31.0));
 
-    add(label, 'F', newFormatFrame(48.0, 21.0));
+    add(label, ObjectKind::Frame, newFormatFrame(48.0, 21.0));
     label.frames.back().Breite = 20.0;
 
     TextObject tracking = text(48.0, 21.5, "PKT-2024-000123", 2.0, 19.0);
     tracking.layout.Daten = kSourceConnect;
     tracking.strings.Verknuepfungen[kConnectSlot] = VERKNUEPFUNG{'B', {}, 2, 0, 0};
     tracking.strings.Ausrichten.Ausrichten = 1;  // centred in format frame 1
-    add(label, 'T', std::move(tracking));
+    add(label, ObjectKind::Text, std::move(tracking));
     return label;
 }
 

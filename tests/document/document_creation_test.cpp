@@ -13,16 +13,17 @@ using testing::ref;
 class DocumentCreation : public testing::DocumentEditing {};
 
 TEST_F(DocumentCreation, AcceptedTextTakesTheTemplateAndGoesOnTop) {
-    load('B', BarcodeObject{});
+    load(ObjectKind::Barcode, BarcodeObject{});
     dialogs.changeText = [](TextObject& t) {
         t.strings.Text = "Preis";
         t.layout.Farbe = 0x0000FF;
     };
-    const ObjectId added = addObject(history, ports, 'T', 10.0, 20.0);
+    const ObjectId added = addObject(history, ports, ObjectKind::Text, 10.0, 20.0);
     ASSERT_EQ(indexOf(added), 1);
 
     EXPECT_EQ(dialogs.shown, "T");
-    EXPECT_EQ(doc.order, (std::vector<ObjectRef>{ref('B', 1), ref('T', 1)}));
+    EXPECT_EQ(doc.order,
+              (std::vector<ObjectRef>{ref(ObjectKind::Barcode, 1), ref(ObjectKind::Text, 1)}));
     const TextObject& text = doc.text(1);
     EXPECT_EQ(text.strings.Text, "Preis");
     EXPECT_EQ(text.layout.Farbe, 0x0000FF);
@@ -43,7 +44,7 @@ TEST_F(DocumentCreation, InitialTextSetsTheLineCount) {
         SCOPED_TRACE(c.text);
         TextObject shown;
         dialogs.changeText = [&](TextObject& t) { shown = t; };
-        addObject(history, ports, 'T', 0.0, 0.0, c.text);
+        addObject(history, ports, ObjectKind::Text, 0.0, 0.0, c.text);
         EXPECT_EQ(shown.strings.Text, c.text);
         EXPECT_EQ(shown.layout.Zeilen, c.lines);
     }
@@ -61,12 +62,12 @@ TEST_F(DocumentCreation, NewTextKeepsTheLastSettingsButNotTheContentOrTheFontBlo
     first.strings.Datenfeld = "ARTNR";
     first.strings.FormatString = "0.0";
     std::memcpy(first.strings.Schrift.LogFont.lfFaceName, "Courier New", sizeof "Courier New");
-    load('T', first);
-    ASSERT_TRUE(editObject(history, ports, idOf('T', 1)));
+    load(ObjectKind::Text, first);
+    ASSERT_TRUE(editObject(history, ports, idOf(ObjectKind::Text, 1)));
 
     TextObject offered;
     dialogs.changeText = [&](TextObject& t) { offered = t; };
-    ASSERT_EQ(indexOf(addObject(history, ports, 'T', 3.0, 4.0)), 2);
+    ASSERT_EQ(indexOf(addObject(history, ports, ObjectKind::Text, 3.0, 4.0)), 2);
 
     EXPECT_EQ(testing::packed(offered.layout.SchriftGroesse), 8.0);
     EXPECT_EQ(offered.layout.Farbe, 0x00FF00);
@@ -91,7 +92,7 @@ TEST_F(DocumentCreation, NewBarcodeAndGraphicDropTheIdentityOfTheLastOne) {
     barcode.strings.BarcodeDaten = "4006381333931";
     barcode.strings.Name = "kept";
     barcode.strings.Reserve216 = 5;
-    load('B', barcode);
+    load(ObjectKind::Barcode, barcode);
     GraphicObject graphic;
     graphic.layout.Drehrichtung = 2;
     graphic.layout.NichtDrucken = 1;
@@ -99,16 +100,16 @@ TEST_F(DocumentCreation, NewBarcodeAndGraphicDropTheIdentityOfTheLastOne) {
     graphic.strings.Ausrichten.Ausrichten = 1;
     graphic.strings.RahmenNr = 2;
     graphic.picture = Picture{Picture::Format::Bmp, "BM", 1, 1};
-    load('G', graphic);
-    ASSERT_TRUE(editObject(history, ports, idOf('B', 1)));
-    ASSERT_TRUE(editObject(history, ports, idOf('G', 1)));
+    load(ObjectKind::Graphic, graphic);
+    ASSERT_TRUE(editObject(history, ports, idOf(ObjectKind::Barcode, 1)));
+    ASSERT_TRUE(editObject(history, ports, idOf(ObjectKind::Graphic, 1)));
 
     BarcodeObject offeredBarcode;
     dialogs.changeBarcode = [&](BarcodeObject& b) { offeredBarcode = b; };
     GraphicObject offeredGraphic;
     dialogs.changeGraphic = [&](GraphicObject& g) { offeredGraphic = g; };
-    addObject(history, ports, 'B', 1.0, 2.0);
-    addObject(history, ports, 'G', 1.0, 2.0);
+    addObject(history, ports, ObjectKind::Barcode, 1.0, 2.0);
+    addObject(history, ports, ObjectKind::Graphic, 1.0, 2.0);
 
     EXPECT_EQ(offeredBarcode.layout.BarTyp, 7);
     EXPECT_TRUE(offeredBarcode.strings.BarcodeDaten.empty());
@@ -128,31 +129,31 @@ TEST_F(DocumentCreation, NewShapeStartsFromTheNewShapeValues) {
     OBJEKTZEICHEN old = newShape(0.0, 0.0);
     old.Typ = 2;
     old.Gefuellt = 1;
-    load('O', old);
-    ASSERT_TRUE(editObject(history, ports, idOf('O', 1)));
+    load(ObjectKind::Shape, old);
+    ASSERT_TRUE(editObject(history, ports, idOf(ObjectKind::Shape, 1)));
 
     OBJEKTZEICHEN offered;
     dialogs.changeShape = [&](OBJEKTZEICHEN& o) { offered = o; };
-    addObject(history, ports, 'O', 6.0, 9.0);
+    addObject(history, ports, ObjectKind::Shape, 6.0, 9.0);
     EXPECT_EQ(testing::bytesOf(offered), testing::bytesOf(newShape(6.0, 9.0)));
 }
 
 TEST_F(DocumentCreation, CancelledDialogLeavesEverythingAsItWas) {
     TextObject text;
     text.strings.Verknuepfungen[11] = VERKNUEPFUNG{'B', {}, 1, 0, 0};
-    load('T', text);
-    load('B', BarcodeObject{});
-    load('G', GraphicObject{});
-    load('O', OBJEKTZEICHEN{});
-    load('F', FORMATZEICHEN{});
+    load(ObjectKind::Text, text);
+    load(ObjectKind::Barcode, BarcodeObject{});
+    load(ObjectKind::Graphic, GraphicObject{});
+    load(ObjectKind::Shape, OBJEKTZEICHEN{});
+    load(ObjectKind::Frame, FORMATZEICHEN{});
     const std::string before = testing::objectBytes(doc);
     const ObjectTemplates templatesBefore = doc.templates;
 
     dialogs.accept = false;
     dialogs.changeText = [](TextObject& t) { t.layout.Farbe = 0x123456; };
     dialogs.changeShape = [](OBJEKTZEICHEN& o) { o.Typ = 1; };
-    for (const char kind : {'T', 'B', 'G', 'O'}) {
-        SCOPED_TRACE(kind);
+    for (const ObjectKind kind : {ObjectKind::Text, ObjectKind::Barcode, ObjectKind::Graphic, ObjectKind::Shape}) {
+        SCOPED_TRACE(kindLetter(kind));
         EXPECT_EQ(addObject(history, ports, kind, 1.0, 1.0, "Text"), 0);
         EXPECT_EQ(testing::objectBytes(doc), before);
     }
@@ -165,23 +166,25 @@ TEST_F(DocumentCreation, CancelledDialogLeavesEverythingAsItWas) {
 }
 
 TEST_F(DocumentCreation, FormatFrameNeedsNoDialog) {
-    const ObjectId added = addObject(history, ports, 'F', 12.0, 8.0);
+    const ObjectId added = addObject(history, ports, ObjectKind::Frame, 12.0, 8.0);
     ASSERT_EQ(indexOf(added), 1);
     EXPECT_EQ(dialogs.shown, "");
     EXPECT_EQ(testing::bytesOf(doc.frame(1)), testing::bytesOf(newFormatFrame(12.0, 8.0)));
-    EXPECT_EQ(doc.order, (std::vector<ObjectRef>{ref('F', 1)}));
+    EXPECT_EQ(doc.order, (std::vector<ObjectRef>{ref(ObjectKind::Frame, 1)}));
     ASSERT_EQ(listener.changes.size(), 1u);
     EXPECT_EQ(listener.changes[0].inserted, std::vector<ObjectId>{added});
 }
 
 TEST_F(DocumentCreation, FullKindTableRefusesWithAMessageAndChangesNothing) {
     struct Case {
-        char kind;
+        ObjectKind kind;
         LoadedRecords records;
     };
-    for (const Case& c : {Case{'T', TextObject{}}, Case{'B', BarcodeObject{}}, Case{'G', GraphicObject{}},
-                          Case{'O', OBJEKTZEICHEN{}}, Case{'F', FORMATZEICHEN{}}}) {
-        SCOPED_TRACE(c.kind);
+    for (const Case& c :
+         {Case{ObjectKind::Text, TextObject{}}, Case{ObjectKind::Barcode, BarcodeObject{}},
+          Case{ObjectKind::Graphic, GraphicObject{}}, Case{ObjectKind::Shape, OBJEKTZEICHEN{}},
+          Case{ObjectKind::Frame, FORMATZEICHEN{}}}) {
+        SCOPED_TRACE(kindLetter(c.kind));
         doc = LabelDocument{};
         messages.shown.clear();
         while (doc.appendLoadedObject(c.kind, c.records) != 0) {
@@ -198,22 +201,18 @@ TEST_F(DocumentCreation, FullKindTableRefusesWithAMessageAndChangesNothing) {
 }
 
 TEST_F(DocumentCreation, FullDrawingOrderRefusesEveryKind) {
-    for (int i = 0; i < 199; ++i) load('F', FORMATZEICHEN{});
-    load('T', TextObject{});
+    for (int i = 0; i < 199; ++i) load(ObjectKind::Frame, FORMATZEICHEN{});
+    load(ObjectKind::Text, TextObject{});
     ASSERT_EQ(doc.orderCount(), 200);
     const std::string before = testing::objectBytes(doc);
 
-    for (const char kind : {'T', 'B', 'G', 'O'}) {
+    for (const ObjectKind kind : {ObjectKind::Text, ObjectKind::Barcode, ObjectKind::Graphic, ObjectKind::Shape}) {
         EXPECT_EQ(addObject(history, ports, kind, 1.0, 1.0), 0);
     }
     EXPECT_EQ(testing::objectBytes(doc), before);
     EXPECT_EQ(dialogs.shown, "");
     ASSERT_EQ(messages.shown.size(), 4u);
     EXPECT_EQ(messages.shown[0].text, "Die maximale Anzahl von 200 Objekten auf einem Etikett ist erreicht!");
-}
-
-TEST_F(DocumentCreation, DataSourceRecordIsNoObjectKind) {
-    EXPECT_THROW(addObject(history, ports, 'D', 1.0, 1.0), std::invalid_argument);
 }
 
 }  // namespace

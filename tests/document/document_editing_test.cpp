@@ -21,12 +21,12 @@ protected:
         text.layout.Reserve112[3] = 0x17;
         text.strings.Ausrichten.padding[1] = 0x33;
         text.strings.Verknuepfungen[0].Nummer = 9;
-        load('T', text);
+        load(ObjectKind::Text, text);
         BarcodeObject barcode;
         barcode.strings.Reserve232[15] = 0x77;
         barcode.strings.Reserve216 = 3;
-        load('B', barcode);
-        load('F', FORMATZEICHEN{});
+        load(ObjectKind::Barcode, barcode);
+        load(ObjectKind::Frame, FORMATZEICHEN{});
     }
 };
 
@@ -40,7 +40,7 @@ TEST_F(DocumentEditingObject, DialogSeesTheObjectAndItsChangesComeBack) {
     };
     const std::string reserved = testing::bytesOf(doc.text(1).layout);
 
-    ASSERT_TRUE(editObject(history, ports, idOf('T', 1)));
+    ASSERT_TRUE(editObject(history, ports, idOf(ObjectKind::Text, 1)));
     EXPECT_EQ(offered.strings.Text, "Artikel");
     const TextObject& text = doc.text(1);
     EXPECT_EQ(text.strings.Text, "Neu");
@@ -53,13 +53,13 @@ TEST_F(DocumentEditingObject, DialogSeesTheObjectAndItsChangesComeBack) {
     EXPECT_EQ(doc.templates.text.strings.Text, "Neu");
 
     ASSERT_EQ(listener.changes.size(), 1u);
-    EXPECT_EQ(listener.changes[0].changed, std::vector<ObjectId>{idOf('T', 1)});
+    EXPECT_EQ(listener.changes[0].changed, std::vector<ObjectId>{idOf(ObjectKind::Text, 1)});
     EXPECT_EQ(history.undoCaption(), "Einstellungen");
 }
 
 TEST_F(DocumentEditingObject, ReservedBarcodeBytesSurviveAnEdit) {
     const std::string before = testing::objectBytes(doc);
-    ASSERT_TRUE(editObject(history, ports, idOf('B', 1)));
+    ASSERT_TRUE(editObject(history, ports, idOf(ObjectKind::Barcode, 1)));
     EXPECT_EQ(testing::objectBytes(doc), before);
 }
 
@@ -68,7 +68,7 @@ TEST_F(DocumentEditingObject, CancelKeepsTheObjectAndLeavesItsCopyInTheTemplate)
     dialogs.changeText = [](TextObject& t) { t.strings.Text = "verworfen"; };
     const std::string before = testing::objectBytes(doc);
 
-    EXPECT_FALSE(editObject(history, ports, idOf('T', 1)));
+    EXPECT_FALSE(editObject(history, ports, idOf(ObjectKind::Text, 1)));
     EXPECT_EQ(testing::objectBytes(doc), before);
     EXPECT_EQ(doc.templates.text.strings.Text, "Artikel");
     EXPECT_TRUE(listener.changes.empty());
@@ -76,7 +76,7 @@ TEST_F(DocumentEditingObject, CancelKeepsTheObjectAndLeavesItsCopyInTheTemplate)
 }
 
 TEST_F(DocumentEditingObject, FormatFrameOpensTheLabelFormatDialog) {
-    EXPECT_TRUE(editObject(history, ports, idOf('F', 1)));
+    EXPECT_TRUE(editObject(history, ports, idOf(ObjectKind::Frame, 1)));
     EXPECT_EQ(dialogs.shown, "F");
 }
 

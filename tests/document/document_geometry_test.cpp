@@ -12,13 +12,13 @@ namespace {
 // Each kind's fields hold distinct values (1, 2, 3, ... in record order of the table below), so
 // a reference to the wrong field shows up as a wrong number.
 struct GeometryCase {
-    char kind;
+    ObjectKind kind;
     std::function<LoadedRecords()> records;
     Geometry expected;
 };
 
 const GeometryCase kCases[] = {
-    {'T',
+    {ObjectKind::Text,
      [] {
          TextObject t;
          t.layout.XPos = 1, t.layout.YPos = 2, t.layout.TextBreite = 3, t.layout.TextHoehe = 4;
@@ -26,7 +26,7 @@ const GeometryCase kCases[] = {
          return t;
      },
      {1, 2, 3, 4, 1, 6, 7, 3, 4}},
-    {'B',
+    {ObjectKind::Barcode,
      [] {
          BarcodeObject b;
          b.layout.XPos = 1, b.layout.YPos = 2, b.layout.BarBreite = 3, b.layout.BarHoehe = 4;
@@ -34,7 +34,7 @@ const GeometryCase kCases[] = {
          return b;
      },
      {1, 2, 3, 4, 2, 3, 4, 3, 4}},
-    {'G',
+    {ObjectKind::Graphic,
      [] {
          GraphicObject g;
          g.layout.XPos = 1, g.layout.YPos = 2, g.layout.Breite = 3, g.layout.Hoehe = 4;
@@ -42,14 +42,14 @@ const GeometryCase kCases[] = {
          return g;
      },
      {1, 2, 3, 4, 3, 3, 4, 8, 9}},
-    {'O',
+    {ObjectKind::Shape,
      [] {
          OBJEKTZEICHEN o;
          o.XPos = 1, o.YPos = 2, o.Breite = 3, o.Hoehe = 4, o.Drehrichtung = 1;
          return o;
      },
      {1, 2, 3, 4, 1, 3, 4, 3, 4}},
-    {'F',
+    {ObjectKind::Frame,
      [] {
          FORMATZEICHEN f;
          f.XPos = 1, f.YPos = 2, f.Breite = 3, f.Hoehe = 4, f.Drehrichtung = 2;
@@ -66,7 +66,7 @@ bool operator==(const Geometry& a, const Geometry& b) {
 
 TEST(Geometry, NamesTheFieldsOfEachKind) {
     for (const GeometryCase& c : kCases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(kindLetter(c.kind));
         LabelDocument doc;
         doc.appendLoadedObject(c.kind, c.records());
         const ObjectRef object = testing::ref(c.kind, 1);
@@ -83,10 +83,10 @@ TEST(Geometry, NamesTheFieldsOfEachKind) {
 
 TEST(Geometry, AssigningOneFieldToAnotherCopiesTheValue) {
     LabelDocument doc;
-    doc.appendLoadedObject('O', newShape(1.0, 2.0));
-    doc.appendLoadedObject('B', BarcodeObject{});
-    GeometryFields barcode = geometry(doc, testing::ref('B', 1));
-    barcode.y = geometry(doc, testing::ref('O', 1)).y;
+    doc.appendLoadedObject(ObjectKind::Shape, newShape(1.0, 2.0));
+    doc.appendLoadedObject(ObjectKind::Barcode, BarcodeObject{});
+    GeometryFields barcode = geometry(doc, testing::ref(ObjectKind::Barcode, 1));
+    barcode.y = geometry(doc, testing::ref(ObjectKind::Shape, 1)).y;
     barcode.y = 9.0;  // still the barcode's field, not the shape's
     EXPECT_EQ(testing::packed(doc.barcode(1).layout.YPos), 9.0);
     EXPECT_EQ(testing::packed(doc.shape(1).YPos), 2.0);
@@ -94,8 +94,7 @@ TEST(Geometry, AssigningOneFieldToAnotherCopiesTheValue) {
 
 TEST(Geometry, UnknownObjectsThrow) {
     LabelDocument doc;
-    EXPECT_THROW(geometry(doc, testing::ref('T', 1)), std::out_of_range);
-    EXPECT_THROW(geometry(doc, testing::ref('D', 1)), std::out_of_range);
+    EXPECT_THROW(geometry(doc, testing::ref(ObjectKind::Text, 1)), std::out_of_range);
 }
 
 }  // namespace

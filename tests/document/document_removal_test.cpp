@@ -22,7 +22,8 @@ TextObject textSaying(std::string text) {
 BarcodeObject barcodeLinkedTo(std::int32_t source, int slot, ObjectRef target) {
     BarcodeObject barcode;
     barcode.layout.Daten = source;
-    barcode.strings.Verknuepfungen[slot] = VERKNUEPFUNG{target.kind, {}, target.index, 2, 3};
+    barcode.strings.Verknuepfungen[slot] =
+        VERKNUEPFUNG{kindLetter(target.kind), {}, target.index, 2, 3};
     return barcode;
 }
 
@@ -30,12 +31,12 @@ BarcodeObject barcodeLinkedTo(std::int32_t source, int slot, ObjectRef target) {
 class DocumentRemoval : public testing::DocumentEditing {
 protected:
     void SetUp() override {
-        load('T', textSaying("eins"));
-        load('B', barcodeLinkedTo(kConnect, kConnectSlot, ref('T', 3)));
-        load('T', textSaying("zwei"));
-        load('B', barcodeLinkedTo(kConnect, kConnectSlot, ref('T', 2)));
-        load('T', textSaying("drei"));
-        load('F', FORMATZEICHEN{});
+        load(ObjectKind::Text, textSaying("eins"));
+        load(ObjectKind::Barcode, barcodeLinkedTo(kConnect, kConnectSlot, ref(ObjectKind::Text, 3)));
+        load(ObjectKind::Text, textSaying("zwei"));
+        load(ObjectKind::Barcode, barcodeLinkedTo(kConnect, kConnectSlot, ref(ObjectKind::Text, 2)));
+        load(ObjectKind::Text, textSaying("drei"));
+        load(ObjectKind::Frame, FORMATZEICHEN{});
     }
 
     // The ids of the listed objects; 0 for an entry that names none.
@@ -56,13 +57,16 @@ protected:
 };
 
 TEST_F(DocumentRemoval, LaterObjectsMoveDownAndLinksFollowThem) {
-    ASSERT_TRUE(remove({ref('T', 2)}));
+    ASSERT_TRUE(remove({ref(ObjectKind::Text, 2)}));
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kLinkedWarning);
     EXPECT_EQ(messages.shown[0].buttons, base::Buttons::OkCancel);
     EXPECT_EQ(texts(), (std::vector<std::string>{"eins", "drei"}));
-    EXPECT_EQ(doc.order, (std::vector<ObjectRef>{ref('T', 1), ref('B', 1), ref('B', 2), ref('T', 2), ref('F', 1)}));
+    EXPECT_EQ(doc.order,
+              (std::vector<ObjectRef>{ref(ObjectKind::Text, 1), ref(ObjectKind::Barcode, 1),
+                                      ref(ObjectKind::Barcode, 2), ref(ObjectKind::Text, 2),
+                                      ref(ObjectKind::Frame, 1)}));
 
     // The barcode on the former text 3 follows it; the one on the removed text turns static and
     // keeps its slot as it was.
@@ -80,9 +84,10 @@ TEST_F(DocumentRemoval, LaterObjectsMoveDownAndLinksFollowThem) {
 
 TEST_F(DocumentRemoval, TwoObjectsGoInAnyListOrder) {
     const std::vector<ObjectRef> lists[] = {
-        {ref('T', 1), ref('T', 2)},
-        {ref('T', 2), ref('T', 1)},
-        {ref('T', 2), ref('T', 1), ref('T', 2)},  // listed twice, removed once
+        {ref(ObjectKind::Text, 1), ref(ObjectKind::Text, 2)},
+        {ref(ObjectKind::Text, 2), ref(ObjectKind::Text, 1)},
+        {ref(ObjectKind::Text, 2), ref(ObjectKind::Text, 1),
+         ref(ObjectKind::Text, 2)},  // listed twice, removed once
     };
     for (const std::vector<ObjectRef>& list : lists) {
         SCOPED_TRACE(std::to_string(list.front().index) + " first, " +
@@ -91,7 +96,9 @@ TEST_F(DocumentRemoval, TwoObjectsGoInAnyListOrder) {
         SetUp();
         ASSERT_TRUE(remove(list));
         EXPECT_EQ(texts(), (std::vector<std::string>{"drei"}));
-        EXPECT_EQ(doc.order, (std::vector<ObjectRef>{ref('B', 1), ref('B', 2), ref('T', 1), ref('F', 1)}));
+        EXPECT_EQ(doc.order,
+                  (std::vector<ObjectRef>{ref(ObjectKind::Barcode, 1), ref(ObjectKind::Barcode, 2),
+                                          ref(ObjectKind::Text, 1), ref(ObjectKind::Frame, 1)}));
         EXPECT_EQ(doc.barcode(1).strings.Verknuepfungen[kConnectSlot].Nummer, 1);
     }
 }
@@ -99,7 +106,7 @@ TEST_F(DocumentRemoval, TwoObjectsGoInAnyListOrder) {
 TEST_F(DocumentRemoval, CancelAtTheWarningKeepsEverything) {
     messages = testing::ScriptedMessages({base::Answer::Cancel});
     const std::string before = testing::objectBytes(doc);
-    EXPECT_FALSE(remove({ref('T', 2)}));
+    EXPECT_FALSE(remove({ref(ObjectKind::Text, 2)}));
     EXPECT_EQ(testing::objectBytes(doc), before);
     EXPECT_TRUE(listener.changes.empty());
 }
@@ -112,19 +119,25 @@ TEST_F(DocumentRemoval, WarnsOnlyAboutLinksThatAreFollowed) {
         bool warns;
     };
     const Case cases[] = {
-        {"copy grid row", barcodeLinkedTo(kCopy, 4, ref('F', 1)), ref('F', 1), true},
-        {"connect slot", barcodeLinkedTo(kConnect, kConnectSlot, ref('F', 1)), ref('F', 1), true},
-        {"static keeps a stale slot", barcodeLinkedTo(kStatic, kConnectSlot, ref('F', 1)), ref('F', 1), false},
-        {"other kind, same number", barcodeLinkedTo(kCopy, 1, ref('T', 1)), ref('F', 1), false},
-        {"link to itself", barcodeLinkedTo(kCopy, 1, ref('B', 3)), ref('B', 3), false},
+        {"copy grid row", barcodeLinkedTo(kCopy, 4, ref(ObjectKind::Frame, 1)),
+         ref(ObjectKind::Frame, 1), true},
+        {"connect slot", barcodeLinkedTo(kConnect, kConnectSlot, ref(ObjectKind::Frame, 1)),
+         ref(ObjectKind::Frame, 1), true},
+        {"static keeps a stale slot",
+         barcodeLinkedTo(kStatic, kConnectSlot, ref(ObjectKind::Frame, 1)),
+         ref(ObjectKind::Frame, 1), false},
+        {"other kind, same number", barcodeLinkedTo(kCopy, 1, ref(ObjectKind::Text, 1)),
+         ref(ObjectKind::Frame, 1), false},
+        {"link to itself", barcodeLinkedTo(kCopy, 1, ref(ObjectKind::Barcode, 3)),
+         ref(ObjectKind::Barcode, 3), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         doc = LabelDocument{};
-        load('F', FORMATZEICHEN{});
-        load('B', BarcodeObject{});
-        load('B', BarcodeObject{});
-        load('B', c.linking);
+        load(ObjectKind::Frame, FORMATZEICHEN{});
+        load(ObjectKind::Barcode, BarcodeObject{});
+        load(ObjectKind::Barcode, BarcodeObject{});
+        load(ObjectKind::Barcode, c.linking);
         messages.shown.clear();
         ASSERT_TRUE(remove({c.removed}));
         EXPECT_EQ(messages.shown.size(), c.warns ? 1u : 0u);
@@ -136,23 +149,23 @@ TEST_F(DocumentRemoval, CopyGridRowsAreRenumberedAndAnyRowOnTheRemovedObjectMake
     copier.layout.Daten = kCopy;
     copier.strings.Verknuepfungen[1] = VERKNUEPFUNG{'T', {}, 3, 1, 4};
     copier.strings.Verknuepfungen[2] = VERKNUEPFUNG{'B', {}, 2, 1, 4};
-    load('T', copier);  // text 4
+    load(ObjectKind::Text, copier);  // text 4
 
-    ASSERT_TRUE(remove({ref('T', 1)}));
+    ASSERT_TRUE(remove({ref(ObjectKind::Text, 1)}));
     const TextObject& moved = doc.text(3);
     EXPECT_EQ(moved.layout.Daten, kCopy);
     EXPECT_EQ(moved.strings.Verknuepfungen[1].Nummer, 2);
     EXPECT_EQ(moved.strings.Verknuepfungen[2].Nummer, 2);  // a barcode: untouched
 
-    ASSERT_TRUE(remove({ref('B', 2)}));
+    ASSERT_TRUE(remove({ref(ObjectKind::Barcode, 2)}));
     EXPECT_EQ(doc.text(3).layout.Daten, kStatic);
 }
 
 TEST_F(DocumentRemoval, UnknownEntriesAreIgnored) {
     const std::vector<ObjectRef> order = doc.order;
-    ASSERT_TRUE(remove({ref('T', 4), ref('G', 1), ref('D', 1)}));
+    ASSERT_TRUE(remove({ref(ObjectKind::Text, 4), ref(ObjectKind::Graphic, 1)}));
     EXPECT_EQ(doc.order, order);
-    EXPECT_EQ(doc.objectCount('T'), 3);
+    EXPECT_EQ(doc.objectCount(ObjectKind::Text), 3);
     EXPECT_TRUE(messages.shown.empty());
 }
 

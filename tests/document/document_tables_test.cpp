@@ -12,19 +12,20 @@ namespace {
 using testing::ref;
 
 struct KindCase {
-    char kind;
+    ObjectKind kind;
     std::int32_t capacity;
     LoadedRecords records;
 };
 
 const KindCase kKinds[] = {
-    {'T', 199, TextObject{}},    {'B', 99, BarcodeObject{}},  {'G', 99, GraphicObject{}},
-    {'O', 99, OBJEKTZEICHEN{}}, {'F', 199, FORMATZEICHEN{}},
+    {ObjectKind::Text, 199, TextObject{}},      {ObjectKind::Barcode, 99, BarcodeObject{}},
+    {ObjectKind::Graphic, 99, GraphicObject{}}, {ObjectKind::Shape, 99, OBJEKTZEICHEN{}},
+    {ObjectKind::Frame, 199, FORMATZEICHEN{}},
 };
 
 TEST(LoadedObjects, FillTheirKindsTableAndAreRefusedOnceItIsFull) {
     for (const KindCase& c : kKinds) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(kindLetter(c.kind));
         LabelDocument doc;
         for (std::int32_t index = 1; index <= c.capacity; ++index) {
             ASSERT_EQ(doc.appendLoadedObject(c.kind, c.records), index);
@@ -43,47 +44,46 @@ TEST(LoadedObjects, KeepEveryReservedAndPaddingByte) {
     text.layout.Reserve92[11] = 7;
     text.strings.Verknuepfungen[11].padding1[2] = 9;
     LabelDocument doc;
-    doc.appendLoadedObject('T', text);
+    doc.appendLoadedObject(ObjectKind::Text, text);
     EXPECT_EQ(testing::bytesOf(doc.text(1).layout), testing::bytesOf(text.layout));
     EXPECT_EQ(testing::bytesOf(doc.text(1).strings.Verknuepfungen), testing::bytesOf(text.strings.Verknuepfungen));
 }
 
 TEST(LoadedObjects, RecordsOfAnotherKindAreAProgrammingError) {
     LabelDocument doc;
-    EXPECT_THROW(doc.appendLoadedObject('B', TextObject{}), std::invalid_argument);
-    EXPECT_THROW(doc.appendLoadedObject('D', OBJEKTZEICHEN{}), std::invalid_argument);
-    EXPECT_EQ(doc.objectCount('B'), 0);
+    EXPECT_THROW(doc.appendLoadedObject(ObjectKind::Barcode, TextObject{}), std::invalid_argument);
+    EXPECT_EQ(doc.objectCount(ObjectKind::Barcode), 0);
 }
 
 TEST(ObjectAccess, IndicesOutsideTheTableThrowInsteadOfReadingPastIt) {
     LabelDocument doc;
-    doc.appendLoadedObject('B', BarcodeObject{});
-    doc.order.push_back(ref('B', 1));
+    doc.appendLoadedObject(ObjectKind::Barcode, BarcodeObject{});
+    doc.order.push_back(ref(ObjectKind::Barcode, 1));
     EXPECT_NO_THROW(doc.barcode(1));
     EXPECT_THROW(doc.barcode(0), std::out_of_range);
     EXPECT_THROW(doc.barcode(2), std::out_of_range);
     EXPECT_THROW(doc.text(1), std::out_of_range);
-    EXPECT_EQ(doc.orderAt(1), ref('B', 1));
+    EXPECT_EQ(doc.orderAt(1), ref(ObjectKind::Barcode, 1));
     EXPECT_THROW(doc.orderAt(0), std::out_of_range);
     EXPECT_THROW(doc.orderAt(2), std::out_of_range);
-    EXPECT_TRUE(doc.contains(ref('B', 1)));
-    EXPECT_FALSE(doc.contains(ref('B', 2)));
-    EXPECT_FALSE(doc.contains(ref('D', 1)));
-    EXPECT_EQ(doc.objectCount('D'), 0);
+    EXPECT_TRUE(doc.contains(ref(ObjectKind::Barcode, 1)));
+    EXPECT_FALSE(doc.contains(ref(ObjectKind::Barcode, 2)));
 }
 
 TEST(ObjectNames, NameEveryObjectOfTheListedKinds) {
     LabelDocument doc;
     for (int i = 0; i < 2; ++i) {
-        doc.appendLoadedObject('T', TextObject{});
-        doc.appendLoadedObject('F', FORMATZEICHEN{});
-        doc.appendLoadedObject('G', GraphicObject{});
+        doc.appendLoadedObject(ObjectKind::Text, TextObject{});
+        doc.appendLoadedObject(ObjectKind::Frame, FORMATZEICHEN{});
+        doc.appendLoadedObject(ObjectKind::Graphic, GraphicObject{});
     }
-    doc.appendLoadedObject('B', BarcodeObject{});
-    EXPECT_EQ(objectNames(doc, 'T'), (std::vector<std::string>{"Textzeile 1", "Textzeile 2"}));
-    EXPECT_EQ(objectNames(doc, 'B'), (std::vector<std::string>{"Barcode 1"}));
-    EXPECT_EQ(objectNames(doc, 'F'), (std::vector<std::string>{"Rahmen-1", "Rahmen-2"}));
-    EXPECT_TRUE(objectNames(doc, 'G').empty());
+    doc.appendLoadedObject(ObjectKind::Barcode, BarcodeObject{});
+    EXPECT_EQ(objectNames(doc, ObjectKind::Text),
+              (std::vector<std::string>{"Textzeile 1", "Textzeile 2"}));
+    EXPECT_EQ(objectNames(doc, ObjectKind::Barcode), (std::vector<std::string>{"Barcode 1"}));
+    EXPECT_EQ(objectNames(doc, ObjectKind::Frame),
+              (std::vector<std::string>{"Rahmen-1", "Rahmen-2"}));
+    EXPECT_TRUE(objectNames(doc, ObjectKind::Graphic).empty());
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ inline std::string objectBytes(const document::LabelDocument& document) {
     return bytes;
 }
 
-inline document::ObjectRef ref(char kind, std::int32_t index) {
+inline document::ObjectRef ref(document::ObjectKind kind, std::int32_t index) {
     return document::ObjectRef{.kind = kind, .index = index};
 }
 
@@ -128,7 +128,7 @@ protected:
 
     DocumentEditing() { history.addListener(listener); }
 
-    document::ObjectId idOf(char kind, std::int32_t index) const {
+    document::ObjectId idOf(document::ObjectKind kind, std::int32_t index) const {
         return doc.idOf(ref(kind, index));
     }
     // The table index of the object with the id; 0 when there is none.
@@ -138,7 +138,7 @@ protected:
     }
 
     // Puts an object in its table and at the end of the drawing order, as a loaded label has it.
-    document::ObjectRef load(char kind, document::LoadedRecords records) {
+    document::ObjectRef load(document::ObjectKind kind, document::LoadedRecords records) {
         const document::ObjectRef loaded = ref(kind, doc.appendLoadedObject(kind, std::move(records)));
         doc.order.push_back(loaded);
         return loaded;

@@ -33,41 +33,43 @@ struct EditCase {
 // Every edit, undone, gives back the very bytes of the label file it started from, and redone
 // the bytes it made.
 TEST(EditHistory, EveryEditUndoesAndRedoesToTheSameBytes) {
-    const auto idOf = [](const LabelDocument& document, char kind, std::int32_t index) {
+    const auto idOf = [](const LabelDocument& document, ObjectKind kind, std::int32_t index) {
         return document.idOf(ref(kind, index));
     };
     const EditCase cases[] = {
         {"Move", [&](EditHistory& h, LabelDocument& d) {
-             moveObjects(h, {idOf(d, 'T', 1), idOf(d, 'O', 1)}, 2.5, -1.0);
+             moveObjects(h, {idOf(d, ObjectKind::Text, 1), idOf(d, ObjectKind::Shape, 1)}, 2.5,
+                         -1.0);
          }},
         {"Resize", [&](EditHistory& h, LabelDocument& d) {
-             Geometry place = geometry(d, ref('G', 1)).values();
+             Geometry place = geometry(d, ref(ObjectKind::Graphic, 1)).values();
              place.pairAWidth = 44.0;
              place.pairAHeight = 11.0;
-             placeObjects(h, kResizeCaption, {{idOf(d, 'G', 1), place}});
+             placeObjects(h, kResizeCaption, {{idOf(d, ObjectKind::Graphic, 1), place}});
          }},
         {"Turn", [&](EditHistory& h, LabelDocument& d) {
-             Geometry place = geometry(d, ref('B', 1)).values();
+             Geometry place = geometry(d, ref(ObjectKind::Barcode, 1)).values();
              place.rotation = 3;
-             placeObjects(h, "Drehen", {{idOf(d, 'B', 1), place}});
+             placeObjects(h, "Drehen", {{idOf(d, ObjectKind::Barcode, 1), place}});
          }},
         {"RemoveALinkedObject", [&](EditHistory& h, LabelDocument& d) {
-             removeObjectsEdit(h, {idOf(d, 'T', 1), idOf(d, 'G', 1)});
+             removeObjectsEdit(h, {idOf(d, ObjectKind::Text, 1), idOf(d, ObjectKind::Graphic, 1)});
          }},
         {"Insert", [&](EditHistory& h, LabelDocument&) {
-             insertObjects(h, {{'O', newShape(3.0, 4.0)}, {'T', firstTextTemplate()}});
+             insertObjects(h, {{ObjectKind::Shape, newShape(3.0, 4.0)},
+                               {ObjectKind::Text, firstTextTemplate()}});
          }},
         {"OrderFirst", [&](EditHistory& h, LabelDocument& d) {
-             reorderObject(h, idOf(d, 'G', 2), OrderPlace::First);
+             reorderObject(h, idOf(d, ObjectKind::Graphic, 2), OrderPlace::First);
          }},
         {"OrderLast", [&](EditHistory& h, LabelDocument& d) {
-             reorderObject(h, idOf(d, 'F', 1), OrderPlace::Last);
+             reorderObject(h, idOf(d, ObjectKind::Frame, 1), OrderPlace::Last);
          }},
         {"Settings", [&](EditHistory& h, LabelDocument& d) {
              TextObject settings = d.text(2);
              settings.strings.Text = "neu";
              settings.layout.SchriftGroesse = 18.0;
-             applySettings(h, idOf(d, 'T', 2), settings);
+             applySettings(h, idOf(d, ObjectKind::Text, 2), settings);
          }},
         {"SheetFormat", [&](EditHistory& h, LabelDocument& d) {
              format::SheetFormat sheet = d.sheetFormat;
@@ -102,23 +104,24 @@ TEST(EditHistory, EveryEditUndoesAndRedoesToTheSameBytes) {
 TEST(EditHistory, ObjectsKeepTheirIdsThroughRemovalsAndUndo) {
     LabelDocument document = testing::sampleLabel();
     EditHistory history(document);
-    const ObjectId first = document.idOf(ref('T', 1));
-    const ObjectId second = document.idOf(ref('T', 2));
-    const ObjectId barcode = document.idOf(ref('B', 1));
+    const ObjectId first = document.idOf(ref(ObjectKind::Text, 1));
+    const ObjectId second = document.idOf(ref(ObjectKind::Text, 2));
+    const ObjectId barcode = document.idOf(ref(ObjectKind::Barcode, 1));
 
     const DocumentChange removed = removeObjectsEdit(history, {first});
     EXPECT_EQ(removed.removed, std::vector<ObjectId>{first});
-    EXPECT_EQ(document.refOf(second), ref('T', 1));
+    EXPECT_EQ(document.refOf(second), ref(ObjectKind::Text, 1));
     EXPECT_FALSE(document.refOf(first));
     moveObjects(history, {second}, 1.0, 0.0);
 
     history.undo();
     history.undo();
-    EXPECT_EQ(document.refOf(first), ref('T', 1));
-    EXPECT_EQ(document.refOf(second), ref('T', 2));
-    EXPECT_EQ(document.refOf(barcode), ref('B', 1));
+    EXPECT_EQ(document.refOf(first), ref(ObjectKind::Text, 1));
+    EXPECT_EQ(document.refOf(second), ref(ObjectKind::Text, 2));
+    EXPECT_EQ(document.refOf(barcode), ref(ObjectKind::Barcode, 1));
 
-    const std::vector<ObjectId> pasted = insertObjects(history, {{'T', firstTextTemplate()}});
+    const std::vector<ObjectId> pasted =
+        insertObjects(history, {{ObjectKind::Text, firstTextTemplate()}});
     ASSERT_EQ(pasted.size(), 1u);
     EXPECT_NE(pasted[0], first);
     EXPECT_NE(pasted[0], second);
@@ -130,7 +133,7 @@ TEST(EditHistory, ListenersHearWhatChangedAndEditsOfNothingAreNotKept) {
     EditHistory history(document);
     RecordingListener listener;
     history.addListener(listener);
-    const ObjectId shape = document.idOf(ref('O', 1));
+    const ObjectId shape = document.idOf(ref(ObjectKind::Shape, 1));
 
     EXPECT_TRUE(moveObjects(history, {shape}, 0.0, 0.0).empty());
     EXPECT_FALSE(history.canUndo());
@@ -152,8 +155,9 @@ TEST(EditHistory, AnEditThatFailsHalfWayChangesNothing) {
     EditHistory history(document);
     const std::string before = labelFileBytes(document);
 
-    EXPECT_THROW(applySettings(history, document.idOf(ref('T', 1)), firstBarcodeTemplate()),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        applySettings(history, document.idOf(ref(ObjectKind::Text, 1)), firstBarcodeTemplate()),
+        std::invalid_argument);
     EXPECT_THROW(history.run("Halb", [](LabelDocument& d) {
         d.text(1).strings.Text = "halb";
         d.text(99);
@@ -167,7 +171,7 @@ TEST(EditHistory, AnEditThatFailsHalfWayChangesNothing) {
 TEST(EditHistory, KeepsOnlyItsDepthOfEdits) {
     LabelDocument document = testing::sampleLabel();
     EditHistory history(document, 5);
-    const ObjectId shape = document.idOf(ref('O', 1));
+    const ObjectId shape = document.idOf(ref(ObjectKind::Shape, 1));
     for (int step = 0; step < 6; ++step) moveObjects(history, {shape}, 1.0, 0.0);
     int undone = 0;
     while (history.undo()) ++undone;

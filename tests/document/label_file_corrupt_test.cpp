@@ -49,22 +49,29 @@ TEST(LabelFileCorrupt, WrongMagicIsNoLabel) {
 TEST(LabelFileCorrupt, RecordsAndOrdersThatADocumentCannotHoldRefuseTheFile) {
     const LabelDocument sample = testing::sampleLabel();
     const std::string sheet = testing::currentSheetBlock();
-    const std::string head = labelFileHead(6, sheet, {ref('T', 1), ref('G', 1)});
+    const ObjectRef text1 = ref(ObjectKind::Text, 1);
+    const ObjectRef graphic1 = ref(ObjectKind::Graphic, 1);
+    const std::string head = labelFileHead(6, sheet, {text1, graphic1});
     const std::string& database = testing::kEmptyDatabaseRecord;
-    const std::string text = recordOf(sample, ref('T', 1));
-    const std::string graphic = recordOf(sample, ref('G', 1));
+    const std::string text = recordOf(sample, text1);
+    const std::string graphic = recordOf(sample, graphic1);
     constexpr std::size_t kPictureSizeField = 44 + 3 + 100 + 2;
     constexpr std::size_t kOrderCountField = 948;
+    // The kind of the first order entry, behind the count and the view position.
+    constexpr std::size_t kFirstOrderKind = kOrderCountField + 12;
+    std::string orderOfNoKind = head;
+    orderOfNoKind[kFirstOrderKind] = 'D';
 
     std::string barcodes;
     std::vector<ObjectRef> barcodeEntries;
     for (int i = 1; i <= kBarcodeCapacity; ++i) {
-        barcodes += recordOf(sample, ref('B', 1));
-        barcodeEntries.push_back(ref('B', i));
+        barcodes += recordOf(sample, ref(ObjectKind::Barcode, 1));
+        barcodeEntries.push_back(ref(ObjectKind::Barcode, i));
     }
     const std::string fullTable = labelFileHead(6, sheet, barcodeEntries) + database + barcodes;
-    barcodeEntries.push_back(ref('B', kBarcodeCapacity + 1));
-    const std::string beyondTable = labelFileHead(6, sheet, barcodeEntries) + database + barcodes + recordOf(sample, ref('B', 1));
+    barcodeEntries.push_back(ref(ObjectKind::Barcode, kBarcodeCapacity + 1));
+    const std::string beyondTable = labelFileHead(6, sheet, barcodeEntries) + database + barcodes +
+                                    recordOf(sample, ref(ObjectKind::Barcode, 1));
 
     const struct {
         const char* name;
@@ -87,14 +94,13 @@ TEST(LabelFileCorrupt, RecordsAndOrdersThatADocumentCannotHoldRefuseTheFile) {
         {"negative drawing-order count", withInt32At(head, kOrderCountField, -1) + database + text + graphic, false},
         {"drawing order beyond 200", withInt32At(head, kOrderCountField, 201) + std::string(2000, '\0'), false},
         {"order names a missing object",
-         labelFileHead(6, sheet, {ref('T', 1), ref('G', 1), ref('O', 1)}) + database + text + graphic, false},
-        {"order names an object twice", labelFileHead(6, sheet, {ref('T', 1), ref('T', 1)}) + database + text + graphic,
-         false},
-        {"order leaves an object out", labelFileHead(6, sheet, {ref('T', 1)}) + database + text + graphic, false},
-        {"order entry of no kind", labelFileHead(6, sheet, {ref('D', 1), ref('G', 1)}) + database + text + graphic, false},
+         labelFileHead(6, sheet, {text1, graphic1, ref(ObjectKind::Shape, 1)}) + database + text + graphic, false},
+        {"order names an object twice", labelFileHead(6, sheet, {text1, text1}) + database + text + graphic, false},
+        {"order leaves an object out", labelFileHead(6, sheet, {text1}) + database + text + graphic, false},
+        {"order entry of no kind", orderOfNoKind + database + text + graphic, false},
         {"barcodes filling their table", fullTable, true},
         {"more barcodes than the table holds", beyondTable, false},
-        {"resolution of 0", labelFileHead(6, sheet, {ref('T', 1), ref('G', 1)}, 0) + database + text + graphic, false},
+        {"resolution of 0", labelFileHead(6, sheet, {text1, graphic1}, 0) + database + text + graphic, false},
     };
     for (const auto& c : cases) {
         bool loaded = !c.loads;

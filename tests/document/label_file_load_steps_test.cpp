@@ -45,8 +45,8 @@ TEST(LabelFileLoad, DateContentsShowTheDayOfLoading) {
         barcode.layout.AddTage = c.addTage;
         barcode.strings.BarcodeDaten = "gespeichert";
         saved.barcodes.push_back(barcode);
-        saved.order.push_back(ref('T', saved.orderCount() / 2 + 1));
-        saved.order.push_back(ref('B', saved.orderCount() / 2 + 1));
+        saved.order.push_back(ref(ObjectKind::Text, saved.orderCount() / 2 + 1));
+        saved.order.push_back(ref(ObjectKind::Barcode, saved.orderCount() / 2 + 1));
     }
     LoadEnvironment environment;
     const LabelDocument document = loaded(saved, environment.context());
@@ -67,7 +67,7 @@ TEST(LabelFileLoad, DateSettingsOfOtherSourcesAreCleared) {
     text.layout.Zeilen = 3;
     text.strings.Text = "0001";
     saved.texts.push_back(text);
-    saved.order = {ref('T', 1)};
+    saved.order = {ref(ObjectKind::Text, 1)};
     LoadEnvironment environment;
     const LabelDocument document = loaded(saved, environment.context());
     const TextObject& read = document.text(1);

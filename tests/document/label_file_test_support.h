@@ -28,7 +28,9 @@ struct LoadEnvironment {
     document::LabelLoadContext context() { return document::LabelLoadContext{messages, clock, nullptr, {}, {}}; }
 };
 
-inline document::ObjectRef ref(char kind, std::int32_t index) { return document::ObjectRef{kind, {}, index}; }
+inline document::ObjectRef ref(document::ObjectKind kind, std::int32_t index) {
+    return document::ObjectRef{kind, {}, index};
+}
 
 // A label with objects of every kind, links, code page 1252 texts, reserved bytes that are not
 // zero, a data source and a label group.
@@ -101,7 +103,10 @@ inline document::LabelDocument sampleLabel() {
     label.shapes.push_back(oval);
     label.frames.push_back(newFormatFrame(1.0, 2.0));
 
-    label.order = {ref('F', 1), ref('T', 2), ref('B', 1), ref('G', 1), ref('T', 1), ref('O', 1), ref('G', 2)};
+    label.order = {ref(ObjectKind::Frame, 1),   ref(ObjectKind::Text, 2),
+                   ref(ObjectKind::Barcode, 1), ref(ObjectKind::Graphic, 1),
+                   ref(ObjectKind::Text, 1),    ref(ObjectKind::Shape, 1),
+                   ref(ObjectKind::Graphic, 2)};
     return label;
 }
 

@@ -116,19 +116,21 @@ LabelDocument objectsOfEveryKind() {
 
 std::string labelFileOfVersion(std::int32_t version) {
     const LabelDocument label = objectsOfEveryKind();
-    std::string text = recordOf(label, ref('T', 1));
-    std::string barcode = recordOf(label, ref('B', 1));
-    std::string graphic = recordOf(label, ref('G', 1));
+    std::string text = recordOf(label, ref(ObjectKind::Text, 1));
+    std::string barcode = recordOf(label, ref(ObjectKind::Barcode, 1));
+    std::string graphic = recordOf(label, ref(ObjectKind::Graphic, 1));
     if (version <= 2) {
         text = withFaceNameOnly(text, "Courier New");
         barcode = withFaceNameOnly(barcode, "Courier New");
     }
     if (version <= 3) graphic.erase(44, 3);  // no alignment block
     if (version == 0) graphic.replace(44, sizeof(GRAFIKZEILE), graphicLayoutOfVersion0(label.graphic(1).layout));
-    return labelFileHead(version, sheetBlockOfVersion(version),
-                         {ref('F', 1), ref('T', 1), ref('B', 1), ref('G', 1), ref('O', 1)}) +
-           testing::kEmptyDatabaseRecord + barcode + text + graphic + recordOf(label, ref('O', 1)) +
-           recordOf(label, ref('F', 1));
+    return labelFileHead(
+               version, sheetBlockOfVersion(version),
+               {ref(ObjectKind::Frame, 1), ref(ObjectKind::Text, 1), ref(ObjectKind::Barcode, 1),
+                ref(ObjectKind::Graphic, 1), ref(ObjectKind::Shape, 1)}) +
+           testing::kEmptyDatabaseRecord + barcode + text + graphic +
+           recordOf(label, ref(ObjectKind::Shape, 1)) + recordOf(label, ref(ObjectKind::Frame, 1));
 }
 
 TEST(LabelFileVersions, OlderFilesLoadWithConvertedValues) {
@@ -173,12 +175,15 @@ TEST(LabelFileVersions, OlderFilesLoadWithConvertedValues) {
 
 TEST(LabelFileVersions, OldFaceNamesAreCutToTheirField) {
     const LabelDocument label = objectsOfEveryKind();
-    const std::string text = withFaceNameOnly(recordOf(label, ref('T', 1)), std::string(40, 'x'));
+    const std::string text =
+        withFaceNameOnly(recordOf(label, ref(ObjectKind::Text, 1)), std::string(40, 'x'));
     testing::LoadEnvironment environment;
     LabelDocument loaded;
-    ASSERT_TRUE(loadLabelBytes(loaded,
-                               labelFileHead(2, sheetBlockOfVersion(2), {ref('T', 1)}) + testing::kEmptyDatabaseRecord + text,
-                               environment.context()));
+    ASSERT_TRUE(
+        loadLabelBytes(loaded,
+                       labelFileHead(2, sheetBlockOfVersion(2), {ref(ObjectKind::Text, 1)}) +
+                           testing::kEmptyDatabaseRecord + text,
+                       environment.context()));
     EXPECT_EQ(format::fixedText(loaded.text(1).strings.Schrift.LogFont.lfFaceName), std::string(31, 'x'));
 }
 

@@ -18,10 +18,11 @@
 namespace {
 
 using namespace labrix::variables;
+using labrix::document::ObjectKind;
 using labrix::document::ObjectRef;
 
-constexpr ObjectRef kText1{.kind = 'T', .index = 1};
-constexpr ObjectRef kBarcode1{.kind = 'B', .index = 1};
+constexpr ObjectRef kText1{.kind = ObjectKind::Text, .index = 1};
+constexpr ObjectRef kBarcode1{.kind = ObjectKind::Barcode, .index = 1};
 
 class CounterProtocol : public ::testing::Test {
 protected:
@@ -58,11 +59,11 @@ TEST_F(CounterProtocol, SteppedCountersAreTextsAndBarcodesThatIncrementAndChange
     label.addText("0001", kSourceStatic).layout.AendernAlle = 3;
     label.addBarcode("0001", kSourceCounter).layout.AendernAlle = 1;
     EXPECT_TRUE(IsSteppedCounter(label.document, kText1));
-    EXPECT_FALSE(IsSteppedCounter(label.document, {.kind = 'T', .index = 2}));
-    EXPECT_FALSE(IsSteppedCounter(label.document, {.kind = 'T', .index = 3}));
+    EXPECT_FALSE(IsSteppedCounter(label.document, {.kind = ObjectKind::Text, .index = 2}));
+    EXPECT_FALSE(IsSteppedCounter(label.document, {.kind = ObjectKind::Text, .index = 3}));
     EXPECT_TRUE(IsSteppedCounter(label.document, kBarcode1));
-    EXPECT_FALSE(IsSteppedCounter(label.document, {.kind = 'T', .index = 9}));
-    EXPECT_FALSE(IsSteppedCounter(label.document, {.kind = 'G', .index = 1}));
+    EXPECT_FALSE(IsSteppedCounter(label.document, {.kind = ObjectKind::Text, .index = 9}));
+    EXPECT_FALSE(IsSteppedCounter(label.document, {.kind = ObjectKind::Graphic, .index = 1}));
 }
 
 TEST_F(CounterProtocol, ACounterChangesAfterTheLastLabelOfEachRun) {
@@ -110,7 +111,7 @@ TEST_F(CounterProtocol, ACounterThatIsNotAWholeNumberIsAFailureAndChangesNothing
 
     ASSERT_TRUE(WriteGlobalVariable(globals.path(), "Kaputt", "A-17"));
     addCounter("0001", 1, "Kaputt");
-    const ObjectRef text2{.kind = 'T', .index = 2};
+    const ObjectRef text2{.kind = ObjectKind::Text, .index = 2};
     EXPECT_FALSE(BeginCounterLabel(label.document, text2, 1, globals.path()).has_value());
     EXPECT_EQ(label.document.text(2).strings.Text, "A-17");
     EXPECT_EQ(ReadGlobalVariable(globals.path(), "Kaputt"), "A-17");

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace labrix::variables;
+using labrix::document::ObjectKind;
 using labrix::document::ObjectRef;
 
 // Rows held in memory, for the data set the label reads from.
@@ -68,7 +69,8 @@ TEST_F(ReadDatabaseFieldTest, TextTakesTheFieldInItsValueFormat) {
         auto& t = label.document.text(1);
         t.strings.Datenfeld = c.field;
         t.layout.Feldwert = c.feldwert;
-        ASSERT_TRUE(ReadDatabaseField(label.document, {.kind = 'T', .index = 1}, records, context));
+        ASSERT_TRUE(ReadDatabaseField(label.document, {.kind = ObjectKind::Text, .index = 1},
+                                      records, context));
         EXPECT_EQ(t.strings.Text, c.content);
         EXPECT_EQ(t.layout.Zeilen, c.zeilen);
         EXPECT_EQ(t.layout.TextBreite, 2.0 * static_cast<double>(t.strings.Text.size()));
@@ -80,7 +82,8 @@ TEST_F(ReadDatabaseFieldTest, BarcodeTakesTheFieldAsItIsAndIsMeasuredInItsBox) {
     barcode.strings.Datenfeld = "ARTNR";
     barcode.layout.BarBreite = 30.0;
     barcode.layout.BarHoehe = 12.0;
-    ASSERT_TRUE(ReadDatabaseField(label.document, {.kind = 'B', .index = 1}, records, context));
+    ASSERT_TRUE(ReadDatabaseField(label.document, {.kind = ObjectKind::Barcode, .index = 1},
+                                  records, context));
     const auto& b = label.document.barcode(1);
     EXPECT_EQ(b.strings.BarcodeDaten, "4006381333931");
     EXPECT_EQ(b.layout.DatenLaenge, 13);
@@ -93,7 +96,7 @@ TEST_F(ReadDatabaseFieldTest, BarcodeTakesTheFieldAsItIsAndIsMeasuredInItsBox) {
 
 TEST_F(ReadDatabaseFieldTest, NoSuchFieldOrNoRecordLeavesTheObjectAsItWas) {
     label.addText("alt", kSourceDatabase).strings.Datenfeld = "FEHLT";
-    const ObjectRef text{.kind = 'T', .index = 1};
+    const ObjectRef text{.kind = ObjectKind::Text, .index = 1};
     EXPECT_FALSE(ReadDatabaseField(label.document, text, records, context));
     EXPECT_EQ(label.document.text(1).strings.Text, "alt");
     label.document.text(1).strings.Datenfeld = "NAME";

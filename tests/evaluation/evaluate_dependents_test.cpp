@@ -10,10 +10,11 @@
 namespace {
 
 using namespace labrix::variables;
+using labrix::document::ObjectKind;
 using labrix::document::ObjectRef;
 using labrix::testing::Slot;
 
-ObjectRef Ref(char kind, std::int32_t index) { return {.kind = kind, .index = index}; }
+ObjectRef Ref(ObjectKind kind, std::int32_t index) { return {.kind = kind, .index = index}; }
 
 class EvaluateDependentsTest : public ::testing::Test {
 protected:
@@ -23,8 +24,8 @@ protected:
     EvaluationContext context{measurer, globals.path()};
 
     labrix::document::LabelDocument& doc() { return label.document; }
-    std::vector<ObjectRef> evaluate(char kind = ' ', std::int32_t index = 0) {
-        return EvaluateDependents(doc(), kind, index, context);
+    std::vector<ObjectRef> evaluate(std::optional<ObjectRef> changed = std::nullopt) {
+        return EvaluateDependents(doc(), changed, context);
     }
 };
 
@@ -53,7 +54,7 @@ TEST_F(EvaluateDependentsTest, CopySlotsTakePiecesOfOtherContents) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         doc().text(3).strings.Verknuepfungen[2] = c.slot;
-        EXPECT_EQ(ComposeContent(doc(), {.kind = 'T', .index = 3}, ' ', 0).text,
+        EXPECT_EQ(ComposeContent(doc(), Ref(ObjectKind::Text, 3), std::nullopt).text,
                   std::string("F") + c.piece);
     }
 }
@@ -61,10 +62,10 @@ TEST_F(EvaluateDependentsTest, CopySlotsTakePiecesOfOtherContents) {
 TEST_F(EvaluateDependentsTest, ComposedContentDependsOnTheObjectItsSlotsName) {
     auto& copy = label.addText("", kSourceCopy);
     copy.strings.Verknuepfungen[10] = Slot('B', 2);
-    const ObjectRef self{.kind = 'T', .index = 1};
-    EXPECT_TRUE(ComposeContent(doc(), self, 'B', 2).dependsOnChanged);
-    EXPECT_FALSE(ComposeContent(doc(), self, 'T', 2).dependsOnChanged);
-    EXPECT_FALSE(ComposeContent(doc(), self, 'B', 1).dependsOnChanged);
+    const ObjectRef self{.kind = ObjectKind::Text, .index = 1};
+    EXPECT_TRUE(ComposeContent(doc(), self, Ref(ObjectKind::Barcode, 2)).dependsOnChanged);
+    EXPECT_FALSE(ComposeContent(doc(), self, Ref(ObjectKind::Text, 2)).dependsOnChanged);
+    EXPECT_FALSE(ComposeContent(doc(), self, Ref(ObjectKind::Barcode, 1)).dependsOnChanged);
 }
 
 TEST_F(EvaluateDependentsTest, LinkedTextTakesTheContentInItsValueFormat) {
@@ -172,25 +173,28 @@ TEST_F(EvaluateDependentsTest, RepaintsDependentsOfTheChangedObjectOrAllWithoutO
     label.addText("", kSourceGlobal);
     label.addBarcode("1", kSourceLink).strings.Verknuepfungen[11] = Slot('B', 1);
     const struct {
-        char kind;
-        std::int32_t index;
+        std::optional<ObjectRef> changed;
         std::vector<ObjectRef> repainted;
     } cases[] = {
-        {' ', 0, {Ref('T', 2), Ref('T', 3), Ref('T', 4), Ref('B', 1)}},
-        {'T', 1, {Ref('T', 2)}},
-        {'B', 1, {Ref('T', 3), Ref('B', 1)}},
-        {'T', 3, {}},
+        {std::nullopt,
+         {Ref(ObjectKind::Text, 2), Ref(ObjectKind::Text, 3), Ref(ObjectKind::Text, 4),
+          Ref(ObjectKind::Barcode, 1)}},
+        {Ref(ObjectKind::Text, 1), {Ref(ObjectKind::Text, 2)}},
+        {Ref(ObjectKind::Barcode, 1), {Ref(ObjectKind::Text, 3), Ref(ObjectKind::Barcode, 1)}},
+        {Ref(ObjectKind::Text, 3), {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.kind << c.index);
-        EXPECT_EQ(evaluate(c.kind, c.index), c.repainted);
+        SCOPED_TRACE(c.changed ? labrix::document::kindLetter(c.changed->kind) +
+                                     std::to_string(c.changed->index)
+                               : "none");
+        EXPECT_EQ(evaluate(c.changed), c.repainted);
     }
 }
 
 TEST_F(EvaluateDependentsTest, NegativeIndexChangesNothing) {
     label.addText("x");
     label.addText("alt", kSourceLink).strings.Verknuepfungen[11] = Slot('T', 1);
-    EXPECT_TRUE(evaluate('T', -1).empty());
+    EXPECT_TRUE(evaluate(Ref(ObjectKind::Text, -1)).empty());
     EXPECT_EQ(doc().text(2).strings.Text, "alt");
 }
 

@@ -46,8 +46,8 @@ struct TestLabel {
         document::TextObject text = document::firstTextTemplate();
         text.strings.Text = content;
         text.layout.Daten = daten;
-        const std::int32_t index = document.appendLoadedObject('T', text);
-        document.order.push_back({.kind = 'T', .index = index});
+        const std::int32_t index = document.appendLoadedObject(document::ObjectKind::Text, text);
+        document.order.push_back({.kind = document::ObjectKind::Text, .index = index});
         return document.text(index);
     }
     document::BarcodeObject& addBarcode(std::string_view content, std::int32_t daten = 0,
@@ -56,8 +56,9 @@ struct TestLabel {
         barcode.strings.BarcodeDaten = content;
         barcode.layout.Daten = daten;
         barcode.layout.BarTyp = barTyp;
-        const std::int32_t index = document.appendLoadedObject('B', barcode);
-        document.order.push_back({.kind = 'B', .index = index});
+        const std::int32_t index =
+            document.appendLoadedObject(document::ObjectKind::Barcode, barcode);
+        document.order.push_back({.kind = document::ObjectKind::Barcode, .index = index});
         return document.barcode(index);
     }
 };

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace labrix::variables;
+using labrix::document::ObjectKind;
 
 constexpr std::int32_t kEan13 = 1;
 constexpr std::int32_t kEan13AddOn2 = 9;
@@ -50,7 +51,7 @@ TEST_F(VariableEntryTest, RowsAreTheUserBarcodesThenTheUserTexts) {
     const VariableEntry entry(label.document);
     const auto& rows = entry.rows();
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].kind, 'B');
+    EXPECT_EQ(rows[0].kind, ObjectKind::Barcode);
     EXPECT_EQ(rows[0].index, 2);
     EXPECT_TRUE(rows[0].typesCheckDigit);
     EXPECT_EQ(rows[0].barcodeType, 0);
@@ -58,7 +59,7 @@ TEST_F(VariableEntryTest, RowsAreTheUserBarcodesThenTheUserTexts) {
     EXPECT_EQ(rows[1].index, 3);
     EXPECT_EQ(rows[1].barcodeType, 16);
     EXPECT_EQ(rows[1].value, "(10)AB12(00)340123450000000017");  // markers and separators left out
-    EXPECT_EQ(rows[2].kind, 'T');
+    EXPECT_EQ(rows[2].kind, ObjectKind::Text);
     EXPECT_EQ(rows[2].index, 1);
     EXPECT_EQ(rows[2].caption, "Artikel");
     EXPECT_EQ(rows[2].value, "Text");

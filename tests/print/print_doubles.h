@@ -134,9 +134,11 @@ public:
     void draw(document::LabelDocument& document, document::ObjectRef ref, render::Canvas& canvas,
               std::int32_t printTurn) override {
         const document::GeometryFields place = document::geometry(document, ref);
-        std::string content = std::string(1, ref.kind) + std::to_string(ref.index);
-        if (ref.kind == 'T') content = document.text(ref.index).strings.Text;
-        if (ref.kind == 'B') content = document.barcode(ref.index).strings.BarcodeDaten;
+        std::string content =
+            std::string(1, document::kindLetter(ref.kind)) + std::to_string(ref.index);
+        if (ref.kind == document::ObjectKind::Text) content = document.text(ref.index).strings.Text;
+        if (ref.kind == document::ObjectKind::Barcode)
+            content = document.barcode(ref.index).strings.BarcodeDaten;
         canvas.textOut({render::MmToWholePixels(place.x, document.pixelsPerInch),
                         render::MmToWholePixels(place.y, document.pixelsPerInch)},
                        content);

@@ -14,6 +14,7 @@
 namespace labrix::print {
 namespace {
 
+using document::ObjectKind;
 using testing::Drawn;
 using testing::FakePrinter;
 using testing::PrintBench;
@@ -116,8 +117,8 @@ TEST(PrintJob, HiddenObjectsAndFormatFramesAreNeverPrinted) {
     bench.addText("versteckt", true).layout.NichtDrucken = 1;
     bench.addText("auch versteckt", false).layout.NichtDrucken = 1;
     document::FORMATZEICHEN frame = document::newFormatFrame(12.0, 13.0);
-    const std::int32_t index = bench.label.document.appendLoadedObject('F', frame);
-    bench.label.document.order.push_back({.kind = 'F', .index = index});
+    const std::int32_t index = bench.label.document.appendLoadedObject(ObjectKind::Frame, frame);
+    bench.label.document.order.push_back({.kind = ObjectKind::Frame, .index = index});
     PrintWindow window = bench.window();
 
     PrintLabelsAt(window, 2, 0, 0);
@@ -300,7 +301,7 @@ TEST(PrintJob, ContentsFromASourceThatPrintTheErrorMarkerAreNoted) {
     EXPECT_EQ(contentsInOrder(bench.printer),
               (std::vector<std::string>{"Fehler", "Fehler", "Fehler", "Fehler"}));
     EXPECT_EQ(bench.tally.objectsWithErrors(),
-              (std::vector<document::ObjectRef>{{.kind = 'T', .index = 2}}));
+              (std::vector<document::ObjectRef>{{.kind = ObjectKind::Text, .index = 2}}));
     EXPECT_EQ(bench.tally.outcome(), PrintOutcome::ContentErrors);
 }
 

@@ -64,7 +64,7 @@ public:
         object.layout.Zeilen = lines;
         object.layout.TextLaenge = static_cast<std::int32_t>(content.size());
         object.strings.Text = std::move(content);
-        const std::int32_t index = add('T', std::move(object));
+        const std::int32_t index = add(ObjectKind::Text, std::move(object));
         const variables::MeasuredSize measured = measurer_.measureText(label_, index);
         label_.text(index).layout.TextBreite = measured.width;
         label_.text(index).layout.TextHoehe = measured.height;
@@ -84,7 +84,7 @@ public:
         object.layout.Drehrichtung = turn;
         object.layout.DatenLaenge = static_cast<std::int32_t>(data.size());
         object.strings.BarcodeDaten = std::move(data);
-        return add('B', std::move(object));
+        return add(ObjectKind::Barcode, std::move(object));
     }
 
     std::int32_t picture(double x, double y, double width, double height, std::int32_t turn = 0) {
@@ -97,7 +97,7 @@ public:
         object.layout.Breite = width;
         object.layout.Hoehe = height;
         object.layout.Drehrichtung = turn;
-        return add('G', std::move(object));
+        return add(ObjectKind::Graphic, std::move(object));
     }
 
     std::int32_t shape(std::int32_t type, double x, double y, double width, double height,
@@ -108,14 +108,14 @@ public:
         object.Breite = width;
         object.Hoehe = height;
         object.Drehrichtung = turn;
-        return add('O', object);
+        return add(ObjectKind::Shape, object);
     }
 
     std::int32_t frame(double x, double y, double width, double height) {
         FORMATZEICHEN object = newFormatFrame(x, y);
         object.Breite = width;
         object.Hoehe = height;
-        return add('F', object);
+        return add(ObjectKind::Frame, object);
     }
 
     void alignInFrame(std::int32_t text, std::int32_t frameIndex, std::int32_t rahmenArt) {
@@ -136,7 +136,7 @@ public:
     LabelDocument& label() { return label_; }
 
 private:
-    std::int32_t add(char kind, LoadedRecords records) {
+    std::int32_t add(ObjectKind kind, LoadedRecords records) {
         const std::int32_t index = label_.appendLoadedObject(kind, std::move(records));
         label_.order.push_back(ObjectRef{kind, {}, index});
         return index;

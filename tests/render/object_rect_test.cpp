@@ -12,6 +12,8 @@ using render::Rect;
 
 namespace {
 
+using document::ObjectKind;
+
 // One object of every kind, each at anchor (10 mm, 50 mm) with an unturned size of 30 mm x 5 mm
 // held in that kind's own size fields; the decoy fields hold other sizes.
 class ObjectRectOfEveryKind : public ::testing::Test {
@@ -61,7 +63,7 @@ protected:
     document::LabelDocument doc;
 };
 
-document::ObjectRef ref(char kind, std::int32_t index) {
+document::ObjectRef ref(ObjectKind kind, std::int32_t index) {
     document::ObjectRef r;
     r.kind = kind;
     r.index = index;
@@ -85,21 +87,21 @@ TEST_F(ObjectRectOfEveryKind, TurnsAboutTheAnchor) {
     };
     for (const Case& c : cases) {
         turnAll(c.turn);
-        for (const char kind : {'T', 'B', 'G', 'O', 'F'}) {
-            EXPECT_EQ(ObjectRect(doc, ref(kind, 1)), c.rect) << kind << " turn " << c.turn;
+        for (const ObjectKind kind : document::kObjectKinds) {
+            EXPECT_EQ(ObjectRect(doc, ref(kind, 1)), c.rect)
+                << document::kindLetter(kind) << " turn " << c.turn;
         }
     }
 }
 
 TEST_F(ObjectRectOfEveryKind, UsesTheDocumentsCurrentResolution) {
     doc.pixelsPerInch = 600;  // while printing
-    EXPECT_EQ(ObjectRect(doc, ref('F', 1)), (Rect{236, 1181, 945, 1299}));
+    EXPECT_EQ(ObjectRect(doc, ref(ObjectKind::Frame, 1)), (Rect{236, 1181, 945, 1299}));
 }
 
 TEST_F(ObjectRectOfEveryKind, RefusesReferencesToNoObject) {
-    EXPECT_THROW(ObjectRect(doc, ref('T', 0)), std::out_of_range);
-    EXPECT_THROW(ObjectRect(doc, ref('B', 2)), std::out_of_range);
-    EXPECT_THROW(ObjectRect(doc, ref('D', 1)), std::out_of_range);
+    EXPECT_THROW(ObjectRect(doc, ref(ObjectKind::Text, 0)), std::out_of_range);
+    EXPECT_THROW(ObjectRect(doc, ref(ObjectKind::Barcode, 2)), std::out_of_range);
 }
 
 TEST(ObjectRect, ConvertsAnchorAndSizeSeparately) {

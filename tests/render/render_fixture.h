@@ -48,10 +48,11 @@ protected:
         text.layout.Farbe = 0x0000FF;
         text.layout.TextBreite = 30.0;
         text.layout.TextHoehe = size;
-        return append('T', text);
+        return append(document::ObjectKind::Text, text);
     }
 
-    std::int32_t addShape(double x, double y, double width, double height, char kind = 'O') {
+    std::int32_t addShape(double x, double y, double width, double height,
+                          document::ObjectKind kind = document::ObjectKind::Shape) {
         document::OBJEKTZEICHEN shape;
         shape.XPos = x;
         shape.YPos = y;
@@ -64,18 +65,19 @@ protected:
     }
 
     template <typename Records>
-    std::int32_t append(char kind, Records records) {
+    std::int32_t append(document::ObjectKind kind, Records records) {
         const std::int32_t index = document.appendLoadedObject(kind, std::move(records));
         document.order.push_back(document::ObjectRef{kind, {}, index});
         return index;
     }
 
-    Measurement draw(char kind, std::int32_t index, DrawMode mode = DrawMode::Draw) {
+    Measurement draw(document::ObjectKind kind, std::int32_t index,
+                     DrawMode mode = DrawMode::Draw) {
         DrawRequest request;
         request.mode = mode;
         return draw(kind, index, request);
     }
-    Measurement draw(char kind, std::int32_t index, const DrawRequest& request) {
+    Measurement draw(document::ObjectKind kind, std::int32_t index, const DrawRequest& request) {
         return DrawObject(document, document::ObjectRef{kind, {}, index}, request, target);
     }
 

@@ -9,6 +9,8 @@
 namespace labrix::render {
 namespace {
 
+using document::ObjectKind;
+
 document::BarcodeObject barcodeOf(std::int32_t barTyp, const std::string& content) {
     document::BarcodeObject barcode;
     barcode.layout.BarTyp = barTyp;
@@ -99,7 +101,7 @@ protected:
         barcode.layout.SchriftGroesse = 3.0;
         barcode.layout.Klarschrift = 2;
         barcode.layout.Farbe = 0x112233;
-        return append('B', barcode);
+        return append(ObjectKind::Barcode, barcode);
     }
 };
 
@@ -108,7 +110,7 @@ protected:
 TEST_F(BarcodeDrawing, DrawsIntoItsRectangleAndRestoresTheCanvas) {
     const std::int32_t index = addBarcode(21, "LABRIX-128");
     const LogFont font = canvas.font();
-    draw('B', index);
+    draw(ObjectKind::Barcode, index);
     const auto fills = canvas.callsOf<RecordedFill>();
     ASSERT_FALSE(fills.empty());
     const Rect expected{47, 94, 236, 165};  // ObjectRect at 120 dpi
@@ -129,17 +131,17 @@ TEST_F(BarcodeDrawing, DrawsIntoItsRectangleAndRestoresTheCanvas) {
 
 TEST_F(BarcodeDrawing, BadDataShowsACrossedBoxOnTheWindowAndNothingPrinted) {
     const std::int32_t index = addBarcode(1, "12AB");
-    draw('B', index);
+    draw(ObjectKind::Barcode, index);
     EXPECT_FALSE(canvas.callsOf<RecordedLine>().empty());
     canvas = RecordingCanvas(120);
     target.placement.onPage = true;
-    draw('B', index);
+    draw(ObjectKind::Barcode, index);
     EXPECT_TRUE(canvas.calls().empty());
 }
 
 TEST_F(BarcodeDrawing, ReservedTypeLeavesTheTextMapping) {
     const std::int32_t index = addBarcode(20, "123");
-    draw('B', index);
+    draw(ObjectKind::Barcode, index);
     EXPECT_TRUE(canvas.calls().empty());
     EXPECT_EQ(canvas.mapping(), Mapping{});
 }
@@ -149,7 +151,7 @@ TEST_F(BarcodeDrawing, MeasuringFitsTheSymbolIntoTheGivenRectangle) {
     DrawRequest request;
     request.mode = DrawMode::Measure;
     request.barcodeBox = {0, 0, 400, 100};
-    const Rect measured = draw('B', index, request).barcodeRect;
+    const Rect measured = draw(ObjectKind::Barcode, index, request).barcodeRect;
     EXPECT_TRUE(canvas.calls().empty());
     EXPECT_EQ(measured.left, 0);
     EXPECT_EQ(measured.top, 0);
@@ -160,7 +162,7 @@ TEST_F(BarcodeDrawing, MeasuringFitsTheSymbolIntoTheGivenRectangle) {
     // Turned a quarter: measured across its length (angle 270).
     document.barcode(index).layout.Drehrichtung = 1;
     request.barcodeBox = {0, 0, 100, 400};
-    const Rect across = draw('B', index, request).barcodeRect;
+    const Rect across = draw(ObjectKind::Barcode, index, request).barcodeRect;
     EXPECT_EQ(across.right, 100);
     EXPECT_EQ(across.bottom - across.top, measured.right);
 }

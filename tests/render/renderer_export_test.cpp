@@ -8,6 +8,7 @@
 namespace labrix::render {
 namespace {
 
+using document::ObjectKind;
 using Export = RendererTest;
 
 TEST_F(Export, AreaOfOneTextAtHundredPercent) {
@@ -20,14 +21,14 @@ TEST_F(Export, AreaOfOneTextAtHundredPercent) {
 TEST_F(Export, UnprintedTextsOnlyWhenSelectedAndFramesWidenTheArea) {
     const std::int32_t hidden = addText("ABC", 10.0, 50.0, 5.0);
     document.text(hidden).layout.NichtDrucken = 1;
-    addShape(0.0, 0.0, 5.0, 5.0, 'F');
+    addShape(0.0, 0.0, 5.0, 5.0, ObjectKind::Frame);
     addShape(60.0, 60.0, 10.0, 10.0);
 
     const ExportArea all = AllObjectsArea(document);
     EXPECT_EQ(all.objects.size(), 2u);
     EXPECT_EQ(all.area, (Rect{0, 0, 330, 330}));
 
-    const std::vector<document::ObjectId> selection{document.idOf({'T', {}, hidden})};
+    const std::vector<document::ObjectId> selection{document.idOf({document::ObjectKind::Text, {}, hidden})};
     const ExportArea selected = SelectionArea(document, selection);
     ASSERT_EQ(selected.objects.size(), 1u);
     EXPECT_EQ(selected.area, (Rect{47, 236, 189, 260}));
@@ -68,7 +69,7 @@ TEST_F(Export, MeasurerGivesMillimetresAndMeasuresTurnedBarcodesAlongTheirLength
     barcode.layout.BarTyp = 21;
     barcode.strings.BarcodeDaten = "12345678";
     barcode.layout.DatenLaenge = 8;
-    const std::int32_t index = append('B', barcode);
+    const std::int32_t index = append(ObjectKind::Barcode, barcode);
     const variables::MeasuredSize flat = measurer.measureBarcode(document, index, 40.0, 10.0);
     document.barcode(index).layout.Drehrichtung = 3;
     const variables::MeasuredSize turned = measurer.measureBarcode(document, index, 40.0, 10.0);

@@ -6,6 +6,8 @@
 namespace labrix::render {
 namespace {
 
+using document::ObjectKind;
+
 class GraphicDrawing : public RendererTest {
 protected:
     // A 3 x 2 picture, top row a b c, bottom row d e f, as 24-bit colours 1..6.
@@ -22,7 +24,7 @@ protected:
         graphic.layout.Breite = 30.0;
         graphic.layout.Hoehe = 20.0;
         graphic.layout.Drehrichtung = turn;
-        return append('G', graphic);
+        return append(ObjectKind::Graphic, graphic);
     }
 };
 
@@ -45,7 +47,7 @@ TEST_F(GraphicDrawing, StretchesThePictureTurnedIntoItsRectangle) {
     };
     for (const Case& c : cases) {
         reset();
-        draw('G', addPicture(c.turn));
+        draw(ObjectKind::Graphic, addPicture(c.turn));
         const auto images = canvas.callsOf<RecordedImage>();
         ASSERT_EQ(images.size(), 1u);
         EXPECT_EQ(images[0].rect, c.rect) << c.turn;
@@ -59,15 +61,15 @@ TEST_F(GraphicDrawing, StretchesThePictureTurnedIntoItsRectangle) {
 TEST_F(GraphicDrawing, PrintingAddsTheOriginAndAPictureMissingDrawsNothing) {
     const std::int32_t index = addPicture(0);
     target.placement = {.onPage = true, .originX = -10.0, .originY = -20.0};
-    draw('G', index);
+    draw(ObjectKind::Graphic, index);
     EXPECT_EQ(canvas.callsOf<RecordedImage>().at(0).rect, (Rect{47 - 48, 94 - 95, 189 - 48, 188 - 95}));
 
     canvas = RecordingCanvas(120);
     document.graphic(index).picture = {};
-    draw('G', index);
+    draw(ObjectKind::Graphic, index);
     document.graphic(index).picture.format = document::Picture::Format::Bmp;
     document.graphic(index).picture.bytes = "BM broken";
-    draw('G', index);
+    draw(ObjectKind::Graphic, index);
     EXPECT_TRUE(canvas.calls().empty());
 }
 

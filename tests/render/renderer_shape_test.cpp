@@ -5,6 +5,7 @@
 namespace labrix::render {
 namespace {
 
+using document::ObjectKind;
 using ShapeDrawing = RendererTest;
 
 TEST_F(ShapeDrawing, PenIsAtLeastOnePixelAndInsetsTheFigureByHalfItsWidth) {
@@ -17,7 +18,7 @@ TEST_F(ShapeDrawing, PenIsAtLeastOnePixelAndInsetsTheFigureByHalfItsWidth) {
         reset();
         const std::int32_t index = addShape(10.0, 20.0, 30.0, 15.0);
         document.shape(index).Strichstaerke = c.strichstaerke;
-        draw('O', index);
+        draw(ObjectKind::Shape, index);
         const auto figures = canvas.callsOf<RecordedFigure>();
         ASSERT_EQ(figures.size(), 1u);
         EXPECT_EQ(figures[0].pen, (Pen{PenStyle::Solid, c.pen, 0x00FF00}));
@@ -55,7 +56,7 @@ TEST_F(ShapeDrawing, FillPatternsAndKinds) {
         document.shape(index).Typ = c.typ;
         document.shape(index).Gefuellt = c.filled;
         document.shape(index).Fuellmuster = c.pattern;
-        draw('O', index);
+        draw(ObjectKind::Shape, index);
         const auto figures = canvas.callsOf<RecordedFigure>();
         ASSERT_EQ(figures.size(), 1u);
         EXPECT_EQ(figures[0].kind, c.kind);
@@ -63,7 +64,7 @@ TEST_F(ShapeDrawing, FillPatternsAndKinds) {
     }
     document.shape(1).Typ = 3;
     canvas = RecordingCanvas(120);
-    draw('O', 1);
+    draw(ObjectKind::Shape, 1);
     EXPECT_TRUE(canvas.calls().empty());
 }
 
@@ -78,7 +79,7 @@ TEST_F(ShapeDrawing, TurnsAboutItsAnchorEdgeByEdge) {
         reset();
         const std::int32_t index = addShape(10.0, 20.0, 30.0, 15.0);
         document.shape(index).Drehrichtung = c.turn;
-        draw('O', index);
+        draw(ObjectKind::Shape, index);
         EXPECT_EQ(canvas.callsOf<RecordedFigure>().at(0).rect, c.rect) << c.turn;
     }
 }
@@ -95,9 +96,9 @@ TEST_F(ShapeDrawing, FormatFrameMarksGrowWithTheZoom) {
         reset();
         view.showFormatFrames = true;
         view.zoomPercent = c.zoom;
-        const std::int32_t index = addShape(0.0, 0.0, 10.0, 10.0, 'F');
+        const std::int32_t index = addShape(0.0, 0.0, 10.0, 10.0, ObjectKind::Frame);
         const Rect r{0, 0, 47, 47};
-        draw('F', index);
+        draw(ObjectKind::Frame, index);
         const auto marks = canvas.callsOf<RecordedPolyline>();
         ASSERT_EQ(marks.size(), 4u);
         EXPECT_EQ(marks[0].points,
@@ -116,12 +117,12 @@ TEST_F(ShapeDrawing, FormatFrameMarksGrowWithTheZoom) {
 }
 
 TEST_F(ShapeDrawing, FormatFramesOnlyOnTheWindowAndOnlyWhenShown) {
-    const std::int32_t index = addShape(0.0, 0.0, 10.0, 10.0, 'F');
-    draw('F', index);
+    const std::int32_t index = addShape(0.0, 0.0, 10.0, 10.0, ObjectKind::Frame);
+    draw(ObjectKind::Frame, index);
     EXPECT_TRUE(canvas.calls().empty());
     view.showFormatFrames = true;
     target.placement.onPage = true;
-    draw('F', index);
+    draw(ObjectKind::Frame, index);
     EXPECT_TRUE(canvas.calls().empty());
 }
 

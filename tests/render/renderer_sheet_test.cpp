@@ -102,7 +102,7 @@ TEST_F(SheetPainting, MarkersLieInsideTurnedLabels) {
 
 TEST_F(SheetPainting, SelectedObjectsAreLeftOutWhileTheFrameIsHidden) {
     const std::int32_t index = addText("A", 12.0, 11.0, 5.0);
-    view.selection.push_back(document.idOf({'T', {}, index}));
+    view.selection.push_back(document.idOf({document::ObjectKind::Text, {}, index}));
     paint(true);
     EXPECT_TRUE(canvas.callsOf<RecordedText>().empty());
     paint(false);

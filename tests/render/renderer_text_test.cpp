@@ -6,6 +6,7 @@
 namespace labrix::render {
 namespace {
 
+using document::ObjectKind;
 using TextDrawing = RendererTest;
 
 TEST_F(TextDrawing, FontFollowsTheObjectAndTheCanvasIsLeftAsFound) {
@@ -25,7 +26,7 @@ TEST_F(TextDrawing, FontFollowsTheObjectAndTheCanvasIsLeftAsFound) {
         layout.Kursiv = layout.Unterstrichen = layout.Durchgestrichen = 1;
         std::snprintf(document.text(index).strings.Schrift.LogFont.lfFaceName, 32, "Courier New");
         const LogFont before = canvas.font();
-        draw('T', index);
+        draw(ObjectKind::Text, index);
 
         const auto texts = canvas.callsOf<RecordedText>();
         ASSERT_EQ(texts.size(), 1u);
@@ -50,7 +51,7 @@ TEST_F(TextDrawing, LinesStartAtTheAnchorAndAdvanceAcrossTheTurn) {
         reset();
         const std::int32_t index = addText("AB\r\n\r\nCD", 20.0, 30.0, 10.0);
         document.text(index).layout.Drehrichtung = c.turn;
-        draw('T', index);
+        draw(ObjectKind::Text, index);
 
         const auto texts = canvas.callsOf<RecordedText>();
         ASSERT_EQ(texts.size(), 2u) << "the empty line is skipped";
@@ -65,13 +66,13 @@ TEST_F(TextDrawing, LinesStartAtTheAnchorAndAdvanceAcrossTheTurn) {
 TEST_F(TextDrawing, WhilePrintingTheOriginIsAddedInMillimetresAndThePrintoutTurned) {
     const std::int32_t index = addText("AB", 20.0, 30.0, 10.0);
     target.placement = {.onPage = true, .originX = -5.0, .originY = 1.0};
-    draw('T', index);
+    draw(ObjectKind::Text, index);
     EXPECT_EQ(canvas.callsOf<RecordedText>().at(0).origin, (Point{71, 146}));  // 15 and 31 mm
 
     canvas = RecordingCanvas(120);
     document.sheetFormat.SeitenBreite = 100.0;            // 472 pixels
     target.placement = {.onPage = true, .printTurn = 1};  // three quarter turns clockwise
-    draw('T', index);
+    draw(ObjectKind::Text, index);
     const RecordedText turned = canvas.callsOf<RecordedText>().at(0);
     EXPECT_EQ(turned.origin, (Point{142, 472 - 94}));
     EXPECT_EQ(turned.font.escapement, 900);
@@ -92,7 +93,7 @@ TEST_F(TextDrawing, WidestLineIsFittedToTheBlockByCharacterWidthSteps) {
         document.text(index).layout.Breite = c.breite;
         document.text(index).layout.TextBreite = c.blockMm;
         document.text(index).layout.LaengsteZeile = 1;
-        draw('T', index);
+        draw(ObjectKind::Text, index);
         for (const RecordedText& text : canvas.callsOf<RecordedText>())
             EXPECT_EQ(text.font.width, c.fitted) << c.breite << " % in " << c.blockMm << " mm";
     }
@@ -103,7 +104,7 @@ TEST_F(TextDrawing, FitWidthRequestSetsTheCharacterWidthAndDrawsNothing) {
     document.text(index).layout.TextBreite = 50.0;  // 236 px
     DrawRequest fit;
     fit.fitWidth = true;
-    draw('T', index, fit);
+    draw(ObjectKind::Text, index, fit);
     EXPECT_TRUE(canvas.calls().empty());
     EXPECT_DOUBLE_EQ(document.text(index).layout.Breite, 236.0 / 96.0 * 100.0);  // natural 4 * 24
 }
@@ -113,7 +114,7 @@ TEST_F(TextDrawing, MeasuringGivesTheScaledWidestLineAndTheSpacedHeight) {
     document::TEXTZEILE& layout = document.text(index).layout;
     layout.Breite = 75.0;
     layout.Zeilenabstand = 50;
-    const Size block = draw('T', index, DrawMode::Measure).textBlock;
+    const Size block = draw(ObjectKind::Text, index, DrawMode::Measure).textBlock;
     EXPECT_TRUE(canvas.calls().empty());
     EXPECT_EQ(layout.LaengsteZeile, 1);  // the first of the widest
     // Widest: 5 * 24 * 0.75 = 90. Height: 4 * 47 + 3 * trunc(23.5) after each line.
@@ -126,15 +127,15 @@ TEST_F(TextDrawing, RasterDeviceFontMeasuresItsOwnLineHeights) {
     document.text(index).layout.Zeilenabstand = 0;
     document.text(index).layout.Breite = 100.0;
     document.text(index).layout.TextBreite = 0.0;
-    const Size block = draw('T', index, DrawMode::Measure).textBlock;
+    const Size block = draw(ObjectKind::Text, index, DrawMode::Measure).textBlock;
     // Height from the extents; the block is the last line's width when the block is unset.
     EXPECT_EQ(block, (Size{96, 94}));
 }
 
 TEST_F(TextDrawing, EmptyTextDrawsNothing) {
     const std::int32_t index = addText("", 0.0, 0.0, 10.0);
-    draw('T', index);
-    const Size block = draw('T', index, DrawMode::Measure).textBlock;
+    draw(ObjectKind::Text, index);
+    const Size block = draw(ObjectKind::Text, index, DrawMode::Measure).textBlock;
     EXPECT_TRUE(canvas.calls().empty());
     EXPECT_EQ(block, (Size{0, 0}));
 }

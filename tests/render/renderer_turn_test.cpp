@@ -47,7 +47,7 @@ class FrameAlignment : public RendererTest {
 protected:
     // A frame of 40 x 20 mm at (10, 10) and a text of 30 x 5 mm in it.
     std::int32_t textInFrame(std::int32_t rahmenArt) {
-        addShape(10.0, 10.0, 40.0, 20.0, 'F');
+        addShape(10.0, 10.0, 40.0, 20.0, document::ObjectKind::Frame);
         const std::int32_t index = addText("ABCD", 0.0, 0.0, 5.0);
         document::TextObject& text = document.text(index);
         text.strings.RahmenNr = 1;

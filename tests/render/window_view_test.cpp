@@ -33,20 +33,20 @@ TEST(WindowView, SelectionFollowsObjectsThroughRemovalAndUndo) {
     document::LabelDocument label;
     document::EditHistory history(label);
     const std::vector<document::ObjectId> texts = document::insertObjects(
-        history, {{'T', document::TextObject{}}, {'T', document::TextObject{}}});
+        history, {{document::ObjectKind::Text, document::TextObject{}}, {document::ObjectKind::Text, document::TextObject{}}});
     WindowView view;
     view.selection = {texts[1]};
-    const document::ObjectRef second{'T', {}, 2};
+    const document::ObjectRef second{document::ObjectKind::Text, {}, 2};
     ASSERT_TRUE(view.isSelected(label, second));
 
     document::removeObjectsEdit(history, {texts[0]});
-    EXPECT_TRUE(view.isSelected(label, {'T', {}, 1}));
+    EXPECT_TRUE(view.isSelected(label, {document::ObjectKind::Text, {}, 1}));
     history.undo();
     EXPECT_TRUE(view.isSelected(label, second));
-    EXPECT_FALSE(view.isSelected(label, {'T', {}, 1}));
+    EXPECT_FALSE(view.isSelected(label, {document::ObjectKind::Text, {}, 1}));
 
     document::removeObjectsEdit(history, {texts[1]});
-    EXPECT_FALSE(view.isSelected(label, {'T', {}, 1}));
+    EXPECT_FALSE(view.isSelected(label, {document::ObjectKind::Text, {}, 1}));
     EXPECT_TRUE(label.refsOf(view.selection).empty());
 }
 

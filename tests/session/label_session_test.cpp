@@ -72,7 +72,8 @@ TEST(LabelSession, UndoNeverStepsACounterBack) {
     bench.addCounter("0007", 1, true);
     LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
                          bench.drivers);
-    const document::ObjectId counter = session.document().idOf({.kind = 'T', .index = 1});
+    const document::ObjectId counter =
+        session.document().idOf({.kind = document::ObjectKind::Text, .index = 1});
     document::moveObjects(session.history(), {counter}, 5.0, 0.0);
 
     session.printLabels(2, 0, 0);
