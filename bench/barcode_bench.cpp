@@ -29,7 +29,7 @@ struct KitInput {
 
 // The kit type of a segmented Code 128 content: start A, B or C by its first marker.
 KitInput segmented(KitType startA, const std::string& content, bool captioned) {
-    const std::string segments = labrix::barcode::SegmentCode128(content);
+    const std::string segments = labrix::barcode::segmentCode128(content);
     const int set = segments[0] == '\xE5' ? 0 : segments[0] == '\xE4' ? 1 : 2;
     return {static_cast<int>(startA) + set, segments.substr(1),
             captioned ? content : std::string()};

@@ -112,7 +112,7 @@ document::LabelDocument twoHundredObjects() {
 void WindowPaintAt100Percent(benchmark::State& state) {
     platform::ensureGuiApplication();
     document::LabelDocument label = twoHundredObjects();
-    label.scrollX = label.scrollY = render::InitialScrollPosition(120);
+    label.scrollX = label.scrollY = render::initialScrollPosition(120);
     QImage image(1000, 1350, QImage::Format_RGB32);
     NoMessages messages;
     render::WindowView view;
@@ -120,7 +120,7 @@ void WindowPaintAt100Percent(benchmark::State& state) {
         QPainter painter(&image);
         platform::QtCanvas canvas(painter, 120, 120);
         render::DrawTarget target{canvas, view, messages};
-        render::PaintSheet(label, target, {{1000, 1350}, false, 0});
+        render::paintSheet(label, target, {{1000, 1350}, false, 0});
     }
 }
 BENCHMARK(WindowPaintAt100Percent)->Unit(benchmark::kMillisecond);
@@ -129,7 +129,7 @@ void PrinterPageAt600Dpi(benchmark::State& state) {
     platform::ensureGuiApplication();
     document::LabelDocument label = twoHundredObjects();
     label.pixelsPerInch = 600;
-    QImage image(render::MmToWholePixels(200.0, 600), render::MmToWholePixels(280.0, 600),
+    QImage image(render::mmToWholePixels(200.0, 600), render::mmToWholePixels(280.0, 600),
                  QImage::Format_RGB32);
     NoMessages messages;
     render::WindowView view;
@@ -139,7 +139,7 @@ void PrinterPageAt600Dpi(benchmark::State& state) {
         platform::QtCanvas canvas(painter, 600, 600);
         render::DrawTarget target{canvas, view, messages, {.onPage = true}};
         for (const document::ObjectRef ref : label.order)
-            render::DrawObject(label, ref, {}, target);
+            render::drawObject(label, ref, {}, target);
     }
 }
 BENCHMARK(PrinterPageAt600Dpi)->Unit(benchmark::kMillisecond);

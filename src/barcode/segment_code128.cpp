@@ -86,6 +86,6 @@ private:
 
 }  // namespace
 
-std::string SegmentCode128(std::string_view text) { return Segmenter(text).run(); }
+std::string segmentCode128(std::string_view text) { return Segmenter(text).run(); }
 
 }  // namespace labrix::barcode

@@ -11,6 +11,6 @@ namespace labrix::barcode {
 // parentheses gives an empty result. A text byte equal to a marker ("\xE4" is "ä") is written
 // twice, so that the kit reads it as a character and not as a switch; markers themselves never
 // stand twice in a row, as no segment is empty.
-std::string SegmentCode128(std::string_view text);
+std::string segmentCode128(std::string_view text);
 
 }  // namespace labrix::barcode

@@ -6,11 +6,7 @@
 
 namespace labrix::render {
 
-namespace {
-
-// value * numerator / denominator rounded half away from zero, as MulDiv does; a zero
-// denominator (a broken extent) maps everything to zero instead of dividing by it.
-std::int32_t scale(std::int64_t value, std::int32_t numerator, std::int32_t denominator) {
+std::int32_t mulDiv(std::int64_t value, std::int32_t numerator, std::int32_t denominator) {
     if (denominator == 0) return 0;
     std::int64_t product = value * numerator;
     std::int64_t divisor = denominator;
@@ -28,8 +24,6 @@ std::int32_t scale(std::int64_t value, std::int32_t numerator, std::int32_t deno
                                                          : rounded);
 }
 
-}  // namespace
-
 Mapping Mapping::scaled(Size windowExtentValue, Size viewportExtentValue) {
     Mapping mapping;
     mapping.windowExtent = windowExtentValue;
@@ -38,16 +32,16 @@ Mapping Mapping::scaled(Size windowExtentValue, Size viewportExtentValue) {
 }
 
 Point Mapping::toDevice(Point logical) const {
-    return {scale(std::int64_t{logical.x} - windowOrigin.x, viewportExtent.cx, windowExtent.cx) +
+    return {mulDiv(std::int64_t{logical.x} - windowOrigin.x, viewportExtent.cx, windowExtent.cx) +
                 viewportOrigin.x,
-            scale(std::int64_t{logical.y} - windowOrigin.y, viewportExtent.cy, windowExtent.cy) +
+            mulDiv(std::int64_t{logical.y} - windowOrigin.y, viewportExtent.cy, windowExtent.cy) +
                 viewportOrigin.y};
 }
 
 Point Mapping::toLogical(Point device) const {
-    return {scale(std::int64_t{device.x} - viewportOrigin.x, windowExtent.cx, viewportExtent.cx) +
+    return {mulDiv(std::int64_t{device.x} - viewportOrigin.x, windowExtent.cx, viewportExtent.cx) +
                 windowOrigin.x,
-            scale(std::int64_t{device.y} - viewportOrigin.y, windowExtent.cy, viewportExtent.cy) +
+            mulDiv(std::int64_t{device.y} - viewportOrigin.y, windowExtent.cy, viewportExtent.cy) +
                 windowOrigin.y};
 }
 
@@ -64,7 +58,7 @@ Rect Mapping::toLogical(const Rect& device) const {
 }
 
 std::int32_t Mapping::heightToDevice(std::int32_t logicalHeight) const {
-    return scale(logicalHeight, std::abs(viewportExtent.cy), std::abs(windowExtent.cy));
+    return mulDiv(logicalHeight, std::abs(viewportExtent.cy), std::abs(windowExtent.cy));
 }
 
 }  // namespace labrix::render

@@ -2,7 +2,14 @@
 
 #include "canvas/geometry.h"
 
+#include <cstdint>
+
 namespace labrix::render {
+
+// value * numerator / denominator rounded half away from zero, as Windows' MulDiv does; a zero
+// denominator (a broken extent) maps everything to zero instead of dividing by it. Results
+// beyond 32 bits pin to its ends.
+std::int32_t mulDiv(std::int64_t value, std::int32_t numerator, std::int32_t denominator);
 
 // The mapping from logical units to device pixels, as GDI's window and viewport origins and
 // extents: device = (logical - windowOrigin) * viewportExtent / windowExtent + viewportOrigin,

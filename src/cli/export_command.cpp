@@ -61,8 +61,8 @@ int runExport(Arguments arguments) {
         view.selection = selectionOf(split.options.at("selection"), document);
 
     const render::ExportArea exported = view.selection.empty()
-                                            ? render::AllObjectsArea(document)
-                                            : render::SelectionArea(document, view.selection);
+                                            ? render::allObjectsArea(document)
+                                            : render::selectionArea(document, view.selection);
     const render::Size area{exported.area.width(), exported.area.height()};
     if (exported.objects.empty() || area.cx <= 0 || area.cy <= 0)
         throw CommandFailure("nothing to export in " + split.words[0]);
@@ -71,7 +71,7 @@ int runExport(Arguments arguments) {
     StreamMessages messages;
     const auto draw = [&](render::Canvas& canvas) {
         render::DrawTarget target{canvas, view, messages};
-        render::RenderToMetafile(document, exported, kPrinterResolution, target);
+        render::renderToMetafile(document, exported, kPrinterResolution, target);
     };
     bool written = false;
     std::string why;

@@ -50,7 +50,7 @@ PrintOptions optionsOf(Arguments arguments) {
 
 // A start position behind the last label of a sheet would leave the first sheet blank.
 void requireStartOnTheSheet(const document::LabelDocument& document, std::int32_t start) {
-    if (!print::AnyDuplicated(document)) return;  // one label image: there are no positions
+    if (!print::anyDuplicated(document)) return;  // one label image: there are no positions
     const std::int64_t positions = format::labelCount(document.sheetFormat);
     if (start >= positions)
         throw CommandFailure("the start position must be from 0 to " +

@@ -37,15 +37,15 @@ int runRender(Arguments arguments) {
     session::LoadedLabel label = loadLabelFile(split.words[0]);
     document::LabelDocument& document = label.document;
     render::WindowView view;
-    view.zoomPercent = render::ZoomPercentFor(dpi);
+    view.zoomPercent = render::zoomPercentFor(dpi);
     view.showFormatFrames = true;
-    view.scrollX = view.scrollY = render::InitialScrollPosition(dpi);
+    view.scrollX = view.scrollY = render::initialScrollPosition(dpi);
     // The page origin lands where the first visible pixel plus the ruler offset puts it.
-    const int firstVisible = view.scrollX * 10 - render::MmToWholePixels(300.0, dpi);
+    const int firstVisible = view.scrollX * 10 - render::mmToWholePixels(300.0, dpi);
     view.rulerLeft = view.rulerTop = kMargin + firstVisible;
     const render::Size picture{
-        render::MmToWholePixels(document.sheetFormat.SeitenBreite, dpi) + 2 * kMargin,
-        render::MmToWholePixels(document.sheetFormat.SeitenHoehe, dpi) + 2 * kMargin};
+        render::mmToWholePixels(document.sheetFormat.SeitenBreite, dpi) + 2 * kMargin,
+        render::mmToWholePixels(document.sheetFormat.SeitenHoehe, dpi) + 2 * kMargin};
 
     platform::ensureGuiApplication();
     StreamMessages messages;
@@ -54,7 +54,7 @@ int runRender(Arguments arguments) {
         out, picture, dpi,
         [&](render::Canvas& canvas) {
             render::DrawTarget target{canvas, view, messages};
-            render::PaintSheet(document, target, {picture, false, dpi});
+            render::paintSheet(document, target, {picture, false, dpi});
         },
         0, &why);
     if (!written) throw CommandFailure("cannot write " + out + ": " + why);

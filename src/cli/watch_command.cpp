@@ -69,9 +69,9 @@ bool waitUntil(std::chrono::steady_clock::time_point time) {
 std::filesystem::path watchedFileOf(const document::LabelDocument& document,
                                     const std::filesystem::path& label) {
     const datasource::DatabaseLink& link = document.databaseLink;
-    if (!print::WantsAutomaticPrinting(link))
+    if (!print::wantsAutomaticPrinting(link))
         throw CommandFailure(label.string() + " does not print its database automatically");
-    const std::optional<std::filesystem::path> file = print::DataFilePath(link);
+    const std::optional<std::filesystem::path> file = print::dataFilePath(link);
     if (!file) throw CommandFailure(label.string() + " has no data file to watch");
     return *file;
 }

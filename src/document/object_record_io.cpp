@@ -54,7 +54,7 @@ bool refreshDateContent(Layout& layout, std::string& content, const base::LocalD
         return false;
     }
     if (layout.Datum >= 0 && layout.Datum <= kLastRefreshedDateFormat) {
-        content = variables::DateContent(layout.Datum, layout.AddTage, now);
+        content = variables::dateContent(layout.Datum, layout.AddTage, now);
     }
     return true;
 }

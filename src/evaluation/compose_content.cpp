@@ -10,7 +10,7 @@ namespace labrix::variables {
 
 namespace {
 
-std::string_view Piece(std::string_view content, std::int32_t von, std::int32_t anzahl) {
+std::string_view piece(std::string_view content, std::int32_t von, std::int32_t anzahl) {
     const auto start = static_cast<std::size_t>(std::max(von, 1) - 1);
     if (anzahl <= 0 || start >= content.size()) return {};
     return content.substr(start, static_cast<std::size_t>(anzahl));
@@ -18,17 +18,17 @@ std::string_view Piece(std::string_view content, std::int32_t von, std::int32_t 
 
 }  // namespace
 
-ComposedContent ComposeContent(const document::LabelDocument& document, document::ObjectRef object,
+ComposedContent composeContent(const document::LabelDocument& document, document::ObjectRef object,
                                std::optional<document::ObjectRef> changed) {
-    const document::VERKNUEPFUNG* slots = LinkSlotsOf(document, object);
+    const document::VERKNUEPFUNG* slots = linkSlotsOf(document, object);
     ComposedContent result;
     for (int slot = 1; slot <= document::kCopyGridSlots; ++slot) {
         const document::VERKNUEPFUNG& link = slots[slot];
         result.dependsOnChanged =
-            result.dependsOnChanged || (changed && NamesObject(link, *changed));
-        const std::optional<document::ObjectRef> source = LinkedObject(document, link);
+            result.dependsOnChanged || (changed && namesObject(link, *changed));
+        const std::optional<document::ObjectRef> source = linkedObject(document, link);
         if (!source) continue;
-        result.text += Piece(ObjectContent(document, *source), link.Von, link.Anzahl);
+        result.text += piece(objectContent(document, *source), link.Von, link.Anzahl);
     }
     return result;
 }

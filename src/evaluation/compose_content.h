@@ -18,7 +18,7 @@ struct ComposedContent {
 // slot of another `Art`, or one naming no existing object adds nothing.
 // `changed` is the object that changed, if any. Throws std::out_of_range when object names no
 // text or barcode.
-ComposedContent ComposeContent(const document::LabelDocument& document, document::ObjectRef object,
+ComposedContent composeContent(const document::LabelDocument& document, document::ObjectRef object,
                                std::optional<document::ObjectRef> changed);
 
 }  // namespace labrix::variables

@@ -27,12 +27,12 @@ struct SubRow {
 // identifier as a number with at least two digits (kept as written when it is not a number),
 // the data without "f"; text before the first group is not shown. Add-on types: the main data
 // ("  Barcode:") and the add-on digits ("  AddOn:").
-std::vector<SubRow> OpenCompositeRow(const EntryRow& row);
+std::vector<SubRow> openCompositeRow(const EntryRow& row);
 
 // The sub-rows after a key: the check-digit rule of the group (for an identifier of the group
 // table), of the barcode type (main data) or the add-on length. Delete and Backspace leave a
 // value shorter than the rule's length alone, so deleting does not bring a check digit back.
-std::string SubRowValueAfterKey(const EntryRow& row, const SubRow& subRow, std::string_view value,
+std::string subRowValueAfterKey(const EntryRow& row, const SubRow& subRow, std::string_view value,
                                 bool deletingKey, base::MessagePort& messages);
 
 struct ClosedRow {
@@ -45,7 +45,7 @@ struct ClosedRow {
 // add-on) and checked. A group with a check digit (00, 01, 02) needs exactly its length, and the
 // main data of an add-on type exactly the type's length; otherwise kWrongLengthInGroup (with
 // "(identifier)" for a group) is shown and the row stays open.
-ClosedRow CloseCompositeRow(const EntryRow& row, const std::vector<SubRow>& subRows,
+ClosedRow closeCompositeRow(const EntryRow& row, const std::vector<SubRow>& subRows,
                             base::MessagePort& messages);
 
 }  // namespace labrix::variables

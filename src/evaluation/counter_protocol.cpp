@@ -22,55 +22,55 @@ struct CounterFields {
 };
 
 template <typename Layout>
-CounterFields FieldsOf(const Layout& layout, const std::string& globalName) {
+CounterFields fieldsOf(const Layout& layout, const std::string& globalName) {
     return {layout.Daten,       layout.ZaehlLaenge, layout.AbZeichen, layout.Schritt,
             layout.AendernAlle, layout.Global != 0, globalName};
 }
 
-CounterFields CounterFieldsOf(const document::LabelDocument& document, document::ObjectRef ref) {
+CounterFields counterFieldsOf(const document::LabelDocument& document, document::ObjectRef ref) {
     if (ref.kind == ObjectKind::Text) {
         const document::TextObject& text = document.text(ref.index);
-        return FieldsOf(text.layout, text.strings.GlobalName);
+        return fieldsOf(text.layout, text.strings.GlobalName);
     }
     if (ref.kind == ObjectKind::Barcode) {
         const document::BarcodeObject& barcode = document.barcode(ref.index);
-        return FieldsOf(barcode.layout, barcode.strings.GlobalName);
+        return fieldsOf(barcode.layout, barcode.strings.GlobalName);
     }
     return {};
 }
 
 }  // namespace
 
-bool IsSteppedCounter(const document::LabelDocument& document, document::ObjectRef ref) {
+bool isSteppedCounter(const document::LabelDocument& document, document::ObjectRef ref) {
     if (!document.contains(ref)) return false;
-    const CounterFields fields = CounterFieldsOf(document, ref);
+    const CounterFields fields = counterFieldsOf(document, ref);
     return fields.daten == kSourceCounter && fields.aendernAlle > 0;
 }
 
-std::optional<CounterLabel> BeginCounterLabel(document::LabelDocument& document,
+std::optional<CounterLabel> beginCounterLabel(document::LabelDocument& document,
                                               document::ObjectRef ref, std::int32_t countdown,
                                               const std::filesystem::path& globalDirectory) {
-    const CounterFields fields = CounterFieldsOf(document, ref);
+    const CounterFields fields = counterFieldsOf(document, ref);
     const auto step = [&](const std::string& content) {
-        return StepCounter(content, fields.zaehlLaenge, fields.abZeichen, fields.schritt,
+        return stepCounter(content, fields.zaehlLaenge, fields.abZeichen, fields.schritt,
                            countdown);
     };
     std::optional<std::string> next;
-    std::string content = ObjectContent(document, ref);
+    std::string content = objectContent(document, ref);
     if (fields.global) {
         content =
-            UpdateGlobalVariable(globalDirectory, fields.globalName,
+            updateGlobalVariable(globalDirectory, fields.globalName,
                                  [&](const std::string& value) { return next = step(value); });
     } else {
         next = step(content);
     }
-    SetObjectContent(document, ref, std::move(content));
+    setObjectContent(document, ref, std::move(content));
     if (!next) return std::nullopt;
     return CounterLabel{ref, std::move(*next)};
 }
 
-void FinishCounterLabel(document::LabelDocument& document, const CounterLabel& label) {
-    SetObjectContent(document, label.ref, label.nextContent);
+void finishCounterLabel(document::LabelDocument& document, const CounterLabel& label) {
+    setObjectContent(document, label.ref, label.nextContent);
 }
 
 }  // namespace labrix::variables

@@ -13,7 +13,7 @@ using document::ObjectKind;
 
 namespace {
 
-const std::string& FieldNameOf(const document::LabelDocument& document, document::ObjectRef ref) {
+const std::string& fieldNameOf(const document::LabelDocument& document, document::ObjectRef ref) {
     if (ref.kind == ObjectKind::Text) return document.text(ref.index).strings.Datenfeld;
     if (ref.kind == ObjectKind::Barcode) return document.barcode(ref.index).strings.Datenfeld;
     throw std::out_of_range("only texts and barcodes read database fields");
@@ -21,21 +21,21 @@ const std::string& FieldNameOf(const document::LabelDocument& document, document
 
 }  // namespace
 
-bool ReadDatabaseField(document::LabelDocument& document, document::ObjectRef ref,
+bool readDatabaseField(document::LabelDocument& document, document::ObjectRef ref,
                        datasource::DataSet& dataSet, const EvaluationContext& context) {
-    std::optional<std::string> value = dataSet.fieldText(FieldNameOf(document, ref));
+    std::optional<std::string> value = dataSet.fieldText(fieldNameOf(document, ref));
     if (!value) return false;
     if (ref.kind == ObjectKind::Text) {
         const document::TextObject& text = document.text(ref.index);
-        SetObjectContent(document, ref,
-                         FormatFieldValue(*value, text.layout.Feldwert, text.strings.FormatString,
+        setObjectContent(document, ref,
+                         formatFieldValue(*value, text.layout.Feldwert, text.strings.FormatString,
                                           context.locale));
-        RefreshTextLayout(document, ref.index, context.measurer);
+        refreshTextLayout(document, ref.index, context.measurer);
         return true;
     }
-    SetObjectContent(document, ref, std::move(*value));
+    setObjectContent(document, ref, std::move(*value));
     const document::BARZEILE& layout = document.barcode(ref.index).layout;
-    MeasureBarcodeInto(document, ref.index, layout.BarBreite, layout.BarHoehe, context.measurer);
+    measureBarcodeInto(document, ref.index, layout.BarBreite, layout.BarHoehe, context.measurer);
     return true;
 }
 

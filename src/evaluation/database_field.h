@@ -12,7 +12,7 @@ namespace labrix::variables {
 // `DatenLaenge`, and is measured into its box (`BarBreite` x `BarHoehe`) at the printer's
 // resolution. False, with the object unchanged, when the data set has no such field or no
 // current record. Throws std::out_of_range when ref names no text or barcode.
-bool ReadDatabaseField(document::LabelDocument& document, document::ObjectRef ref,
+bool readDatabaseField(document::LabelDocument& document, document::ObjectRef ref,
                        datasource::DataSet& dataSet, const EvaluationContext& context);
 
 }  // namespace labrix::variables

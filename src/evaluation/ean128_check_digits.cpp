@@ -9,19 +9,19 @@ namespace labrix::variables {
 namespace {
 
 // Data digits before the check digit of the groups that carry one; 0 for other identifiers.
-std::size_t DataLengthOf(std::string_view identifier) {
+std::size_t dataLengthOf(std::string_view identifier) {
     if (identifier == "00") return 17;
     if (identifier == "01" || identifier == "02") return 13;
     return 0;
 }
 
-bool AllDigits(std::string_view text) {
+bool allDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
 
-std::string RefreshEan128CheckDigits(std::string_view content) {
+std::string refreshEan128CheckDigits(std::string_view content) {
     std::string result(content);
     std::size_t open = result.find('(');
     while (open != std::string::npos) {
@@ -29,13 +29,13 @@ std::string RefreshEan128CheckDigits(std::string_view content) {
         if (close == std::string::npos) break;
         const std::size_t dataStart = close + 1;
         const std::size_t dataLength =
-            DataLengthOf(std::string_view(result).substr(open + 1, close - open - 1));
+            dataLengthOf(std::string_view(result).substr(open + 1, close - open - 1));
         std::size_t next = dataStart;
         if (dataLength > 0 && result.size() >= dataStart + dataLength) {
             const std::string data = result.substr(dataStart, dataLength);
-            if (AllDigits(data)) {
+            if (allDigits(data)) {
                 const char check =
-                    objects::CheckDigit("0" + data, static_cast<int>(dataLength) + 1, 3);
+                    objects::checkDigit("0" + data, static_cast<int>(dataLength) + 1, 3);
                 const std::size_t after = dataStart + dataLength;
                 if (after == result.size() || result[after] == '(') {
                     result.insert(after, 1, check);

@@ -11,6 +11,6 @@ namespace labrix::variables {
 // there, appended when the content ends with the data, and otherwise replaces the character
 // after the data. Groups whose data is shorter or not all digits are left alone, as no check
 // digit can be computed for them; other identifiers are left alone too.
-std::string RefreshEan128CheckDigits(std::string_view content);
+std::string refreshEan128CheckDigits(std::string_view content);
 
 }  // namespace labrix::variables

@@ -8,7 +8,7 @@ namespace labrix::variables {
 
 using document::ObjectKind;
 
-std::vector<EntryRow> BuildEntryRows(const document::LabelDocument& document) {
+std::vector<EntryRow> buildEntryRows(const document::LabelDocument& document) {
     std::vector<EntryRow> rows;
     for (std::int32_t index = 1; index <= document.objectCount(ObjectKind::Barcode); ++index) {
         const document::BarcodeObject& barcode = document.barcode(index);
@@ -20,7 +20,7 @@ std::vector<EntryRow> BuildEntryRows(const document::LabelDocument& document) {
                         .barcodeType = type,
                         .caption = barcode.strings.Bezeichnung,
                         .value = type == objects::kUccEan128
-                                     ? objects::StripEan128Markers(barcode.strings.BarcodeDaten,
+                                     ? objects::stripEan128Markers(barcode.strings.BarcodeDaten,
                                                                    document.separatorChar)
                                      : barcode.strings.BarcodeDaten});
     }
@@ -35,9 +35,9 @@ std::vector<EntryRow> BuildEntryRows(const document::LabelDocument& document) {
     return rows;
 }
 
-bool IsCompositeRow(const EntryRow& row) {
+bool isCompositeRow(const EntryRow& row) {
     return row.kind == ObjectKind::Barcode &&
-           (row.barcodeType == objects::kUccEan128 || objects::AddOnRule(row.barcodeType) > 0);
+           (row.barcodeType == objects::kUccEan128 || objects::addOnRule(row.barcodeType) > 0);
 }
 
 }  // namespace labrix::variables

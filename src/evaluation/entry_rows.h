@@ -23,9 +23,9 @@ struct EntryRow {
 // The rows of the form: every barcode with source "Benutzer" in index order, then every such
 // text. A barcode shows its content, a UCC/EAN-128 barcode its content without the group
 // markers and the document's separator character (`separatorChar`).
-std::vector<EntryRow> BuildEntryRows(const document::LabelDocument& document);
+std::vector<EntryRow> buildEntryRows(const document::LabelDocument& document);
 
 // Composite rows (UCC/EAN-128 and the add-on types) are opened into sub-rows to be edited.
-bool IsCompositeRow(const EntryRow& row);
+bool isCompositeRow(const EntryRow& row);
 
 }  // namespace labrix::variables

@@ -26,7 +26,7 @@ struct Source {
     std::string globalName;
 };
 
-Source SourceOf(const document::LabelDocument& document, document::ObjectRef ref) {
+Source sourceOf(const document::LabelDocument& document, document::ObjectRef ref) {
     if (ref.kind == ObjectKind::Text) {
         const document::TextObject& text = document.text(ref.index);
         return {text.layout.Daten, text.layout.Global != 0, text.strings.GlobalName};
@@ -35,7 +35,7 @@ Source SourceOf(const document::LabelDocument& document, document::ObjectRef ref
     return {barcode.layout.Daten, barcode.layout.Global != 0, barcode.strings.GlobalName};
 }
 
-bool IsDependent(const Source& source) {
+bool isDependent(const Source& source) {
     switch (source.daten) {
     case kSourceCopy:
     case kSourceLink:
@@ -51,57 +51,57 @@ struct NewContent {
     bool dependsOnChanged = false;
 };
 
-NewContent LinkedContent(const document::LabelDocument& document, document::ObjectRef ref,
+NewContent linkedContent(const document::LabelDocument& document, document::ObjectRef ref,
                          std::optional<document::ObjectRef> changed, const NumberLocale& locale) {
-    const document::VERKNUEPFUNG& slot = LinkSlotsOf(document, ref)[document::kConnectSlot];
-    const std::optional<document::ObjectRef> linked = LinkedObject(document, slot);
-    std::string text = linked ? ObjectContent(document, *linked) : std::string(kErrorMarker);
+    const document::VERKNUEPFUNG& slot = linkSlotsOf(document, ref)[document::kConnectSlot];
+    const std::optional<document::ObjectRef> linked = linkedObject(document, slot);
+    std::string text = linked ? objectContent(document, *linked) : std::string(kErrorMarker);
     // Formatting the marker would print something like "Fehle,r" or a price of zero.
     if (ref.kind == ObjectKind::Text && text != kErrorMarker) {
         const document::TextObject& self = document.text(ref.index);
-        text = FormatFieldValue(text, self.layout.Feldwert, self.strings.FormatString, locale);
+        text = formatFieldValue(text, self.layout.Feldwert, self.strings.FormatString, locale);
     }
-    return {std::move(text), changed && NamesObject(slot, *changed)};
+    return {std::move(text), changed && namesObject(slot, *changed)};
 }
 
-NewContent ContentFromSource(const document::LabelDocument& document, document::ObjectRef ref,
+NewContent contentFromSource(const document::LabelDocument& document, document::ObjectRef ref,
                              const Source& source, std::optional<document::ObjectRef> changed,
                              const EvaluationContext& context) {
     switch (source.daten) {
     case kSourceCopy: {
-        ComposedContent composed = ComposeContent(document, ref, changed);
+        ComposedContent composed = composeContent(document, ref, changed);
         return {std::move(composed.text), composed.dependsOnChanged};
     }
     case kSourceLink:
-        return LinkedContent(document, ref, changed, context.locale);
+        return linkedContent(document, ref, changed, context.locale);
     case kSourceGlobal:
-        return {ReadGlobalVariable(context.globalDirectory, source.globalName), false};
+        return {readGlobalVariable(context.globalDirectory, source.globalName), false};
     default: return {};  // counters and user values keep their content here
     }
 }
 
 // Whether the object's content was computed anew from the changed object.
-bool Reevaluate(document::LabelDocument& document, document::ObjectRef ref,
+bool reevaluate(document::LabelDocument& document, document::ObjectRef ref,
                 std::optional<document::ObjectRef> changed, const EvaluationContext& context) {
-    const Source source = SourceOf(document, ref);
-    if (!IsDependent(source)) return false;
-    NewContent content = ContentFromSource(document, ref, source, changed, context);
+    const Source source = sourceOf(document, ref);
+    if (!isDependent(source)) return false;
+    NewContent content = contentFromSource(document, ref, source, changed, context);
     if (ref.kind == ObjectKind::Text) {
-        if (content.text) SetObjectContent(document, ref, std::move(*content.text));
-        RefreshTextLayout(document, ref.index, context.measurer);
+        if (content.text) setObjectContent(document, ref, std::move(*content.text));
+        refreshTextLayout(document, ref.index, context.measurer);
     } else {
-        std::string data = content.text ? std::move(*content.text) : ObjectContent(document, ref);
+        std::string data = content.text ? std::move(*content.text) : objectContent(document, ref);
         if (document.barcode(ref.index).layout.BarTyp == objects::kUccEan128 + 1) {
-            data = RefreshEan128CheckDigits(data);
+            data = refreshEan128CheckDigits(data);
         }
-        SetObjectContent(document, ref, std::move(data));
+        setObjectContent(document, ref, std::move(data));
     }
     return content.dependsOnChanged || !changed;
 }
 
 }  // namespace
 
-std::vector<document::ObjectRef> EvaluateDependents(document::LabelDocument& document,
+std::vector<document::ObjectRef> evaluateDependents(document::LabelDocument& document,
                                                     std::optional<document::ObjectRef> changed,
                                                     const EvaluationContext& context) {
     std::vector<document::ObjectRef> recomputed;
@@ -109,7 +109,7 @@ std::vector<document::ObjectRef> EvaluateDependents(document::LabelDocument& doc
     for (std::int32_t position = 1; position <= document.orderCount(); ++position) {
         const document::ObjectRef ref = document.orderAt(position);
         if ((ref.kind == ObjectKind::Text || ref.kind == ObjectKind::Barcode) &&
-            Reevaluate(document, ref, changed, context)) {
+            reevaluate(document, ref, changed, context)) {
             recomputed.push_back(ref);
         }
     }

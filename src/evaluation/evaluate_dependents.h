@@ -19,7 +19,7 @@ namespace labrix::variables {
 // object's content from before this pass. A text takes its `Zeilen` and measured size from the
 // new content; a linked text applies its value format (`Feldwert`) unless the content is
 // "Fehler"; a UCC/EAN-128 barcode gets its check digits refreshed.
-std::vector<document::ObjectRef> EvaluateDependents(document::LabelDocument& document,
+std::vector<document::ObjectRef> evaluateDependents(document::LabelDocument& document,
                                                     std::optional<document::ObjectRef> changed,
                                                     const EvaluationContext& context);
 

@@ -12,16 +12,16 @@ namespace {
 
 constexpr std::size_t kQuantityDigits = 5;
 
-void PrintGroupEntry(std::string_view line, GroupLabelLoader& loader) {
-    const std::optional<GroupEntry> entry = ParseGroupEntry(line);
+void printGroupEntry(std::string_view line, GroupLabelLoader& loader) {
+    const std::optional<GroupEntry> entry = parseGroupEntry(line);
     if (!entry) return;
     const std::unique_ptr<GroupLabel> label = loader.load(entry->file);
-    if (label) VariablePrint(label->document(), entry->quantity, label->ports());
+    if (label) variablePrint(label->document(), entry->quantity, label->ports());
 }
 
 }  // namespace
 
-std::optional<GroupEntry> ParseGroupEntry(std::string_view line) {
+std::optional<GroupEntry> parseGroupEntry(std::string_view line) {
     const std::size_t equals = line.rfind('=');
     if (equals == std::string_view::npos) return std::nullopt;
     const std::string_view digits = line.substr(equals + 1, kQuantityDigits);
@@ -34,12 +34,12 @@ std::optional<GroupEntry> ParseGroupEntry(std::string_view line) {
     return entry;
 }
 
-void VariablePrintCommand(document::LabelDocument& active, const VariablePrintPorts& ports,
+void variablePrintCommand(document::LabelDocument& active, const VariablePrintPorts& ports,
                           GroupLabelLoader& loader) {
-    VariablePrint(active, 0, ports);
+    variablePrint(active, 0, ports);
     for (const std::string& line : active.labelGroup) {
         try {
-            PrintGroupEntry(line, loader);
+            printGroupEntry(line, loader);
         } catch (const std::exception&) {
             // One label of the group failing does not stop the others.
         }

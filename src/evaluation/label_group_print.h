@@ -20,7 +20,7 @@ struct GroupEntry {
 // Reads "path=quantity": the path up to the last "=" (code page 1252, made UTF-8), the quantity
 // from up to 5 decimal digits after it. Nothing when there is no "=" or the quantity is not a
 // whole number of 0 or more.
-std::optional<GroupEntry> ParseGroupEntry(std::string_view line);
+std::optional<GroupEntry> parseGroupEntry(std::string_view line);
 
 // A label of the group, loaded into a hidden label window with a printer of its own. The
 // window is closed when this is destroyed.
@@ -38,10 +38,10 @@ public:
     virtual std::unique_ptr<GroupLabel> load(const std::filesystem::path& file) = 0;
 };
 
-// The command "Variabel": VariablePrint of the active label with the print dialog, then for
-// each line of its label group VariablePrint of that label with the line's quantity. A line
+// The command "Variabel": variablePrint of the active label with the print dialog, then for
+// each line of its label group variablePrint of that label with the line's quantity. A line
 // that cannot be read, loaded or printed is skipped.
-void VariablePrintCommand(document::LabelDocument& active, const VariablePrintPorts& ports,
+void variablePrintCommand(document::LabelDocument& active, const VariablePrintPorts& ports,
                           GroupLabelLoader& loader);
 
 }  // namespace labrix::variables

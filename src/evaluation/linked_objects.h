@@ -9,15 +9,15 @@ namespace labrix::variables {
 
 // The link slots 0..11 of a text or barcode (slot 0 is never used). Throws std::out_of_range
 // when ref names no text or barcode.
-const document::VERKNUEPFUNG* LinkSlotsOf(const document::LabelDocument& document,
+const document::VERKNUEPFUNG* linkSlotsOf(const document::LabelDocument& document,
                                           document::ObjectRef ref);
 
 // The object a slot names; nothing when the slot's `Art` is neither 'T' nor 'B' or no such
 // object exists.
-std::optional<document::ObjectRef> LinkedObject(const document::LabelDocument& document,
+std::optional<document::ObjectRef> linkedObject(const document::LabelDocument& document,
                                                 const document::VERKNUEPFUNG& slot);
 
 // Whether the slot names the changed text or barcode.
-bool NamesObject(const document::VERKNUEPFUNG& slot, document::ObjectRef changed);
+bool namesObject(const document::VERKNUEPFUNG& slot, document::ObjectRef changed);
 
 }  // namespace labrix::variables

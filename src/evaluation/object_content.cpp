@@ -12,17 +12,17 @@ using document::ObjectKind;
 
 namespace {
 
-double AtLeastOne(double measured) { return measured > 0.0 ? measured : 1.0; }
+double atLeastOne(double measured) { return measured > 0.0 ? measured : 1.0; }
 
 }  // namespace
 
-const std::string& ObjectContent(const document::LabelDocument& document, document::ObjectRef ref) {
+const std::string& objectContent(const document::LabelDocument& document, document::ObjectRef ref) {
     if (ref.kind == ObjectKind::Text) return document.text(ref.index).strings.Text;
     if (ref.kind == ObjectKind::Barcode) return document.barcode(ref.index).strings.BarcodeDaten;
     throw std::out_of_range("only texts and barcodes have a content");
 }
 
-void SetObjectContent(document::LabelDocument& document, document::ObjectRef ref,
+void setObjectContent(document::LabelDocument& document, document::ObjectRef ref,
                       std::string content) {
     if (ref.kind == ObjectKind::Text) {
         document.text(ref.index).strings.Text = std::move(content);
@@ -35,16 +35,16 @@ void SetObjectContent(document::LabelDocument& document, document::ObjectRef ref
     barcode.strings.BarcodeDaten = std::move(content);
 }
 
-void RefreshTextLayout(document::LabelDocument& document, std::int32_t index,
+void refreshTextLayout(document::LabelDocument& document, std::int32_t index,
                        ObjectMeasurer& measurer) {
     document.text(index).layout.Zeilen = std::max(1, document::lineCount(document.text(index).strings.Text));
     const MeasuredSize size = measurer.measureText(document, index);
     document::TEXTZEILE& layout = document.text(index).layout;
-    layout.TextBreite = AtLeastOne(size.width);
-    layout.TextHoehe = AtLeastOne(size.height);
+    layout.TextBreite = atLeastOne(size.width);
+    layout.TextHoehe = atLeastOne(size.height);
 }
 
-void MeasureBarcodeInto(document::LabelDocument& document, std::int32_t index, double boxWidth,
+void measureBarcodeInto(document::LabelDocument& document, std::int32_t index, double boxWidth,
                         double boxHeight, ObjectMeasurer& measurer) {
     const MeasuredSize size = measurer.measureBarcode(document, index, boxWidth, boxHeight);
     document::BARZEILE& layout = document.barcode(index).layout;

@@ -8,19 +8,19 @@ namespace labrix::variables {
 
 using document::ObjectKind;
 
-std::string PlainRowValueAfterKey(const EntryRow& row, std::string_view value, bool deletingKey,
+std::string plainRowValueAfterKey(const EntryRow& row, std::string_view value, bool deletingKey,
                                   base::MessagePort& messages) {
     if (row.kind != ObjectKind::Barcode) return std::string(value);
-    const objects::DataRule rule = objects::BarcodeDataRule(row.barcodeType);
+    const objects::DataRule rule = objects::barcodeDataRule(row.barcodeType);
     if (deletingKey && value.size() < static_cast<std::size_t>(rule.length))
         return std::string(value);
-    return objects::CompleteCheckDigit(value, rule.length, row.barcodeType, row.typesCheckDigit,
+    return objects::completeCheckDigit(value, rule.length, row.barcodeType, row.typesCheckDigit,
                                        messages);
 }
 
-bool AcceptPlainRowLength(const EntryRow& row, base::MessagePort& messages) {
+bool acceptPlainRowLength(const EntryRow& row, base::MessagePort& messages) {
     return row.kind != ObjectKind::Barcode ||
-           objects::AcceptDataLength(row.value, row.barcodeType, messages);
+           objects::acceptDataLength(row.value, row.barcodeType, messages);
 }
 
 }  // namespace labrix::variables

@@ -43,7 +43,7 @@ public:
     // A click on a composite row or on the edit field over its value: another open row is
     // closed first. False when that fails (the cursor then goes to focus()) or the row is plain.
     bool open(std::size_t row, base::MessagePort& messages);
-    // A click outside the open row's sub-rows: joins and checks them (CloseCompositeRow). True
+    // A click outside the open row's sub-rows: joins and checks them (closeCompositeRow). True
     // when no row is open any more.
     bool close(base::MessagePort& messages);
     // Closing the form with OK: an open row is closed, then every plain barcode row of a

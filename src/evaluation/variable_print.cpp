@@ -13,24 +13,24 @@ namespace {
 // A barcode drawn as printer bars ("Drucker") is measured in a box a tenth wider than it stands.
 constexpr double kPrinterBarsWidening = 1.1;
 
-void WriteBarcodeRow(document::LabelDocument& document, const EntryRow& row,
+void writeBarcodeRow(document::LabelDocument& document, const EntryRow& row,
                      const EvaluationContext& context) {
     const document::ObjectRef ref{.kind = ObjectKind::Barcode, .index = row.index};
-    SetObjectContent(document, ref, row.value);
+    setObjectContent(document, ref, row.value);
     const document::BARZEILE& layout = document.barcode(row.index).layout;
     const double widening = layout.Darstellung == 0 ? kPrinterBarsWidening : 1.0;
-    MeasureBarcodeInto(document, row.index, layout.BarBreite * widening, layout.BarHoehe,
+    measureBarcodeInto(document, row.index, layout.BarBreite * widening, layout.BarHoehe,
                        context.measurer);
 }
 
-void WriteTextRow(document::LabelDocument& document, const EntryRow& row,
+void writeTextRow(document::LabelDocument& document, const EntryRow& row,
                   const EvaluationContext& context) {
-    SetObjectContent(document, document::ObjectRef{.kind = ObjectKind::Text, .index = row.index},
+    setObjectContent(document, document::ObjectRef{.kind = ObjectKind::Text, .index = row.index},
                      row.value);
-    RefreshTextLayout(document, row.index, context.measurer);
+    refreshTextLayout(document, row.index, context.measurer);
 }
 
-void WriteGlobalOf(const document::LabelDocument& document, const EntryRow& row,
+void writeGlobalOf(const document::LabelDocument& document, const EntryRow& row,
                    const EvaluationContext& context) {
     const bool global = row.kind == ObjectKind::Barcode
                             ? document.barcode(row.index).layout.Global != 0
@@ -40,37 +40,37 @@ void WriteGlobalOf(const document::LabelDocument& document, const EntryRow& row,
                                   ? document.barcode(row.index).strings.GlobalName
                                   : document.text(row.index).strings.GlobalName;
     // A failed write is not reported; the field shows the old value when it is read again.
-    WriteGlobalVariable(context.globalDirectory, name, row.value);
+    writeGlobalVariable(context.globalDirectory, name, row.value);
 }
 
 }  // namespace
 
-void WriteEntryBack(document::LabelDocument& document, const VariableEntry& entry,
+void writeEntryBack(document::LabelDocument& document, const VariableEntry& entry,
                     const EvaluationContext& context) {
     for (const EntryRow& row : entry.rows()) {
         if (row.kind == ObjectKind::Barcode) {
-            WriteBarcodeRow(document, row, context);
+            writeBarcodeRow(document, row, context);
         } else {
-            WriteTextRow(document, row, context);
+            writeTextRow(document, row, context);
         }
-        WriteGlobalOf(document, row, context);
+        writeGlobalOf(document, row, context);
     }
 }
 
-bool RunVariableEntry(document::LabelDocument& document, VariableEntryWindow& window,
+bool runVariableEntry(document::LabelDocument& document, VariableEntryWindow& window,
                       const EvaluationContext& context) {
     VariableEntry entry(document);
     if (entry.rows().empty()) return true;
     if (!window.show(entry)) return false;
-    WriteEntryBack(document, entry, context);
+    writeEntryBack(document, entry, context);
     return true;
 }
 
-void VariablePrint(document::LabelDocument& document, std::int32_t quantity,
+void variablePrint(document::LabelDocument& document, std::int32_t quantity,
                    const VariablePrintPorts& ports) {
-    if (!RunVariableEntry(document, ports.entryWindow, ports.evaluation)) return;
+    if (!runVariableEntry(document, ports.entryWindow, ports.evaluation)) return;
     if (ports.printing.hasDataSource() && !ports.printing.printChosenRecords()) return;
-    EvaluateDependents(document, std::nullopt, ports.evaluation);
+    evaluateDependents(document, std::nullopt, ports.evaluation);
     if (quantity > 0) {
         ports.printing.printWithoutDialog(quantity);
     } else {

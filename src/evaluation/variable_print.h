@@ -41,19 +41,19 @@ struct VariablePrintPorts {
 // resolution into a box of `BarHoehe` by `BarBreite` (x 1.1 for `Darstellung` "Drucker"), which
 // gives its new `BarBreite` and `BarHoehe`; a text takes its value, `Zeilen` and measured size.
 // Each writes its global variable when `Global` is set.
-void WriteEntryBack(document::LabelDocument& document, const VariableEntry& entry,
+void writeEntryBack(document::LabelDocument& document, const VariableEntry& entry,
                     const EvaluationContext& context);
 
 // Asks for the values of the objects with source "Benutzer" and writes them back. Without such
 // objects no form is shown. False when the form was cancelled; the document is unchanged then.
-bool RunVariableEntry(document::LabelDocument& document, VariableEntryWindow& window,
+bool runVariableEntry(document::LabelDocument& document, VariableEntryWindow& window,
                       const EvaluationContext& context);
 
-// The variable print: RunVariableEntry; when confirmed, the record choice and database printing
+// The variable print: runVariableEntry; when confirmed, the record choice and database printing
 // first when the label has a data source (cancelling there ends it); then every dependent
 // content is evaluated and the label printed: quantity labels without dialog, or with the print
 // dialog when quantity is 0 or less.
-void VariablePrint(document::LabelDocument& document, std::int32_t quantity,
+void variablePrint(document::LabelDocument& document, std::int32_t quantity,
                    const VariablePrintPorts& ports);
 
 }  // namespace labrix::variables

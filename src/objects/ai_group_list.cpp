@@ -138,17 +138,17 @@ static_assert(std::size(kTexts) == 125);
 
 }  // namespace
 
-std::span<const std::string_view> AiGroupList() { return kTexts; }
+std::span<const std::string_view> aiGroupList() { return kTexts; }
 
-std::optional<std::string_view> AiGroupListText(std::string_view identifier) {
+std::optional<std::string_view> aiGroupListText(std::string_view identifier) {
     if (identifier.empty()) return std::nullopt;
     for (const std::string_view text : kTexts)
         if (text.starts_with(identifier)) return text;
     return std::nullopt;
 }
 
-std::optional<AiGroup> FindAiGroupOfText(std::string_view listText) {
-    return FindAiGroup(listText.substr(0, 4));
+std::optional<AiGroup> findAiGroupOfText(std::string_view listText) {
+    return findAiGroup(listText.substr(0, 4));
 }
 
 }  // namespace labrix::objects

@@ -57,9 +57,9 @@ std::optional<std::int32_t> parseIdentifier(std::string_view digits) {
 
 }  // namespace
 
-std::span<const AiGroup> AiGroupTable() { return kGroups; }
+std::span<const AiGroup> aiGroupTable() { return kGroups; }
 
-std::optional<AiGroup> FindAiGroup(std::string_view text) {
+std::optional<AiGroup> findAiGroup(std::string_view text) {
     if (text.size() >= 7) return std::nullopt;
     if (text.size() > 1 && text.front() == '0') text = text.substr(1, 3);
     text = text.substr(0, text.find(' '));
@@ -70,7 +70,7 @@ std::optional<AiGroup> FindAiGroup(std::string_view text) {
     return std::nullopt;
 }
 
-std::string FormatAi(std::int32_t ai) {
+std::string formatAi(std::int32_t ai) {
     std::string text = std::to_string(ai);
     if (ai >= 0 && ai < 10) text.insert(0, 1, '0');
     return text;

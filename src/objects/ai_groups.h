@@ -20,15 +20,15 @@ struct AiGroup {
 };
 
 // The 116 records in their lookup order (some identifiers repeat with equal records).
-std::span<const AiGroup> AiGroupTable();
+std::span<const AiGroup> aiGroupTable();
 
 // The record of an identifier text, or none. Only texts shorter than 7 characters are looked up;
 // a leading "0" (not the whole text) is dropped and the next three characters kept ("01  " and
 // "00" are looked up as "1  " and "0"); the characters before the first space must be a
 // decimal number, which is compared with `Ai` in table order.
-std::optional<AiGroup> FindAiGroup(std::string_view text);
+std::optional<AiGroup> findAiGroup(std::string_view text);
 
 // The identifier as written between parentheses: at least two digits ("00", "01", "3100").
-std::string FormatAi(std::int32_t ai);
+std::string formatAi(std::int32_t ai);
 
 }  // namespace labrix::objects

@@ -7,24 +7,24 @@ namespace labrix::objects {
 
 namespace {
 
-std::size_t addOnLength(int index) { return static_cast<std::size_t>(AddOnRule(index)); }
+std::size_t addOnLength(int index) { return static_cast<std::size_t>(addOnRule(index)); }
 
 }  // namespace
 
-BarcodeDataFields SplitBarcodeData(std::string_view content, int index) {
+BarcodeDataFields splitBarcodeData(std::string_view content, int index) {
     if (addOnLength(index) == 0) return {std::string(content), {}};
-    const auto mainLength = static_cast<std::size_t>(BarcodeDataRule(index).length);
+    const auto mainLength = static_cast<std::size_t>(barcodeDataRule(index).length);
     const std::string_view main = content.substr(0, mainLength);
     const std::string_view addOn = content.substr(main.size()).substr(0, addOnLength(index));
     return {std::string(main), std::string(addOn)};
 }
 
-std::string JoinBarcodeData(const BarcodeDataFields& fields, int index) {
+std::string joinBarcodeData(const BarcodeDataFields& fields, int index) {
     return addOnLength(index) == 0 ? fields.main : fields.main + fields.addOn;
 }
 
-bool AcceptDataLength(std::string_view data, int index, base::MessagePort& messages) {
-    const DataRule rule = BarcodeDataRule(index);
+bool acceptDataLength(std::string_view data, int index, base::MessagePort& messages) {
+    const DataRule rule = barcodeDataRule(index);
     if (!rule.fixed || data.empty() ||
         data.size() == static_cast<std::size_t>(rule.length))
         return true;
@@ -32,12 +32,12 @@ bool AcceptDataLength(std::string_view data, int index, base::MessagePort& messa
     return false;
 }
 
-std::string CutAddOn(std::string_view addOn, int index) {
+std::string cutAddOn(std::string_view addOn, int index) {
     const std::size_t length = addOnLength(index);
     return std::string(length == 0 ? addOn : addOn.substr(0, length));
 }
 
-bool AcceptAddOnLength(std::string_view addOn, int index, base::MessagePort& messages) {
+bool acceptAddOnLength(std::string_view addOn, int index, base::MessagePort& messages) {
     const std::size_t length = addOnLength(index);
     if (addOn.empty() || addOn.size() >= length) return true;
     messages.show(base::MessageKind::Information,

@@ -17,19 +17,19 @@ struct BarcodeDataFields {
 
 // Add-on types: the first data-length characters and the add-on-length characters after them.
 // Other types: the whole content, no add-on.
-BarcodeDataFields SplitBarcodeData(std::string_view content, int index);
+BarcodeDataFields splitBarcodeData(std::string_view content, int index);
 // The stored content: the main data followed by the add-on for the add-on types.
-std::string JoinBarcodeData(const BarcodeDataFields& fields, int index);
+std::string joinBarcodeData(const BarcodeDataFields& fields, int index);
 
 // Leaving the data field: data of a fixed-length type (UCC/EAN-128 aside) that is neither empty
 // nor of the type's length shows kWrongBarcodeLength; false tells the caller to empty the field
 // and keep the focus there.
-bool AcceptDataLength(std::string_view data, int index, base::MessagePort& messages);
+bool acceptDataLength(std::string_view data, int index, base::MessagePort& messages);
 
 // Typing in the add-on field: the text cut to the type's add-on length.
-std::string CutAddOn(std::string_view addOn, int index);
+std::string cutAddOn(std::string_view addOn, int index);
 // Leaving the add-on field: a started but incomplete add-on shows kAddOnNeedsTwoDigits or
 // kAddOnNeedsFiveDigits; false tells the caller to empty the field and keep the focus there.
-bool AcceptAddOnLength(std::string_view addOn, int index, base::MessagePort& messages);
+bool acceptAddOnLength(std::string_view addOn, int index, base::MessagePort& messages);
 
 }  // namespace labrix::objects

@@ -10,22 +10,22 @@ const barcode::Symbology* typeAt(int index) { return barcode::symbologyOfBarTyp(
 
 }  // namespace
 
-DataRule BarcodeDataRule(int index) {
+DataRule barcodeDataRule(int index) {
     const barcode::Symbology* type = typeAt(index);
     return type ? type->rule : DataRule{};
 }
 
-int AddOnRule(int index) {
+int addOnRule(int index) {
     const barcode::Symbology* type = typeAt(index);
     return type ? type->addOnLength : 0;
 }
 
-std::string_view BarcodeTypeCaption(int index) {
+std::string_view barcodeTypeCaption(int index) {
     const barcode::Symbology* type = typeAt(index);
     return type ? type->caption : std::string_view{};
 }
 
-bool IsUpcEType(int index) {
+bool isUpcEType(int index) {
     return index == kUpcE || index == kUpcEAddOn2 || index == kUpcEAddOn5;
 }
 

@@ -42,12 +42,12 @@ inline constexpr int kBarcodeTypeCount = barcode::kSymbologyCount;
 using DataRule = barcode::DataRule;
 
 // An index outside the list has free length and no check digit.
-DataRule BarcodeDataRule(int index);
+DataRule barcodeDataRule(int index);
 // Digits of the add-on (2 or 5) that follow the main data, 0 for types without one.
-int AddOnRule(int index);
+int addOnRule(int index);
 // The caption in the list "BarTyp" (code page 1252); empty outside the list.
-std::string_view BarcodeTypeCaption(int index);
+std::string_view barcodeTypeCaption(int index);
 // UPC-E and its add-on types, whose check digit comes from the expanded UPC-A number.
-bool IsUpcEType(int index);
+bool isUpcEType(int index);
 
 }  // namespace labrix::objects

@@ -31,7 +31,7 @@ std::string expandUpcE(std::string_view e) {
 
 }  // namespace
 
-char CheckDigit(std::string_view digits, int n, int weight) {
+char checkDigit(std::string_view digits, int n, int weight) {
     if (n < 0 || static_cast<std::size_t>(n) > digits.size()) return '0';
     long long sum = 0;
     for (int i = 1; i <= n; ++i) {
@@ -44,12 +44,12 @@ char CheckDigit(std::string_view digits, int n, int weight) {
     return static_cast<char>('0' + (10 - remainder) % 10);
 }
 
-char UpcECheckDigit(std::string_view sevenDigits) {
+char upcECheckDigit(std::string_view sevenDigits) {
     if (sevenDigits.size() < 7) return '0';
     for (const char c : sevenDigits.substr(0, 7))
         if (!isDigit(c)) return '0';
     const std::string upcA = expandUpcE(sevenDigits);
-    return CheckDigit("0" + upcA, 12, 3);
+    return checkDigit("0" + upcA, 12, 3);
 }
 
 }  // namespace labrix::objects

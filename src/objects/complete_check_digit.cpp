@@ -15,19 +15,19 @@ enum class Scheme { None, Plain, ZeroInFront, UpcE, Quelle };
 Scheme schemeOfType(int index, const DataRule& rule) {
     if (rule.weight == 0) return Scheme::None;
     if (index == kQuelle) return Scheme::Quelle;
-    if (IsUpcEType(index)) return Scheme::UpcE;
+    if (isUpcEType(index)) return Scheme::UpcE;
     return rule.zeroInFront ? Scheme::ZeroInFront : Scheme::Plain;
 }
 
 // digits: the data without its check digit (length - 1 characters).
 char checkCharacter(std::string_view digits, int length, Scheme scheme, int weight) {
     switch (scheme) {
-    case Scheme::Plain: return CheckDigit(digits, length - 1, weight);
-    case Scheme::ZeroInFront: return CheckDigit("0" + std::string(digits), length, weight);
-    case Scheme::UpcE: return UpcECheckDigit(digits);
+    case Scheme::Plain: return checkDigit(digits, length - 1, weight);
+    case Scheme::ZeroInFront: return checkDigit("0" + std::string(digits), length, weight);
+    case Scheme::UpcE: return upcECheckDigit(digits);
     case Scheme::Quelle:
         // The first two characters are outside the check.
-        return CheckDigit(digits.substr(std::min<std::size_t>(2, digits.size())), length - 3,
+        return checkDigit(digits.substr(std::min<std::size_t>(2, digits.size())), length - 3,
                           weight);
     case Scheme::None: break;
     }
@@ -51,14 +51,14 @@ std::string complete(std::string_view data, int length, Scheme scheme, int weigh
 
 }  // namespace
 
-std::string CompleteCheckDigit(std::string_view data, int length, int index, bool typesCheckDigit,
+std::string completeCheckDigit(std::string_view data, int length, int index, bool typesCheckDigit,
                                base::MessagePort& messages) {
-    const DataRule rule = BarcodeDataRule(index);
+    const DataRule rule = barcodeDataRule(index);
     return complete(data, length, schemeOfType(index, rule), rule.weight, typesCheckDigit,
                     messages);
 }
 
-std::string CompleteCheckDigit(std::string_view data, const AiGroup& group, bool typesCheckDigit,
+std::string completeCheckDigit(std::string_view data, const AiGroup& group, bool typesCheckDigit,
                                base::MessagePort& messages) {
     const Scheme scheme = group.Gewicht == 0 ? Scheme::None : Scheme::ZeroInFront;
     return complete(data, group.Laenge, scheme, group.Gewicht, typesCheckDigit, messages);

@@ -19,12 +19,12 @@ namespace labrix::objects {
 // The check digit: EAN-13 over the first 12 digits, EAN-8 and UPC-A over "0" + the data, UPC-E
 // over its expanded UPC-A number, "Quelle" with weight 2 over characters 3 to 19.
 // UCC/EAN-128 (index 16) has free length here; its groups use the overload below.
-std::string CompleteCheckDigit(std::string_view data, int length, int index, bool typesCheckDigit,
+std::string completeCheckDigit(std::string_view data, int length, int index, bool typesCheckDigit,
                                base::MessagePort& messages);
 
 // The same rule for the data of one UCC/EAN-128 group: cut to `Laenge`, and for the groups with
 // a weight (00, 01, 02) the check digit over "0" + the data added or verified.
-std::string CompleteCheckDigit(std::string_view data, const AiGroup& group, bool typesCheckDigit,
+std::string completeCheckDigit(std::string_view data, const AiGroup& group, bool typesCheckDigit,
                                base::MessagePort& messages);
 
 }  // namespace labrix::objects

@@ -6,19 +6,19 @@
 
 namespace labrix::objects {
 
-std::string PrepareEan128Data(std::string_view content, std::int32_t separatorChar,
+std::string prepareEan128Data(std::string_view content, std::int32_t separatorChar,
                               base::MessagePort& messages) {
     std::string out;
     std::string identifier;
     bool afterVariable = false;
     for (const char c : content) {
-        const bool marker = IsEan128Marker(c, separatorChar);
+        const bool marker = isEan128Marker(c, separatorChar);
         if (c == '(') {
             if (afterVariable) out += kEan128Separator;
             afterVariable = false;
             identifier.clear();
         } else if (c == ')') {
-            const std::optional<AiGroup> group = FindAiGroup(identifier);
+            const std::optional<AiGroup> group = findAiGroup(identifier);
             if (!group) {
                 messages.show(base::MessageKind::Information, kGroupNotSupported,
                               base::Buttons::Ok);

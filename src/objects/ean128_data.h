@@ -14,7 +14,7 @@ namespace labrix::objects {
 // ("(10)AB12" 0xE6 "(00)340123450000000017"). An identifier missing from the group table (or not
 // a number) shows kGroupNotSupported and counts as variable length, so the group after it is
 // always delimited. The stored content is not changed.
-std::string PrepareEan128Data(std::string_view content, std::int32_t separatorChar,
+std::string prepareEan128Data(std::string_view content, std::int32_t separatorChar,
                               base::MessagePort& messages);
 
 }  // namespace labrix::objects

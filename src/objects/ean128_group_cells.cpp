@@ -6,22 +6,22 @@
 
 namespace labrix::objects {
 
-std::optional<AiGroup> GroupOfContentCell(std::string_view groupText, base::MessagePort& messages) {
+std::optional<AiGroup> groupOfContentCell(std::string_view groupText, base::MessagePort& messages) {
     if (groupText.empty()) {
         messages.show(base::MessageKind::Information, kNoGroupChosen, base::Buttons::Ok);
         return std::nullopt;
     }
-    const std::optional<AiGroup> group = FindAiGroupOfText(groupText);
+    const std::optional<AiGroup> group = findAiGroupOfText(groupText);
     if (!group)
         messages.show(base::MessageKind::Information, kGroupNotSupported, base::Buttons::Ok);
     return group;
 }
 
-std::string ContentAfterKey(std::string_view content, const AiGroup& group, bool deletingKey,
+std::string contentAfterKey(std::string_view content, const AiGroup& group, bool deletingKey,
                             bool typesCheckDigit, base::MessagePort& messages) {
     if (deletingKey && content.size() < static_cast<std::size_t>(group.Laenge))
         return std::string(content);
-    return CompleteCheckDigit(content, group, typesCheckDigit, messages);
+    return completeCheckDigit(content, group, typesCheckDigit, messages);
 }
 
 }  // namespace labrix::objects

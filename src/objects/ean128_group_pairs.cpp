@@ -22,7 +22,7 @@ std::string_view identifierOfText(std::string_view listText) {
 
 }  // namespace
 
-GroupPairs SplitIntoGroupPairs(std::string_view content, std::int32_t separatorChar) {
+GroupPairs splitIntoGroupPairs(std::string_view content, std::int32_t separatorChar) {
     GroupPairs pairs;
     int pair = -1;
     bool inIdentifier = false;
@@ -39,10 +39,10 @@ GroupPairs SplitIntoGroupPairs(std::string_view content, std::int32_t separatorC
             collected.clear();
         } else if (c == ')' && inIdentifier) {
             if (GroupPair* current = shown())
-                current->group = std::string(AiGroupListText(collected).value_or(""));
+                current->group = std::string(aiGroupListText(collected).value_or(""));
             inIdentifier = false;
             collected.clear();
-        } else if (!IsEan128Marker(c, separatorChar)) {
+        } else if (!isEan128Marker(c, separatorChar)) {
             collected += c;
         }
     }
@@ -50,16 +50,16 @@ GroupPairs SplitIntoGroupPairs(std::string_view content, std::int32_t separatorC
     return pairs;
 }
 
-ComposedGroups ComposeGroupPairs(const GroupPairs& pairs, base::MessagePort& messages) {
+ComposedGroups composeGroupPairs(const GroupPairs& pairs, base::MessagePort& messages) {
     ComposedGroups composed;
     for (int number = 1; number <= kGroupPairCount; ++number) {
         const GroupPair& pair = pairs[static_cast<std::size_t>(number - 1)];
         if (pair.group.empty() || pair.content.empty()) continue;
-        const std::optional<AiGroup> group = FindAiGroupOfText(pair.group);
+        const std::optional<AiGroup> group = findAiGroupOfText(pair.group);
         if (!group)
             messages.show(base::MessageKind::Information, kGroupNotSupported, base::Buttons::Ok);
         const std::string identifier =
-            group ? FormatAi(group->Ai) : std::string(identifierOfText(pair.group));
+            group ? formatAi(group->Ai) : std::string(identifierOfText(pair.group));
         composed.content += "(" + identifier + ")" + pair.content;
         if (group && !hasRightLength(pair.content, *group)) {
             messages.show(base::MessageKind::Information,

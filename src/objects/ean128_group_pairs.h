@@ -24,7 +24,7 @@ using GroupPairs = std::array<GroupPair, kGroupPairCount>;
 // list text that begins with the identifier (none for an empty or unknown identifier), the
 // characters up to the next "(" its data, markers (ean128_markers.h) left out. Text before the
 // first group and groups after the fifth are not shown.
-GroupPairs SplitIntoGroupPairs(std::string_view content, std::int32_t separatorChar);
+GroupPairs splitIntoGroupPairs(std::string_view content, std::int32_t separatorChar);
 
 struct ComposedGroups {
     std::string content;                 // "(" identifier ")" data for each complete pair
@@ -37,6 +37,6 @@ struct ComposedGroups {
 // kWrongContentLengthInRow with its number and ends the composition (the dialog stays open on
 // that pair). A group missing from the table shows kGroupNotSupported and keeps its identifier
 // and data as entered, unchecked.
-ComposedGroups ComposeGroupPairs(const GroupPairs& pairs, base::MessagePort& messages);
+ComposedGroups composeGroupPairs(const GroupPairs& pairs, base::MessagePort& messages);
 
 }  // namespace labrix::objects

@@ -2,16 +2,16 @@
 
 namespace labrix::objects {
 
-bool IsEan128Marker(char c, std::int32_t separatorChar) {
+bool isEan128Marker(char c, std::int32_t separatorChar) {
     const auto code = static_cast<unsigned char>(c);
     if (code == 0xD2 || code == 0xE6 || c == 'f') return true;
     return code == separatorChar && c != '(' && c != ')';
 }
 
-std::string StripEan128Markers(std::string_view content, std::int32_t separatorChar) {
+std::string stripEan128Markers(std::string_view content, std::int32_t separatorChar) {
     std::string shown;
     for (const char c : content)
-        if (!IsEan128Marker(c, separatorChar)) shown += c;
+        if (!isEan128Marker(c, separatorChar)) shown += c;
     return shown;
 }
 

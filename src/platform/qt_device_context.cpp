@@ -27,7 +27,7 @@ void QtDeviceContext::selectFont(const render::LogFont& font) {
 }
 
 void QtDeviceContext::realizeFont() {
-    deviceFont_ = QtFontForLogFont(font_, mapping_.heightToDevice(font_.height),
+    deviceFont_ = qtFontForLogFont(font_, mapping_.heightToDevice(font_.height),
                                    widthToDevice(font_.width));
 }
 

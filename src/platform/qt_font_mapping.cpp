@@ -48,7 +48,7 @@ using FontKey = std::tuple<std::string, int, int, int, bool, bool, bool>;
 
 }  // namespace
 
-QFont QtFontForLogFont(const render::LogFont& font, int deviceHeight, int deviceWidth) {
+QFont qtFontForLogFont(const render::LogFont& font, int deviceHeight, int deviceWidth) {
     static std::mutex guard;
     static std::map<FontKey, QFont> cache;
     const FontKey key{font.faceName, deviceHeight, deviceWidth, font.weight,

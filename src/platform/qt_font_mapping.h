@@ -14,6 +14,6 @@ namespace labrix::platform {
 // - weight 0 is normal (400); escapement is left to the drawing.
 // Faces Linux lacks ("Arial") are substituted by fontconfig with metric-compatible ones.
 // Results are kept, as drawing asks for the same fonts over and over.
-QFont QtFontForLogFont(const render::LogFont& font, int deviceHeight, int deviceWidth);
+QFont qtFontForLogFont(const render::LogFont& font, int deviceHeight, int deviceWidth);
 
 }  // namespace labrix::platform

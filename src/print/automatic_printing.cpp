@@ -38,25 +38,25 @@ bool printedCompletely(const PrintTally& tally) {
 void printOnDescribedPrinters(DatabaseWindow& window, FileSystemPort& files) {
     format::SheetFormat& sheet = window.print.document.sheetFormat;
     const std::vector<fs::path> descriptions =
-        PrinterDescriptionFiles(files, window.print.evaluation.globalDirectory);
+        printerDescriptionFiles(files, window.print.evaluation.globalDirectory);
     if (descriptions.empty()) {
-        PrintDatabaseRecords(window, 0, false, 0);
+        printDatabaseRecords(window, 0, false, 0);
         return;
     }
     for (const fs::path& file : descriptions) {
         const std::optional<std::string> text = files.read(file);
         if (!text) continue;
-        const PrinterDescription printer = ParsePrinterDescription(*text);
+        const PrinterDescription printer = parsePrinterDescription(*text);
         format::setFixedText(sheet.DruckerName, printer.device);
         format::setFixedText(sheet.DruckerTreiber, printer.driver);
         selectSheetPrinter(sheet, window.print.printer);
-        PrintDatabaseRecords(window, 0, false, 0);
+        printDatabaseRecords(window, 0, false, 0);
         if (!printedCompletely(window.print.tally)) return;
     }
 }
 
 void renamePrinted(FileSystemPort& files, PendingRename& rename, const fs::path& dataFile) {
-    const fs::path printed = PrintedFileName(dataFile);
+    const fs::path printed = printedFileName(dataFile);
     try {
         files.remove(printed);
         files.rename(dataFile, printed);
@@ -72,7 +72,7 @@ void setAside(FileSystemPort& files, DataFileWatch& watch, const FileStamp& stam
     constexpr unsigned kMostAttempts = 1000;
     try {
         for (unsigned attempt = 1; attempt <= kMostAttempts; ++attempt) {
-            const fs::path target = SetAsideFileName(tick.dataFile, attempt);
+            const fs::path target = setAsideFileName(tick.dataFile, attempt);
             if (files.renameIfFree(tick.dataFile, target)) {
                 tick.setAsideAs = target;
                 watch.lastSeen.reset();
@@ -87,11 +87,11 @@ void setAside(FileSystemPort& files, DataFileWatch& watch, const FileStamp& stam
 
 }  // namespace
 
-bool WantsAutomaticPrinting(const datasource::DatabaseLink& link) {
+bool wantsAutomaticPrinting(const datasource::DatabaseLink& link) {
     return link.DatenAutomatisch && link.Druckart > 0;
 }
 
-std::optional<fs::path> DataFilePath(const datasource::DatabaseLink& link) {
+std::optional<fs::path> dataFilePath(const datasource::DatabaseLink& link) {
     if (link.databaseName.empty()) return std::nullopt;
     switch (datasource::sourceKindOf(link.sourceKind)) {
         case SourceKind::FileTable: return datasource::fileTablePath(link);
@@ -104,7 +104,7 @@ std::optional<fs::path> DataFilePath(const datasource::DatabaseLink& link) {
     }
 }
 
-fs::path PrintedFileName(const fs::path& dataFile) {
+fs::path printedFileName(const fs::path& dataFile) {
     std::string name = dataFile.filename().string();
     // One character, which in a UTF-8 name may be several bytes.
     while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80)
@@ -113,19 +113,19 @@ fs::path PrintedFileName(const fs::path& dataFile) {
     return dataFile.parent_path() / (name + "~");
 }
 
-fs::path SetAsideFileName(const fs::path& dataFile, unsigned attempt) {
+fs::path setAsideFileName(const fs::path& dataFile, unsigned attempt) {
     std::string name = dataFile.filename().string() + ".failed";
     if (attempt > 1) name += "." + std::to_string(attempt);
     return dataFile.parent_path() / name;
 }
 
-AutomaticPrint AutomaticPrintTick(DatabaseWindow& window, FileSystemPort& files,
+AutomaticPrint automaticPrintTick(DatabaseWindow& window, FileSystemPort& files,
                                   PendingRename& rename, DataFileWatch& watch) {
     AutomaticPrint tick;
     window.source.close();
     if (rename.pending && tryRename(files, rename.from, rename.to)) rename.pending = false;
 
-    const std::optional<fs::path> dataFile = DataFilePath(window.print.document.databaseLink);
+    const std::optional<fs::path> dataFile = dataFilePath(window.print.document.databaseLink);
     if (!dataFile) return tick;
     tick.dataFile = *dataFile;
     const std::optional<FileStamp> stamp = files.stamp(*dataFile);

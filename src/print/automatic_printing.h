@@ -13,15 +13,15 @@ namespace labrix::print {
 
 // Whether a label's timer watches its data file: "Datenbank automatisch ausdrucken" with a
 // print mode above 0.
-bool WantsAutomaticPrinting(const datasource::DatabaseLink& link);
+bool wantsAutomaticPrinting(const datasource::DatabaseLink& link);
 
 // The file whose appearance starts the print: the table file of a file table, the database
 // file of a SQLite, Access or Excel source. Nothing for sources without a file (ODBC aliases).
-std::optional<std::filesystem::path> DataFilePath(const datasource::DatabaseLink& link);
+std::optional<std::filesystem::path> dataFilePath(const datasource::DatabaseLink& link);
 
 // The name a printed data file gets: its last character replaced by "~" (orders.dbf gives
 // orders.db~).
-std::filesystem::path PrintedFileName(const std::filesystem::path& dataFile);
+std::filesystem::path printedFileName(const std::filesystem::path& dataFile);
 
 // The rename that failed last, shared by all label windows and tried again on every tick of
 // any of them.
@@ -54,7 +54,7 @@ struct AutomaticPrint {
 
 // The name a data file that failed to print is kept under: its own name with ".failed", then
 // ".failed.2" and on, so that no earlier file is replaced and the watch never picks it up.
-std::filesystem::path SetAsideFileName(const std::filesystem::path& dataFile, unsigned attempt);
+std::filesystem::path setAsideFileName(const std::filesystem::path& dataFile, unsigned attempt);
 
 // One tick of a label window's automatic-print timer. A data file is printed once its size and
 // time have stayed the same since the last tick: the whole database once on every printer a
@@ -62,7 +62,7 @@ std::filesystem::path SetAsideFileName(const std::filesystem::path& dataFile, un
 // printer without any), and then the data file is renamed. A data file whose rename is still
 // pending is not printed again. A file that is empty, cannot be read or did not print
 // completely is set aside instead, with the reason. Shows no message; the timer runs on.
-AutomaticPrint AutomaticPrintTick(DatabaseWindow& window, FileSystemPort& files,
+AutomaticPrint automaticPrintTick(DatabaseWindow& window, FileSystemPort& files,
                                   PendingRename& rename, DataFileWatch& watch);
 
 }  // namespace labrix::print

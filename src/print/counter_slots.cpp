@@ -18,7 +18,7 @@ std::int32_t changeEvery(const document::LabelDocument& document, document::Obje
 
 CounterSlots::CounterSlots(const document::LabelDocument& document) {
     for (const document::ObjectRef& ref : document.order) {
-        if (!variables::IsSteppedCounter(document, ref)) continue;
+        if (!variables::isSteppedCounter(document, ref)) continue;
         const std::int32_t every = changeEvery(document, ref);
         slots_.push_back({ref, every, every});
     }

@@ -6,26 +6,26 @@
 namespace labrix::print {
 
 void printDatabaseFromPageStart(DatabaseWindow& window) {
-    if (window.source.isOpen()) PrintDatabaseRecords(window, 0, false, 0);
+    if (window.source.isOpen()) printDatabaseRecords(window, 0, false, 0);
 }
 
 void printDatabaseFromChosenLabel(DatabaseWindow& window) {
-    if (window.source.isOpen()) PrintDatabaseFromStartLabel(window);
+    if (window.source.isOpen()) printDatabaseFromStartLabel(window);
 }
 
 void printChosenRecordsCommand(DatabaseWindow& window) {
     if (datasource::requireOpenSource(window.source, window.print.messages))
-        PrintChosenRecords(window);
+        printChosenRecords(window);
 }
 
 bool WindowPrinting::hasDataSource() { return window_.source.isOpen(); }
 
-bool WindowPrinting::printChosenRecords() { return PrintChosenRecords(window_); }
+bool WindowPrinting::printChosenRecords() { return print::printChosenRecords(window_); }
 
-void WindowPrinting::printWithDialog() { PrintLabels(window_.print, window_.dialog, true, 1); }
+void WindowPrinting::printWithDialog() { printLabels(window_.print, window_.dialog, true, 1); }
 
 void WindowPrinting::printWithoutDialog(std::int32_t quantity) {
-    PrintLabels(window_.print, window_.dialog, false, quantity);
+    printLabels(window_.print, window_.dialog, false, quantity);
 }
 
 }  // namespace labrix::print

@@ -47,7 +47,7 @@ void takeBarcodeValue(document::LabelDocument& document, document::ObjectRef ref
                       std::string value) {
     document::BARZEILE& layout = document.barcode(ref.index).layout;
     if (layout.BarTyp == 1 || layout.BarTyp == 2) layout.BarTyp = value.size() == 8 ? 2 : 1;
-    variables::SetObjectContent(document, ref, std::move(value));
+    variables::setObjectContent(document, ref, std::move(value));
 }
 
 // The texts and barcodes of source "Datenbank" whose field the data set has take the current
@@ -61,7 +61,7 @@ bool takeRecord(PrintWindow& window, datasource::DataSet& records) {
         const std::string& field = fieldOf(document, ref);
         if (std::find(fields.begin(), fields.end(), field) == fields.end()) continue;
         if (ref.kind == ObjectKind::Text) {
-            took = variables::ReadDatabaseField(document, ref, records, window.evaluation) || took;
+            took = variables::readDatabaseField(document, ref, records, window.evaluation) || took;
         } else if (std::optional<std::string> value = records.fieldText(field)) {
             takeBarcodeValue(document, ref, std::move(*value));
             took = true;
@@ -94,8 +94,8 @@ public:
         std::int64_t recordNo = 1;
         std::optional<std::int32_t> passesLeft;
         if (link_.Druckart != 0 && !chosenOnly_) {
-            const std::int32_t first = ParseWholeNumber(link_.AbSatzDrucken).value_or(0);
-            const std::optional<std::int32_t> limit = ParseWholeNumber(link_.AnzahlSaetze);
+            const std::int32_t first = parseWholeNumber(link_.AbSatzDrucken).value_or(0);
+            const std::optional<std::int32_t> limit = parseWholeNumber(link_.AnzahlSaetze);
             if (limit && *limit > 0) passesLeft = limit;
             recordNo = first;
             if (first > 1) records_.moveBy(first - 1);
@@ -114,7 +114,7 @@ public:
                 window_.print.tally.fail(
                     "no text or barcode of the label takes a field of the data source");
             } else {
-                const JobEnd end = RunPrintJob(window_.print, start_, newDocument_);
+                const JobEnd end = runPrintJob(window_.print, start_, newDocument_);
                 if (end == JobEnd::Aborted) return false;
                 newDocument_ = end != JobEnd::SheetOpen;
             }
@@ -138,7 +138,7 @@ private:
     bool takeQuantityField(std::int64_t recordNo) {
         const std::optional<std::string> text = records_.fieldText(link_.MengeDefinieren);
         const std::optional<std::int32_t> quantity =
-            text ? ParseWholeNumber(*text) : std::nullopt;
+            text ? parseWholeNumber(*text) : std::nullopt;
         window_.print.order.quantity = quantity.value_or(0);
         if (!quantity) {
             window_.print.messages.show(base::MessageKind::Information, kQuantityFieldMissing,
@@ -162,9 +162,9 @@ private:
 
 void endOpenDocument(PrintWindow& window) {
     try {
-        if (window.printer.inDocument()) EndPrinterDocument(window);
+        if (window.printer.inDocument()) endPrinterDocument(window);
     } catch (const std::exception& error) {
-        AbortPrinterDocument(window, error.what());
+        abortPrinterDocument(window, error.what());
     }
 }
 
@@ -177,7 +177,7 @@ void printRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
     const render::ResolutionSwitch printing(document, document.pixelsPerInch);
     PrintTally& tally = window.print.tally;
     try {
-        SetUpPrinter(document.sheetFormat, printer);
+        setUpPrinter(document.sheetFormat, printer);
     } catch (const std::exception& error) {
         tally.fail(error.what());
         return;
@@ -188,7 +188,7 @@ void printRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
         perRecordQuantity = quantity;
     } else if (link.Druckart == 1) {
         const std::optional<std::int32_t> perRecord =
-            ParseTypedNumber(window.print.messages, link.MengeDefinieren);
+            parseTypedNumber(window.print.messages, link.MengeDefinieren);
         if (!perRecord) {
             tally.fail("the quantity per record is not a whole number");
             return;
@@ -212,7 +212,7 @@ void printRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
         tally.fail(std::string("the data source failed: ") + error.what());
         printedSoFarIsGood = true;
     } catch (const std::exception& error) {
-        AbortPrinterDocument(window.print, error.what());
+        abortPrinterDocument(window.print, error.what());
     }
     for (std::string& warning : records->warnings()) tally.warn(std::move(warning));
     if (printedSoFarIsGood) endOpenDocument(window.print);
@@ -231,30 +231,30 @@ void openSource(DatabaseWindow& window) {
 
 }  // namespace
 
-void PrintDatabaseRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
+void printDatabaseRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
                           std::int32_t quantity) {
     const TimerPause pause(window.timer);
     openSource(window);
     printRecords(window, start, chosenOnly, quantity);
 }
 
-void PrintDatabaseFromStartLabel(DatabaseWindow& window) {
+void printDatabaseFromStartLabel(DatabaseWindow& window) {
     document::LabelDocument& document = window.print.document;
-    if (!AnyDuplicated(document)) {
-        PrintDatabaseRecords(window, 0, false, 0);
+    if (!anyDuplicated(document)) {
+        printDatabaseRecords(window, 0, false, 0);
         return;
     }
     const std::optional<PrintDialogAnswer> answer = window.dialog.ask(
-        DialogRequestFor(document.sheetFormat, true, 1, false), document.sheetFormat);
+        dialogRequestFor(document.sheetFormat, true, 1, false), document.sheetFormat);
     if (!answer) return;
     const std::optional<std::int32_t> startLabel =
-        ParseTypedNumber(window.print.messages, answer->startLabel);
+        parseTypedNumber(window.print.messages, answer->startLabel);
     if (!startLabel) return;
     window.print.order.turn = answer->turn;
-    PrintDatabaseRecords(window, *startLabel - 1, false, 0);
+    printDatabaseRecords(window, *startLabel - 1, false, 0);
 }
 
-bool PrintChosenRecords(DatabaseWindow& window) {
+bool printChosenRecords(DatabaseWindow& window) {
     document::LabelDocument& document = window.print.document;
     const TimerPause pause(window.timer);
     openSource(window);
@@ -271,24 +271,24 @@ bool PrintChosenRecords(DatabaseWindow& window) {
     const std::vector<datasource::Bookmark> chosen = browser.markedRecords();
     if (!chosen.empty()) {
         const std::optional<PrintDialogAnswer> answer = window.dialog.ask(
-            DialogRequestFor(document.sheetFormat, AnyDuplicated(document), 1, true),
+            dialogRequestFor(document.sheetFormat, anyDuplicated(document), 1, true),
             document.sheetFormat);
         if (!answer) return false;
         const std::optional<std::int32_t> quantity =
-            ParseTypedNumber(window.print.messages, answer->quantity);
+            parseTypedNumber(window.print.messages, answer->quantity);
         if (!quantity) return false;
         const std::optional<std::int32_t> startLabel =
-            ParseTypedNumber(window.print.messages, answer->startLabel);
+            parseTypedNumber(window.print.messages, answer->startLabel);
         if (!startLabel) return false;
         window.print.order = {.quantity = *quantity, .turn = answer->turn};
         window.choice.chosen = chosen;
-        PrintDatabaseRecords(window, *startLabel - 1, true, *quantity);
+        printDatabaseRecords(window, *startLabel - 1, true, *quantity);
     }
     window.choice.memory = browser.memory();
     if (datasource::DataSet* current = window.source.dataSet())
         for (const document::ObjectRef& ref : document.order)
             if (readsDatabase(document, ref))
-                variables::ReadDatabaseField(document, ref, *current, window.print.evaluation);
+                variables::readDatabaseField(document, ref, *current, window.print.evaluation);
     return true;
 }
 

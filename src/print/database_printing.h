@@ -13,14 +13,14 @@ namespace labrix::print {
 // of the last record choice print. The automatic-print timer is stopped and the print lock held
 // meanwhile. A failed print job ends the database print: no later record goes on a sheet whose
 // earlier labels were discarded.
-void PrintDatabaseRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
+void printDatabaseRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
                           std::int32_t quantity);
 
 // "Startetikett wählen": asks for the start position and turn when any object is duplicated.
-void PrintDatabaseFromStartLabel(DatabaseWindow& window);
+void printDatabaseFromStartLabel(DatabaseWindow& window);
 
 // "Sätze wählen": the records are chosen in the record browser and printed with the print
 // dialog's quantity. True when the browser was confirmed.
-bool PrintChosenRecords(DatabaseWindow& window);
+bool printChosenRecords(DatabaseWindow& window);
 
 }  // namespace labrix::print

@@ -16,17 +16,17 @@ namespace {
 // Sets the printer up and runs the job; the last sheet is ended when the job left it open.
 void printFrom(PrintWindow& window, std::int32_t& start) {
     try {
-        SetUpPrinter(window.document.sheetFormat, window.printer);
-        if (RunPrintJob(window, start, true) == JobEnd::SheetOpen) EndPrinterDocument(window);
+        setUpPrinter(window.document.sheetFormat, window.printer);
+        if (runPrintJob(window, start, true) == JobEnd::SheetOpen) endPrinterDocument(window);
     } catch (const std::exception& error) {
         // Printing failures end the print without a message of their own; the tally has them.
-        AbortPrinterDocument(window, error.what());
+        abortPrinterDocument(window, error.what());
     }
 }
 
 }  // namespace
 
-PrintDialogRequest DialogRequestFor(const format::SheetFormat& sheet, bool duplicated,
+PrintDialogRequest dialogRequestFor(const format::SheetFormat& sheet, bool duplicated,
                                     std::int32_t quantity, bool showQuantity) {
     PrintDialogRequest request;
     request.quantity = quantity;
@@ -38,36 +38,36 @@ PrintDialogRequest DialogRequestFor(const format::SheetFormat& sheet, bool dupli
     return request;
 }
 
-void PrintLabels(PrintWindow& window, PrintDialogPort& dialog, bool withDialog,
+void printLabels(PrintWindow& window, PrintDialogPort& dialog, bool withDialog,
                  std::int32_t quantity) {
     document::LabelDocument& document = window.document;
     std::int32_t start = 0;
     std::int32_t turn = 0;
     if (withDialog) {
         const std::optional<PrintDialogAnswer> answer = dialog.ask(
-            DialogRequestFor(document.sheetFormat, AnyDuplicated(document), quantity, true),
+            dialogRequestFor(document.sheetFormat, anyDuplicated(document), quantity, true),
             document.sheetFormat);
         if (!answer) return;
         const std::optional<std::int32_t> typedQuantity =
-            ParseTypedNumber(window.messages, answer->quantity);
+            parseTypedNumber(window.messages, answer->quantity);
         if (!typedQuantity) return;
         const std::optional<std::int32_t> startLabel =
-            ParseTypedNumber(window.messages, answer->startLabel);
+            parseTypedNumber(window.messages, answer->startLabel);
         if (!startLabel) return;
         quantity = *typedQuantity;
         start = *startLabel - 1;
         turn = answer->turn;
     }
-    PrintLabelsAt(window, quantity, start, turn);
+    printLabelsAt(window, quantity, start, turn);
 }
 
-std::int32_t PrintLabelsAt(PrintWindow& window, std::int32_t quantity, std::int32_t start,
+std::int32_t printLabelsAt(PrintWindow& window, std::int32_t quantity, std::int32_t start,
                            std::int32_t turn) {
     // The job works at the printer's resolution; the document gets its own back.
     const render::ResolutionSwitch printing(window.document, window.document.pixelsPerInch);
     window.order = {.quantity = quantity, .turn = turn};
     printFrom(window, start);
-    return NextStartPosition(window.document.sheetFormat, start);
+    return nextStartPosition(window.document.sheetFormat, start);
 }
 
 }  // namespace labrix::print

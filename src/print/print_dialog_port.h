@@ -36,7 +36,7 @@ public:
 };
 
 // The request for a document: the sheet's columns and rows when any object is duplicated.
-PrintDialogRequest DialogRequestFor(const format::SheetFormat& sheet, bool duplicated,
+PrintDialogRequest dialogRequestFor(const format::SheetFormat& sheet, bool duplicated,
                                     std::int32_t quantity, bool showQuantity);
 
 }  // namespace labrix::print

@@ -53,8 +53,8 @@ public:
         while (remaining > 0) {
             if (overflow_ <= 0) batch_ = slots_.takeBatch(remaining);
             if (overflow_ > 0 || newDocument_)
-                BeginPrinterDocument(window_, duplicated_ ? 1 : batch_);
-            variables::EvaluateDependents(document_, std::nullopt, window_.evaluation);
+                beginPrinterDocument(window_, duplicated_ ? 1 : batch_);
+            variables::evaluateDependents(document_, std::nullopt, window_.evaluation);
             printPass();
             window_.tally.place(duplicated_ ? batch_ - overflow_ : batch_);
             newDocument_ = false;
@@ -62,14 +62,14 @@ public:
                 remaining -= batch_;
             } else {
                 // The sheet is full: the rest of this batch goes on the next sheet.
-                EndPrinterDocument(window_);
+                endPrinterDocument(window_);
                 remaining += overflow_ - batch_;
                 batch_ = overflow_;
                 newDocument_ = true;
             }
             if (!duplicated_) {
                 // Every pass was one sheet image printed batch times.
-                EndPrinterDocument(window_);
+                endPrinterDocument(window_);
                 newDocument_ = true;
             }
         }
@@ -84,22 +84,22 @@ private:
         for (const document::ObjectRef& ref : document_.order) {
             if (!document_.contains(ref)) continue;
             if (isCounter(document_, ref)) {
-                if (variables::IsSteppedCounter(document_, ref)) printCounter(ref, passStart);
+                if (variables::isSteppedCounter(document_, ref)) printCounter(ref, passStart);
                 continue;
             }
             if (isHidden(document_, ref)) continue;
-            if (IsDuplicated(document_, ref)) {
+            if (isDuplicated(document_, ref)) {
                 place(ref, 0, passStart);
             } else if (newDocument_ || ref.kind == ObjectKind::Graphic ||
                        ref.kind == ObjectKind::Shape) {
-                DrawOnPrinter(window_, ref);
+                drawOnPrinter(window_, ref);
             }
         }
     }
 
     void printCounter(document::ObjectRef ref, std::int32_t passStart) {
         const std::int32_t countdown = slots_.countdown(ref);
-        if (IsDuplicated(document_, ref)) {
+        if (isDuplicated(document_, ref)) {
             if (!isHidden(document_, ref)) place(ref, countdown + batch_, passStart);
         } else {
             // The sheet image is drawn once per document; the counter steps with the batch,
@@ -110,17 +110,17 @@ private:
     }
 
     void stepOnce(document::ObjectRef ref, std::int32_t countdown, bool draw) {
-        const std::optional<variables::CounterLabel> label = variables::BeginCounterLabel(
+        const std::optional<variables::CounterLabel> label = variables::beginCounterLabel(
             document_, ref, countdown, window_.evaluation.globalDirectory);
         if (!label) throw CounterValueError("counter content is not a whole number");
-        if (draw) DrawOnPrinter(window_, ref);
-        variables::EvaluateDependents(document_, ref, window_.evaluation);
-        variables::FinishCounterLabel(document_, *label);
+        if (draw) drawOnPrinter(window_, ref);
+        variables::evaluateDependents(document_, ref, window_.evaluation);
+        variables::finishCounterLabel(document_, *label);
     }
 
     void place(document::ObjectRef ref, std::int32_t countdown, std::int32_t passStart) {
         std::int32_t start = passStart;
-        overflow_ = PlaceObjectOnSheet(window_, ref, countdown, batch_, start);
+        overflow_ = placeObjectOnSheet(window_, ref, countdown, batch_, start);
         start_ = start;
     }
 
@@ -129,21 +129,21 @@ private:
     std::int32_t& start_;
     bool newDocument_;
     CounterSlots slots_;
-    bool duplicated_ = AnyDuplicated(window_.document);
+    bool duplicated_ = anyDuplicated(window_.document);
     std::int32_t batch_ = 0;
     std::int32_t overflow_ = 0;
 };
 
 }  // namespace
 
-JobEnd RunPrintJob(PrintWindow& window, std::int32_t& start, bool newDocument) {
+JobEnd runPrintJob(PrintWindow& window, std::int32_t& start, bool newDocument) {
     try {
         for (const document::ObjectRef& ref : window.document.order)
             if (window.document.contains(ref))
-                variables::EvaluateDependents(window.document, ref, window.evaluation);
+                variables::evaluateDependents(window.document, ref, window.evaluation);
         return Job(window, start, newDocument).run();
     } catch (const std::exception& error) {
-        AbortPrinterDocument(window, error.what());
+        abortPrinterDocument(window, error.what());
         return JobEnd::Aborted;
     }
 }

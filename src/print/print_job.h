@@ -20,6 +20,6 @@ enum class JobEnd {
 // The job sets the document's `pixelsPerInch` to the printer's. A failure
 // (a counter that is not a whole number, a printer error) aborts the open document; counters
 // keep the values they reached.
-JobEnd RunPrintJob(PrintWindow& window, std::int32_t& start, bool newDocument);
+JobEnd runPrintJob(PrintWindow& window, std::int32_t& start, bool newDocument);
 
 }  // namespace labrix::print

@@ -12,7 +12,7 @@
 
 namespace labrix::print {
 
-// Draws one object of the document onto the printer page (the renderer's DrawObject on a
+// Draws one object of the document onto the printer page (the renderer's drawObject on a
 // page), turned by the print turn.
 class ObjectDrawing {
 public:

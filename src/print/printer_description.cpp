@@ -31,14 +31,14 @@ bool isDescriptionName(std::string_view name) {
 
 }  // namespace
 
-PrinterDescription ParsePrinterDescription(std::string_view text) {
+PrinterDescription parsePrinterDescription(std::string_view text) {
     PrinterDescription description;
     description.device = std::string(takeLine(text));
     description.driver = std::string(takeLine(text));
     return description;
 }
 
-std::vector<std::filesystem::path> PrinterDescriptionFiles(FileSystemPort& files,
+std::vector<std::filesystem::path> printerDescriptionFiles(FileSystemPort& files,
                                                            const std::filesystem::path& directory) {
     std::vector<std::filesystem::path> found;
     for (const std::filesystem::path& file : files.filesIn(directory))

@@ -17,11 +17,11 @@ struct PrinterDescription {
     std::string driver;
 };
 
-PrinterDescription ParsePrinterDescription(std::string_view text);
+PrinterDescription parsePrinterDescription(std::string_view text);
 
 // The files "Druckers*.INI" of the directory, matched without regard to case as on the
 // systems that write them, sorted by name.
-std::vector<std::filesystem::path> PrinterDescriptionFiles(FileSystemPort& files,
+std::vector<std::filesystem::path> printerDescriptionFiles(FileSystemPort& files,
                                                            const std::filesystem::path& directory);
 
 }  // namespace labrix::print

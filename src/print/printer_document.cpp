@@ -5,7 +5,7 @@
 
 namespace labrix::print {
 
-void BeginPrinterDocument(PrintWindow& window, int copies) {
+void beginPrinterDocument(PrintWindow& window, int copies) {
     try {
         window.printer.beginDocument(window.window.caption(), copies);
     } catch (const std::exception& error) {
@@ -14,7 +14,7 @@ void BeginPrinterDocument(PrintWindow& window, int copies) {
     }
 }
 
-void EndPrinterDocument(PrintWindow& window) {
+void endPrinterDocument(PrintWindow& window) {
     try {
         window.printer.endDocument();
     } catch (const std::exception& error) {
@@ -26,7 +26,7 @@ void EndPrinterDocument(PrintWindow& window) {
     window.tally.documentDelivered();
 }
 
-void AbortPrinterDocument(PrintWindow& window, std::string_view reason) noexcept {
+void abortPrinterDocument(PrintWindow& window, std::string_view reason) noexcept {
     try {
         window.tally.fail(std::string(reason));
     } catch (...) {

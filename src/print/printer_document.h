@@ -10,11 +10,11 @@ namespace labrix::print {
 // labels reached the printer, which were discarded, and the first failure's reason.
 
 // Begins a document titled with the window caption. A printer that refuses it throws.
-void BeginPrinterDocument(PrintWindow& window, int copies);
+void beginPrinterDocument(PrintWindow& window, int copies);
 // Hands the open document to the printer; its labels count as printed. A failure discards the
 // document and throws.
-void EndPrinterDocument(PrintWindow& window);
+void endPrinterDocument(PrintWindow& window);
 // Discards the open document, if any, for the reason given.
-void AbortPrinterDocument(PrintWindow& window, std::string_view reason) noexcept;
+void abortPrinterDocument(PrintWindow& window, std::string_view reason) noexcept;
 
 }  // namespace labrix::print

@@ -30,12 +30,12 @@ std::int32_t paperCode(const format::SheetFormat& sheet, PrinterPort& printer) {
 // Whole tenths of a millimetre, cut as the driver expects. A typed length such as 70.3 mm is
 // stored as 70.29999..., so a millionth is added before cutting to keep the tenth the user meant.
 std::int32_t tenthsOfMm(double mm) {
-    return render::TruncateToInt32(static_cast<long double>(mm) * 10 + 1e-6L);
+    return render::truncateToInt32(static_cast<long double>(mm) * 10 + 1e-6L);
 }
 
 }  // namespace
 
-void SetUpPrinter(format::SheetFormat& sheet, PrinterPort& printer) {
+void setUpPrinter(format::SheetFormat& sheet, PrinterPort& printer) {
     std::int32_t width = tenthsOfMm(sheet.SeitenBreite);
     std::int32_t height = tenthsOfMm(sheet.SeitenHoehe);
     if (sheet.Ausrichtung == 1 || sheet.Ausrichtung == 3) std::swap(width, height);

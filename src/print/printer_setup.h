@@ -9,6 +9,6 @@ namespace labrix::print {
 // page size in tenths of a millimetre as the sheet lies in the printer (width and height
 // exchanged for a label turned by 1 or 3), the paper code by Seitengroesse (-1 the driver's
 // first paper, 0 the user-defined size, k the driver's k-th paper), uncollated copies.
-void SetUpPrinter(format::SheetFormat& sheet, PrinterPort& printer);
+void setUpPrinter(format::SheetFormat& sheet, PrinterPort& printer);
 
 }  // namespace labrix::print

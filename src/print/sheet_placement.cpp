@@ -48,46 +48,46 @@ private:
 
 }  // namespace
 
-bool IsDuplicated(const document::LabelDocument& document, document::ObjectRef ref) {
+bool isDuplicated(const document::LabelDocument& document, document::ObjectRef ref) {
     return document.contains(ref) && duplizieren(document, ref) != 0;
 }
 
-bool AnyDuplicated(const document::LabelDocument& document) {
+bool anyDuplicated(const document::LabelDocument& document) {
     for (const document::ObjectRef& ref : document.order)
-        if (IsDuplicated(document, ref)) return true;
+        if (isDuplicated(document, ref)) return true;
     return false;
 }
 
-void DrawOnPrinter(PrintWindow& window, document::ObjectRef ref) {
+void drawOnPrinter(PrintWindow& window, document::ObjectRef ref) {
     const document::LabelDocument& document = window.document;
     window.drawing.draw(window.document, ref, window.printer.canvas(), window.order.turn);
     // A static text may say "Fehler" on purpose; a value from a source never should.
     const bool fromSource =
         (ref.kind == ObjectKind::Text && document.text(ref.index).layout.Daten != 0) ||
         (ref.kind == ObjectKind::Barcode && document.barcode(ref.index).layout.Daten != 0);
-    if (fromSource && variables::ObjectContent(document, ref) == variables::kErrorMarker)
+    if (fromSource && variables::objectContent(document, ref) == variables::kErrorMarker)
         window.tally.contentError(ref);
 }
 
-std::int32_t NextStartPosition(const format::SheetFormat& sheet, std::int32_t start) {
+std::int32_t nextStartPosition(const format::SheetFormat& sheet, std::int32_t start) {
     return start >= format::labelCount(sheet) ? 0 : start;
 }
 
-void DrawAtLabel(PrintWindow& window, document::ObjectRef ref, std::int32_t countdown) {
+void drawAtLabel(PrintWindow& window, document::ObjectRef ref, std::int32_t countdown) {
     document::LabelDocument& document = window.document;
-    if (!variables::IsSteppedCounter(document, ref)) {
-        DrawOnPrinter(window, ref);
+    if (!variables::isSteppedCounter(document, ref)) {
+        drawOnPrinter(window, ref);
         return;
     }
-    const std::optional<variables::CounterLabel> label = variables::BeginCounterLabel(
+    const std::optional<variables::CounterLabel> label = variables::beginCounterLabel(
         document, ref, countdown, window.evaluation.globalDirectory);
     if (!label) throw CounterValueError("counter content is not a whole number");
-    DrawOnPrinter(window, ref);
-    variables::FinishCounterLabel(document, *label);
-    variables::EvaluateDependents(document, ref, window.evaluation);
+    drawOnPrinter(window, ref);
+    variables::finishCounterLabel(document, *label);
+    variables::evaluateDependents(document, ref, window.evaluation);
 }
 
-std::int32_t PlaceObjectOnSheet(PrintWindow& window, document::ObjectRef ref,
+std::int32_t placeObjectOnSheet(PrintWindow& window, document::ObjectRef ref,
                                 std::int32_t countdown, std::int32_t count, std::int32_t& start) {
     if (count <= 0) return 0;
     const format::SheetFormat& sheet = window.document.sheetFormat;
@@ -104,7 +104,7 @@ std::int32_t PlaceObjectOnSheet(PrintWindow& window, document::ObjectRef ref,
             const format::MmPoint origin = format::labelOrigin(sheet, column, row);
             fields.x = origin.x + offsetX;
             fields.y = origin.y + offsetY;
-            DrawAtLabel(window, ref, countdown);
+            drawAtLabel(window, ref, countdown);
             --count;
             --countdown;
         }

@@ -4,7 +4,7 @@
 
 namespace labrix::print {
 
-std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
+std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::nullopt;
     text.remove_prefix(first);
@@ -15,14 +15,14 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
     return value;
 }
 
-std::string NotAWholeNumberMessage(std::string_view text) {
+std::string notAWholeNumberMessage(std::string_view text) {
     return "'" + std::string(text) + "' ist kein g\xFCltiger Integerwert";
 }
 
-std::optional<std::int32_t> ParseTypedNumber(base::MessagePort& messages, std::string_view text) {
-    const std::optional<std::int32_t> value = ParseWholeNumber(text);
+std::optional<std::int32_t> parseTypedNumber(base::MessagePort& messages, std::string_view text) {
+    const std::optional<std::int32_t> value = parseWholeNumber(text);
     if (!value)
-        messages.show(base::MessageKind::Error, NotAWholeNumberMessage(text), base::Buttons::Ok);
+        messages.show(base::MessageKind::Error, notAWholeNumberMessage(text), base::Buttons::Ok);
     return value;
 }
 

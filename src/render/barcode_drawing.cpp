@@ -1,7 +1,7 @@
-#include <cmath>
 #include <optional>
 
 #include "barcode/kit.h"
+#include "canvas/mapping.h"
 #include "render/barcode_preparation.h"
 #include "render/canvas_state.h"
 #include "render/drawing_positions.h"
@@ -19,22 +19,15 @@ namespace {
 // keeps its size however coarse the device is.
 constexpr std::int32_t kKitUnitsPerInch = 2880;
 
-// value * numerator / denominator rounded half away from zero, as Windows' MulDiv.
-std::int32_t MulDiv(std::int32_t value, std::int32_t numerator, std::int32_t denominator) {
-    if (denominator == 0) return 0;
-    return TruncateToInt32(
-        std::round(static_cast<long double>(value) * numerator / denominator));
-}
-
 }  // namespace
 
-void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index,
+void drawBarcodeObject(document::LabelDocument& document, std::int32_t index,
                        const DrawRequest& request, DrawTarget& target, Measurement& measured) {
     const DrawMode mode = request.mode;
     const document::BarcodeObject& object = document.barcode(index);
     if (object.strings.BarcodeDaten.empty()) return;
     const std::optional<KitCall> call =
-        PrepareKitCall(object, document.separatorChar, target.messages);
+        prepareKitCall(object, document.separatorChar, target.messages);
     if (!call) return;
 
     Canvas& canvas = target.canvas;
@@ -43,13 +36,13 @@ void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index,
     canvas.setTextColor(static_cast<ColorRef>(layout.Farbe));
     canvas.setBackgroundMode(BackgroundMode::Transparent);
 
-    LogFont font = LogFontOf(object.strings.Schrift.LogFont);
+    LogFont font = logFontOf(object.strings.Schrift.LogFont);
     font.width = 0;
-    font.height = MmToWholePixels(layout.SchriftGroesse, document.pixelsPerInch);
+    font.height = mmToWholePixels(layout.SchriftGroesse, document.pixelsPerInch);
     if (mode == DrawMode::Draw) {
         canvas.setMapping(Mapping::scaled({kKitUnitsPerInch, kKitUnitsPerInch},
                                           {canvas.pixelsPerInchX(), canvas.pixelsPerInchY()}));
-        font.height = MulDiv(font.height, kKitUnitsPerInch, canvas.pixelsPerInchY());
+        font.height = mulDiv(font.height, kKitUnitsPerInch, canvas.pixelsPerInchY());
     }
     canvas.selectFont(font);
 
@@ -59,8 +52,8 @@ void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index,
     if (call->hasAddOn) barcode::BarSetAddOnData(bar.get(), call->addOn, call->addOnLength);
 
     const std::uint32_t options =
-        KitDrawOptions(layout.Klarschrift, !target.placement.onPage, mode == DrawMode::Measure);
-    std::int32_t turn = QuarterTurnsOf(layout.Drehrichtung);
+        kitDrawOptions(layout.Klarschrift, !target.placement.onPage, mode == DrawMode::Measure);
+    std::int32_t turn = quarterTurnsOf(layout.Drehrichtung);
     if (mode == DrawMode::Measure) {
         Rect rect = request.barcodeBox;
         barcode::BarDraw(bar.get(), canvas, rect, turn == 0 || turn == 2 ? 0 : 270, options);
@@ -68,7 +61,7 @@ void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index,
         return;
     }
     const Rect device =
-        PlacedRect(document, target, ObjectRect(document, document::ObjectRef{document::ObjectKind::Barcode, {}, index}), turn);
+        placedRect(document, target, objectRect(document, document::ObjectRef{document::ObjectKind::Barcode, {}, index}), turn);
     barcode::BarDrawEx(bar.get(), canvas, canvas.mapping().toLogical(device), turn * 90, options);
 }
 

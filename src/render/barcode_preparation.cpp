@@ -12,30 +12,30 @@ namespace labrix::render {
 
 namespace {
 
-bool IsMarker(char c) {
+bool isMarker(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 0xE3 && byte <= 0xE5;
 }
 
 // The kit reads a doubled code-set marker as the character itself ("\xE4" is "ä").
-std::string WithMarkersDoubled(std::string_view data) {
+std::string withMarkersDoubled(std::string_view data) {
     std::string doubled;
     doubled.reserve(data.size());
     for (const char c : data) {
         doubled += c;
-        if (IsMarker(c)) doubled += c;
+        if (isMarker(c)) doubled += c;
     }
     return doubled;
 }
 
-std::string_view FirstCharacters(std::string_view text, std::int32_t length) {
+std::string_view firstCharacters(std::string_view text, std::int32_t length) {
     return text.substr(0, static_cast<std::size_t>(std::max(length, 0)));
 }
 
 // The segmented data of a Code 128 family: the first marker picks the start code (A, B or C
 // counted from firstType), the rest is the data.
-std::optional<KitCall> SegmentedCall(std::string_view data, int firstType) {
-    const std::string segments = barcode::SegmentCode128(data);
+std::optional<KitCall> segmentedCall(std::string_view data, int firstType) {
+    const std::string segments = barcode::segmentCode128(data);
     if (segments.empty()) return std::nullopt;
     KitCall call;
     switch (static_cast<unsigned char>(segments.front())) {
@@ -50,7 +50,7 @@ std::optional<KitCall> SegmentedCall(std::string_view data, int firstType) {
 
 }  // namespace
 
-std::optional<KitCall> PrepareKitCall(const document::BarcodeObject& barcodeObject,
+std::optional<KitCall> prepareKitCall(const document::BarcodeObject& barcodeObject,
                                       std::int32_t separatorChar, base::MessagePort& messages) {
     const std::string& content = barcodeObject.strings.BarcodeDaten;
     const std::int32_t length = barcodeObject.layout.DatenLaenge;
@@ -67,7 +67,7 @@ std::optional<KitCall> PrepareKitCall(const document::BarcodeObject& barcodeObje
         call.dataLength = length;
         return call;
     case barcode::KitFeed::MarkersDoubled:
-        call.data = WithMarkersDoubled(FirstCharacters(content, length));
+        call.data = withMarkersDoubled(firstCharacters(content, length));
         call.dataLength = static_cast<int>(call.data.size());
         return call;
     case barcode::KitFeed::MainAndAddOn: {
@@ -82,16 +82,16 @@ std::optional<KitCall> PrepareKitCall(const document::BarcodeObject& barcodeObje
         return call;
     }
     case barcode::KitFeed::Code128Segments: {
-        std::optional<KitCall> segmented = SegmentedCall(content, kitType);
+        std::optional<KitCall> segmented = segmentedCall(content, kitType);
         if (segmented) {
-            segmented->caption = FirstCharacters(content, length);
+            segmented->caption = firstCharacters(content, length);
             segmented->captionLength = std::max(length, 0);
         }
         return segmented;
     }
     case barcode::KitFeed::Ean128Groups: {
-        std::optional<KitCall> segmented = SegmentedCall(
-            objects::PrepareEan128Data(content, separatorChar, messages), kitType);
+        std::optional<KitCall> segmented = segmentedCall(
+            objects::prepareEan128Data(content, separatorChar, messages), kitType);
         if (segmented) {
             segmented->caption = content;
             segmented->captionLength = static_cast<int>(content.size());
@@ -102,7 +102,7 @@ std::optional<KitCall> PrepareKitCall(const document::BarcodeObject& barcodeObje
     return std::nullopt;
 }
 
-std::uint32_t KitDrawOptions(std::int32_t klarschrift, bool onWindow, bool measuring) {
+std::uint32_t kitDrawOptions(std::int32_t klarschrift, bool onWindow, bool measuring) {
     std::uint32_t options = 0;
     switch (klarschrift) {
     case 0: options = barcode::kReadableNone; break;

@@ -26,11 +26,11 @@ struct KitCall {
 // The kit call for the barcode's `BarTyp` and content; nothing for the reserved type, an
 // unknown one, or a Code 128 content without any character to encode. Preparing UCC/EAN-128
 // data may report to messages.
-std::optional<KitCall> PrepareKitCall(const document::BarcodeObject& barcode,
+std::optional<KitCall> prepareKitCall(const document::BarcodeObject& barcode,
                                       std::int32_t separatorChar, base::MessagePort& messages);
 
 // The kit's draw options for a barcode: its human-readable text, the crossed box for bad data
 // on the window only, and measuring.
-std::uint32_t KitDrawOptions(std::int32_t klarschrift, bool onWindow, bool measuring);
+std::uint32_t kitDrawOptions(std::int32_t klarschrift, bool onWindow, bool measuring);
 
 }  // namespace labrix::render

@@ -55,14 +55,14 @@ void remap(DibBitmap& bitmap, std::int32_t width, std::int32_t height, SourceOf 
 
 }  // namespace
 
-void RotateBitmap90DegreesCounterClockwise(DibBitmap& bitmap) {
+void rotateBitmap90DegreesCounterClockwise(DibBitmap& bitmap) {
     // Target (x, y) of the H x W result shows source pixel (W - 1 - y, x).
     const std::int32_t w = bitmap.width();
     remap(bitmap, bitmap.height(), w,
           [w](std::int32_t x, std::int32_t y) { return std::pair{w - 1 - y, x}; });
 }
 
-void RotateBitmap180Degrees(DibBitmap& bitmap) {
+void rotateBitmap180Degrees(DibBitmap& bitmap) {
     const std::int32_t w = bitmap.width();
     const std::int32_t h = bitmap.height();
     remap(bitmap, w, h, [w, h](std::int32_t x, std::int32_t y) {
@@ -70,9 +70,9 @@ void RotateBitmap180Degrees(DibBitmap& bitmap) {
     });
 }
 
-void RotateBitmap90DegreesClockwise(DibBitmap& bitmap) {
-    RotateBitmap90DegreesCounterClockwise(bitmap);
-    RotateBitmap180Degrees(bitmap);
+void rotateBitmap90DegreesClockwise(DibBitmap& bitmap) {
+    rotateBitmap90DegreesCounterClockwise(bitmap);
+    rotateBitmap180Degrees(bitmap);
 }
 
 }  // namespace labrix::render

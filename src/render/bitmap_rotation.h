@@ -10,12 +10,12 @@ namespace labrix::render {
 
 // Pixel (x, y) of a W x H bitmap, counted from the top-left, goes to (y, W - 1 - x) of the
 // H x W result.
-void RotateBitmap90DegreesCounterClockwise(DibBitmap& bitmap);
+void rotateBitmap90DegreesCounterClockwise(DibBitmap& bitmap);
 
 // A counter-clockwise quarter turn followed by a half turn.
-void RotateBitmap90DegreesClockwise(DibBitmap& bitmap);
+void rotateBitmap90DegreesClockwise(DibBitmap& bitmap);
 
 // Pixel (x, y) goes to (W - 1 - x, H - 1 - y); the size stays.
-void RotateBitmap180Degrees(DibBitmap& bitmap);
+void rotateBitmap180Degrees(DibBitmap& bitmap);
 
 }  // namespace labrix::render

@@ -12,21 +12,21 @@
 
 namespace labrix::render {
 
-ScreenMapping WindowMapping(const document::LabelDocument& document, const WindowView& view);
+ScreenMapping windowMapping(const document::LabelDocument& document, const WindowView& view);
 
-Point ToWindow(const document::LabelDocument& document, const WindowView& view, Point doc);
-Rect ToWindow(const document::LabelDocument& document, const WindowView& view, const Rect& doc);
+Point toWindow(const document::LabelDocument& document, const WindowView& view, Point doc);
+Rect toWindow(const document::LabelDocument& document, const WindowView& view, const Rect& doc);
 
 // The rectangle (document pixels) where the target draws it: on the window, or on the page
 // shifted by the origin's whole pixels and turned for the printout together with the object's
 // own turn.
-Rect PlacedRect(const document::LabelDocument& document, const DrawTarget& target,
+Rect placedRect(const document::LabelDocument& document, const DrawTarget& target,
                 const Rect& rect, std::int32_t& turn);
 
 // Whether the printout is turned against the designer's page (label or print turn set).
-bool TurnsPrintout(const document::LabelDocument& document, const Placement& placement);
+bool turnsPrintout(const document::LabelDocument& document, const Placement& placement);
 
 // A turn read from a record, with values outside 0..3 (damaged files) taken as unturned.
-std::int32_t QuarterTurnsOf(std::int32_t stored);
+std::int32_t quarterTurnsOf(std::int32_t stored);
 
 }  // namespace labrix::render

@@ -12,7 +12,7 @@ using document::ObjectKind;
 
 namespace {
 
-bool IsPrinted(const document::LabelDocument& document, document::ObjectRef ref) {
+bool isPrinted(const document::LabelDocument& document, document::ObjectRef ref) {
     switch (ref.kind) {
     case ObjectKind::Text: return document.text(ref.index).layout.NichtDrucken == 0;
     case ObjectKind::Barcode: return document.barcode(ref.index).layout.NichtDrucken == 0;
@@ -23,14 +23,14 @@ bool IsPrinted(const document::LabelDocument& document, document::ObjectRef ref)
     return true;
 }
 
-ExportArea AreaOf(const document::LabelDocument& document,
+ExportArea areaOf(const document::LabelDocument& document,
                   const std::vector<document::ObjectRef>& refs, bool printedOnly) {
     ExportArea exported;
     bool first = true;
     for (const document::ObjectRef ref : refs) {
-        if (!document.contains(ref) || (printedOnly && !IsPrinted(document, ref))) continue;
+        if (!document.contains(ref) || (printedOnly && !isPrinted(document, ref))) continue;
         exported.objects.push_back(ref);
-        const Rect rect = ObjectRect(document, ref).normalized();
+        const Rect rect = objectRect(document, ref).normalized();
         if (first) {
             exported.area = rect;
             first = false;
@@ -46,41 +46,41 @@ ExportArea AreaOf(const document::LabelDocument& document,
 
 }  // namespace
 
-ExportArea AllObjectsArea(const document::LabelDocument& document) {
-    return AreaOf(document, document.order, true);
+ExportArea allObjectsArea(const document::LabelDocument& document) {
+    return areaOf(document, document.order, true);
 }
 
-ExportArea SelectionArea(const document::LabelDocument& document,
+ExportArea selectionArea(const document::LabelDocument& document,
                          const std::vector<document::ObjectId>& selection) {
-    return AreaOf(document, document.refsOf(selection), false);
+    return areaOf(document, document.refsOf(selection), false);
 }
 
-ExportArea SelectionArea(const document::LabelDocument& document,
+ExportArea selectionArea(const document::LabelDocument& document,
                          const std::vector<document::ObjectId>& selection,
                          const Rect& selectionFrame) {
-    ExportArea exported = SelectionArea(document, selection);
+    ExportArea exported = selectionArea(document, selection);
     exported.area = selectionFrame.normalized();
     return exported;
 }
 
-Size HundredthsOfMm(Size pixels, std::int32_t pixelsPerInch) {
-    return {TruncateToInt32(PixelsToMm(pixels.cx, pixelsPerInch) * 100.0L),
-            TruncateToInt32(PixelsToMm(pixels.cy, pixelsPerInch) * 100.0L)};
+Size hundredthsOfMm(Size pixels, std::int32_t pixelsPerInch) {
+    return {truncateToInt32(pixelsToMm(pixels.cx, pixelsPerInch) * 100.0L),
+            truncateToInt32(pixelsToMm(pixels.cy, pixelsPerInch) * 100.0L)};
 }
 
-void RenderToMetafile(document::LabelDocument& document, const ExportArea& exported,
+void renderToMetafile(document::LabelDocument& document, const ExportArea& exported,
                       std::int32_t printerPixelsPerInch, DrawTarget& target) {
     DrawTarget page = target;
     page.placement = {
         .onPage = true,
-        .originX = -PixelsToMm(exported.area.left, document.pixelsPerInch),
-        .originY = -PixelsToMm(exported.area.top, document.pixelsPerInch),
+        .originX = -pixelsToMm(exported.area.left, document.pixelsPerInch),
+        .originY = -pixelsToMm(exported.area.top, document.pixelsPerInch),
         // The print turn that cancels the label turn: the objects stand as the designer shows
         // them.
         .printTurn = document.sheetFormat.Ausrichtung,
     };
     const ResolutionSwitch printer(document, printerPixelsPerInch);
-    for (const document::ObjectRef ref : exported.objects) DrawObject(document, ref, {}, page);
+    for (const document::ObjectRef ref : exported.objects) drawObject(document, ref, {}, page);
 }
 
 }  // namespace labrix::render

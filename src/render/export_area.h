@@ -19,24 +19,24 @@ struct ExportArea {
 
 // Every object of the drawing order except texts and barcodes marked `NichtDrucken`, and the
 // rectangle that holds them all. Format frames widen the area though they are never drawn.
-ExportArea AllObjectsArea(const document::LabelDocument& document);
+ExportArea allObjectsArea(const document::LabelDocument& document);
 
 // The selected objects in selection order, whatever `NichtDrucken` says, within the frame
 // that holds them all, or within the designer's selection frame when it is given.
-ExportArea SelectionArea(const document::LabelDocument& document,
+ExportArea selectionArea(const document::LabelDocument& document,
                          const std::vector<document::ObjectId>& selection);
-ExportArea SelectionArea(const document::LabelDocument& document,
+ExportArea selectionArea(const document::LabelDocument& document,
                          const std::vector<document::ObjectId>& selection,
                          const Rect& selectionFrame);
 
 // The physical size of the exported picture in hundredths of a millimetre.
-Size HundredthsOfMm(Size pixels, std::int32_t pixelsPerInch);
+Size hundredthsOfMm(Size pixels, std::int32_t pixelsPerInch);
 
 // Draws the exported objects as they would be printed at printerPixelsPerInch, with the
 // area's top-left corner at the canvas origin, in the designer's orientation whatever the
 // label turn is, so that the picture matches its area. The document's resolution is its own
 // again afterwards.
-void RenderToMetafile(document::LabelDocument& document, const ExportArea& exported,
+void renderToMetafile(document::LabelDocument& document, const ExportArea& exported,
                       std::int32_t printerPixelsPerInch, DrawTarget& target);
 
 }  // namespace labrix::render

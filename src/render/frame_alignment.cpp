@@ -11,21 +11,21 @@ namespace {
 constexpr double kNotPlaced = -100000.0;
 
 // The font size at which the text's lines with their spacing fill the frame's height.
-double FillSize(const document::TEXTZEILE& layout, double frameHeight) {
+double fillSize(const document::TEXTZEILE& layout, double frameHeight) {
     const std::int32_t lines = std::max(layout.Zeilen, 1);
     const double units = static_cast<double>(layout.Zeilenabstand) * (lines - 1) + lines * 100.0;
     return units > 0.0 ? frameHeight * 100.0 / units : layout.SchriftGroesse;
 }
 
-void FitWidth(document::LabelDocument& document, std::int32_t index, DrawTarget& printer) {
+void fitTextWidth(document::LabelDocument& document, std::int32_t index, DrawTarget& printer) {
     DrawRequest request;
     request.fitWidth = true;
-    DrawObject(document, document::ObjectRef{ObjectKind::Text, {}, index}, request, printer);
+    drawObject(document, document::ObjectRef{ObjectKind::Text, {}, index}, request, printer);
 }
 
 }  // namespace
 
-void AlignToFormatFrame(document::LabelDocument& document, std::int32_t index,
+void alignToFormatFrame(document::LabelDocument& document, std::int32_t index,
                         DrawTarget& printer) {
     document::TextObject& text = document.text(index);
     const std::int32_t frameNumber = text.strings.RahmenNr;
@@ -43,7 +43,7 @@ void AlignToFormatFrame(document::LabelDocument& document, std::int32_t index,
         if (dy < 0.0) {
             layout.TextHoehe = frameHeight;
             dy = 0.0;
-            layout.SchriftGroesse = FillSize(layout, frameHeight);
+            layout.SchriftGroesse = fillSize(layout, frameHeight);
         }
     }
 
@@ -63,7 +63,7 @@ void AlignToFormatFrame(document::LabelDocument& document, std::int32_t index,
             dy = 0.0;
             layout.TextBreite = frameWidth;
             layout.TextHoehe = frameHeight;
-            layout.SchriftGroesse = FillSize(layout, frameHeight);
+            layout.SchriftGroesse = fillSize(layout, frameHeight);
             fitWidth = true;
             break;
         }
@@ -80,7 +80,7 @@ void AlignToFormatFrame(document::LabelDocument& document, std::int32_t index,
     text.strings.RahmenAbstandY = dy;
     layout.XPos = frame.XPos + dx;
     layout.YPos = frame.YPos + dy;
-    if (fitWidth) FitWidth(document, index, printer);
+    if (fitWidth) fitTextWidth(document, index, printer);
 }
 
 }  // namespace labrix::render

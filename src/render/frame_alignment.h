@@ -20,7 +20,7 @@ enum class FrameAlignment : std::int32_t {
 // offsets in the frame (`RahmenAbstandX`, `RahmenAbstandY`). A text that must change its
 // width to fit gets its character width recomputed by a fit-width drawing on printer, which
 // draws nothing. A frame number that names no frame leaves the text where it is.
-void AlignToFormatFrame(document::LabelDocument& document, std::int32_t index,
+void alignToFormatFrame(document::LabelDocument& document, std::int32_t index,
                         DrawTarget& printer);
 
 }  // namespace labrix::render

@@ -10,15 +10,15 @@ namespace labrix::render {
 
 // The picture is stretched into the object's frame by the canvas and ANDed with the page, so
 // white parts of it leave what is below unchanged.
-void DrawGraphicObject(const document::LabelDocument& document, std::int32_t index,
+void drawGraphicObject(const document::LabelDocument& document, std::int32_t index,
                        DrawTarget& target) {
     const document::GraphicObject& graphic = document.graphic(index);
     if (graphic.picture.empty()) return;
-    std::int32_t turn = QuarterTurnsOf(graphic.layout.Drehrichtung);
+    std::int32_t turn = quarterTurnsOf(graphic.layout.Drehrichtung);
     const Rect rect =
-        PlacedRect(document, target, ObjectRect(document, document::ObjectRef{document::ObjectKind::Graphic, {}, index}), turn);
+        placedRect(document, target, objectRect(document, document::ObjectRef{document::ObjectKind::Graphic, {}, index}), turn);
     if (rect.width() <= 0 || rect.height() <= 0) return;
-    const std::optional<RasterImage> image = TurnedPictureImage(graphic.picture, turn);
+    const std::optional<RasterImage> image = turnedPictureImage(graphic.picture, turn);
     if (image) target.canvas.stretchImageAnd(rect, *image);
 }
 

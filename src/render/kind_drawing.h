@@ -1,6 +1,6 @@
 #pragma once
 
-// One drawing routine per object kind behind DrawObject.
+// One drawing routine per object kind behind drawObject.
 
 #include <cstdint>
 
@@ -9,14 +9,14 @@
 
 namespace labrix::render {
 
-void DrawTextObject(document::LabelDocument& document, std::int32_t index,
+void drawTextObject(document::LabelDocument& document, std::int32_t index,
                     const DrawRequest& request, DrawTarget& target, Measurement& measured);
-void DrawBarcodeObject(document::LabelDocument& document, std::int32_t index,
+void drawBarcodeObject(document::LabelDocument& document, std::int32_t index,
                        const DrawRequest& request, DrawTarget& target, Measurement& measured);
-void DrawGraphicObject(const document::LabelDocument& document, std::int32_t index,
+void drawGraphicObject(const document::LabelDocument& document, std::int32_t index,
                        DrawTarget& target);
 // Shapes and format frames.
-void DrawShapeObject(const document::LabelDocument& document, document::ObjectKind kind,
+void drawShapeObject(const document::LabelDocument& document, document::ObjectKind kind,
                      std::int32_t index, DrawTarget& target);
 
 }  // namespace labrix::render

@@ -4,7 +4,7 @@
 
 namespace labrix::render {
 
-LogFont LogFontOf(const document::LOGFONTA& stored) {
+LogFont logFontOf(const document::LOGFONTA& stored) {
     LogFont font;
     font.height = stored.lfHeight;
     font.width = stored.lfWidth;

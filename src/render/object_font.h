@@ -6,10 +6,10 @@
 namespace labrix::render {
 
 // The canvas font request of a stored LOGFONTA (face name up to its NUL).
-LogFont LogFontOf(const document::LOGFONTA& stored);
+LogFont logFontOf(const document::LOGFONTA& stored);
 
 // Both FontTyp bits 0 and 1 set: a printer-resident bitmap font.
-inline bool IsRasterDeviceFont(const document::SCHRIFTDATEN& font) {
+inline bool isRasterDeviceFont(const document::SCHRIFTDATEN& font) {
     return (font.FontTyp & 3) == 3;
 }
 

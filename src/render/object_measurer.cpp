@@ -18,10 +18,10 @@ variables::MeasuredSize RendererMeasurer::measureText(document::LabelDocument& d
     DrawRequest request;
     request.mode = DrawMode::Measure;
     const Size block =
-        DrawObject(document, document::ObjectRef{ObjectKind::Text, {}, index}, request, target)
+        drawObject(document, document::ObjectRef{ObjectKind::Text, {}, index}, request, target)
             .textBlock;
-    return {PixelsToMm(block.cx, document.pixelsPerInch),
-            PixelsToMm(block.cy, document.pixelsPerInch)};
+    return {pixelsToMm(block.cx, document.pixelsPerInch),
+            pixelsToMm(block.cy, document.pixelsPerInch)};
 }
 
 variables::MeasuredSize RendererMeasurer::measureBarcode(document::LabelDocument& document,
@@ -29,20 +29,20 @@ variables::MeasuredSize RendererMeasurer::measureBarcode(document::LabelDocument
                                                          double boxHeight) {
     const std::int32_t printerResolution = printer_.pixelsPerInchX();
     // A turned barcode is measured across its length, so its box is given turned.
-    const bool across = QuarterTurnsOf(document.barcode(index).layout.Drehrichtung) % 2 == 1;
+    const bool across = quarterTurnsOf(document.barcode(index).layout.Drehrichtung) % 2 == 1;
     if (across) std::swap(boxWidth, boxHeight);
     const ResolutionSwitch printer(document, printerResolution);
     DrawRequest request;
     request.mode = DrawMode::Measure;
-    request.barcodeBox = {0, 0, MmToWholePixels(boxWidth, printerResolution),
-                          MmToWholePixels(boxHeight, printerResolution)};
+    request.barcodeBox = {0, 0, mmToWholePixels(boxWidth, printerResolution),
+                          mmToWholePixels(boxHeight, printerResolution)};
     WindowView view;
     DrawTarget target{printer_, view, messages_};
     const Rect measured =
-        DrawObject(document, document::ObjectRef{ObjectKind::Barcode, {}, index}, request, target)
+        drawObject(document, document::ObjectRef{ObjectKind::Barcode, {}, index}, request, target)
             .barcodeRect.normalized();
-    variables::MeasuredSize size{PixelsToMm(measured.width(), printerResolution),
-                                 PixelsToMm(measured.height(), printerResolution)};
+    variables::MeasuredSize size{pixelsToMm(measured.width(), printerResolution),
+                                 pixelsToMm(measured.height(), printerResolution)};
     if (across) std::swap(size.width, size.height);
     return size;
 }

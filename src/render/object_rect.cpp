@@ -5,16 +5,16 @@
 
 namespace labrix::render {
 
-Rect ObjectRect(const ObjectBox& box, std::int32_t pixelsPerInch) {
+Rect objectRect(const ObjectBox& box, std::int32_t pixelsPerInch) {
     // Sums are formed wide so that coordinates pinned at the int32 limits cannot overflow.
-    const std::int64_t l = MmToWholePixels(box.x, pixelsPerInch);
-    const std::int64_t t = MmToWholePixels(box.y, pixelsPerInch);
-    const std::int64_t w = MmToWholePixels(box.width, pixelsPerInch);
-    const std::int64_t h = MmToWholePixels(box.height, pixelsPerInch);
+    const std::int64_t l = mmToWholePixels(box.x, pixelsPerInch);
+    const std::int64_t t = mmToWholePixels(box.y, pixelsPerInch);
+    const std::int64_t w = mmToWholePixels(box.width, pixelsPerInch);
+    const std::int64_t h = mmToWholePixels(box.height, pixelsPerInch);
     const auto rect = [](std::int64_t left, std::int64_t top, std::int64_t right,
                          std::int64_t bottom) {
-        return Rect{TruncateToInt32(left), TruncateToInt32(top), TruncateToInt32(right),
-                         TruncateToInt32(bottom)};
+        return Rect{truncateToInt32(left), truncateToInt32(top), truncateToInt32(right),
+                         truncateToInt32(bottom)};
     };
     switch (box.turn) {
     case 1: return rect(l, t - w, l + h, t);
@@ -24,11 +24,11 @@ Rect ObjectRect(const ObjectBox& box, std::int32_t pixelsPerInch) {
     }
 }
 
-Rect ObjectRect(const document::LabelDocument& document, document::ObjectRef ref) {
+Rect objectRect(const document::LabelDocument& document, document::ObjectRef ref) {
     // geometry() hands out the fields for editing; here they are only read.
     const document::Geometry g =
         document::geometry(const_cast<document::LabelDocument&>(document), ref).values();
-    return ObjectRect(ObjectBox{g.x, g.y, g.width, g.height, g.rotation}, document.pixelsPerInch);
+    return objectRect(ObjectBox{g.x, g.y, g.width, g.height, g.rotation}, document.pixelsPerInch);
 }
 
 }  // namespace labrix::render

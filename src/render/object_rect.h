@@ -23,11 +23,11 @@ struct ObjectBox {
 // The anchor is the corner where the unturned box's top-left corner ends up after turning, so a
 // turned text starts at its anchor and runs up (1), left (2) or down (3). Anchor and size are
 // converted separately. A turn outside 0..3 (only a damaged file has one) counts as unturned.
-Rect ObjectRect(const ObjectBox& box, std::int32_t pixelsPerInch);
+Rect objectRect(const ObjectBox& box, std::int32_t pixelsPerInch);
 
 // The rectangle of one object of the document, in document pixels at the document's current
 // resolution, before any screen or print offset. Throws std::out_of_range for a reference to
 // no object.
-Rect ObjectRect(const document::LabelDocument& document, document::ObjectRef ref);
+Rect objectRect(const document::LabelDocument& document, document::ObjectRef ref);
 
 }  // namespace labrix::render

@@ -6,18 +6,18 @@ namespace labrix::render {
 
 using document::ObjectKind;
 
-Measurement DrawObject(document::LabelDocument& document, document::ObjectRef ref,
+Measurement drawObject(document::LabelDocument& document, document::ObjectRef ref,
                        const DrawRequest& request, DrawTarget& target) {
     Measurement measured;
     measured.barcodeRect = request.barcodeBox;  // what a barcode that draws nothing takes
     switch (ref.kind) {
-    case ObjectKind::Text: DrawTextObject(document, ref.index, request, target, measured); break;
+    case ObjectKind::Text: drawTextObject(document, ref.index, request, target, measured); break;
     case ObjectKind::Barcode:
-        DrawBarcodeObject(document, ref.index, request, target, measured);
+        drawBarcodeObject(document, ref.index, request, target, measured);
         break;
-    case ObjectKind::Graphic: DrawGraphicObject(document, ref.index, target); break;
+    case ObjectKind::Graphic: drawGraphicObject(document, ref.index, target); break;
     case ObjectKind::Shape:
-    case ObjectKind::Frame: DrawShapeObject(document, ref.kind, ref.index, target); break;
+    case ObjectKind::Frame: drawShapeObject(document, ref.kind, ref.index, target); break;
     }
     return measured;
 }

@@ -58,7 +58,7 @@ struct Measurement {
 // measurement. Empty contents, pictures or unknown types draw nothing and measure zero. The
 // canvas is left with its font, mapping, pen and brush as found and the text colour black.
 // Throws std::out_of_range when ref names no object.
-Measurement DrawObject(document::LabelDocument& document, document::ObjectRef ref,
+Measurement drawObject(document::LabelDocument& document, document::ObjectRef ref,
                        const DrawRequest& request, DrawTarget& target);
 
 }  // namespace labrix::render

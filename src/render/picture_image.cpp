@@ -8,13 +8,13 @@ namespace labrix::render {
 
 namespace {
 
-ColorRef FromBgr(std::uint32_t bgr) {
+ColorRef fromBgr(std::uint32_t bgr) {
     return rgb(static_cast<std::uint8_t>((bgr >> 16) & 0xFF),
                static_cast<std::uint8_t>((bgr >> 8) & 0xFF), static_cast<std::uint8_t>(bgr & 0xFF));
 }
 
 // 16 bits per pixel without colour masks: five bits each of red, green and blue.
-ColorRef From555(std::uint32_t value) {
+ColorRef from555(std::uint32_t value) {
     const auto channel = [&](unsigned shift) {
         return static_cast<std::uint8_t>(((value >> shift) & 0x1F) * 255 / 31);
     };
@@ -23,7 +23,7 @@ ColorRef From555(std::uint32_t value) {
 
 }  // namespace
 
-RasterImage ImageOfBitmap(const DibBitmap& bitmap) {
+RasterImage imageOfBitmap(const DibBitmap& bitmap) {
     RasterImage image(bitmap.width(), bitmap.height());
     if (image.empty()) return image;
     const unsigned depth = bitmap.bitCount();
@@ -39,26 +39,26 @@ RasterImage ImageOfBitmap(const DibBitmap& bitmap) {
         for (std::int32_t x = 0; x < bitmap.width(); ++x) {
             const std::uint32_t value = readRowPixel(row, x, depth);
             image.at(x, y) = depth <= 8    ? paletteColour(value)
-                             : depth == 16 ? From555(value)
-                                           : FromBgr(value);
+                             : depth == 16 ? from555(value)
+                                           : fromBgr(value);
         }
     }
     return image;
 }
 
-std::optional<RasterImage> TurnedPictureImage(const document::Picture& picture,
+std::optional<RasterImage> turnedPictureImage(const document::Picture& picture,
                                               std::int32_t quarterTurns) {
     if (picture.format != document::Picture::Format::Bmp) return std::nullopt;
     try {
         DibBitmap bitmap = DibBitmap::fromBmpFile(picture.bytes);
         if (bitmap.width() == 0 || bitmap.height() == 0) return std::nullopt;
         switch (quarterTurns) {
-        case 1: RotateBitmap90DegreesCounterClockwise(bitmap); break;
-        case 2: RotateBitmap180Degrees(bitmap); break;
-        case 3: RotateBitmap90DegreesClockwise(bitmap); break;
+        case 1: rotateBitmap90DegreesCounterClockwise(bitmap); break;
+        case 2: rotateBitmap180Degrees(bitmap); break;
+        case 3: rotateBitmap90DegreesClockwise(bitmap); break;
         default: break;
         }
-        return ImageOfBitmap(bitmap);
+        return imageOfBitmap(bitmap);
     } catch (const InvalidBitmap&) {
         return std::nullopt;
     }

@@ -12,12 +12,12 @@
 namespace labrix::render {
 
 // The colours of a bitmap's pixels, rows from the top.
-RasterImage ImageOfBitmap(const DibBitmap& bitmap);
+RasterImage imageOfBitmap(const DibBitmap& bitmap);
 
 // The picture turned by quarterTurns counter-clockwise (1 and 3 with the bitmap quarter turns,
 // 2 with the half turn); nothing for a picture without pixels, a damaged bitmap, or a
 // metafile, which has no pixels of its own to turn.
-std::optional<RasterImage> TurnedPictureImage(const document::Picture& picture,
+std::optional<RasterImage> turnedPictureImage(const document::Picture& picture,
                                               std::int32_t quarterTurns);
 
 }  // namespace labrix::render

@@ -4,21 +4,21 @@
 
 namespace labrix::render {
 
-std::int32_t PrintoutQuarterTurns(const document::LabelDocument& document,
+std::int32_t printoutQuarterTurns(const document::LabelDocument& document,
                                   std::int32_t printTurn) {
     const std::int64_t difference =
         static_cast<std::int64_t>(document.sheetFormat.Ausrichtung) - printTurn;
     return static_cast<std::int32_t>(((difference % 4) + 4) % 4);
 }
 
-void TurnToPrintout(const document::LabelDocument& document, std::int32_t printTurn,
+void turnToPrintout(const document::LabelDocument& document, std::int32_t printTurn,
                     Point& anchor, Rect* rect, std::int32_t& turn) {
     const std::int32_t pageWidth =
-        MmToWholePixels(document.sheetFormat.SeitenBreite, document.pixelsPerInch);
+        mmToWholePixels(document.sheetFormat.SeitenBreite, document.pixelsPerInch);
     const std::int32_t pageHeight =
-        MmToWholePixels(document.sheetFormat.SeitenHoehe, document.pixelsPerInch);
+        mmToWholePixels(document.sheetFormat.SeitenHoehe, document.pixelsPerInch);
     const Point a = anchor;
-    switch (PrintoutQuarterTurns(document, printTurn)) {
+    switch (printoutQuarterTurns(document, printTurn)) {
     case 1:
         anchor = {pageHeight - a.y, a.x};
         if (rect) *rect = {pageHeight - rect->bottom, rect->left, pageHeight - rect->top, rect->right};

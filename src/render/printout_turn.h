@@ -12,12 +12,12 @@
 namespace labrix::render {
 
 // Quarter turns clockwise from the designer's page to the printed page, 0..3.
-std::int32_t PrintoutQuarterTurns(const document::LabelDocument& document,
+std::int32_t printoutQuarterTurns(const document::LabelDocument& document,
                                   std::int32_t printTurn);
 
 // Maps an anchor, optionally a rectangle (the image of the old one), and an object turn, using
 // the page size at the document's current resolution.
-void TurnToPrintout(const document::LabelDocument& document, std::int32_t printTurn,
+void turnToPrintout(const document::LabelDocument& document, std::int32_t printTurn,
                     Point& anchor, Rect* rect, std::int32_t& turn);
 
 }  // namespace labrix::render

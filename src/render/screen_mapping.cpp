@@ -8,23 +8,23 @@ namespace {
 // Document pixel shown at the ruler edge of one axis. Wide arithmetic keeps scroll positions
 // read from a damaged file from overflowing.
 std::int64_t firstVisible(std::int32_t scroll, std::int32_t pixelsPerInch) {
-    return static_cast<std::int64_t>(scroll) * 10 - MmToWholePixels(300.0, pixelsPerInch);
+    return static_cast<std::int64_t>(scroll) * 10 - mmToWholePixels(300.0, pixelsPerInch);
 }
 
 std::int32_t docToScreen(std::int32_t doc, std::int32_t scroll, std::int32_t ruler,
                          std::int32_t pixelsPerInch) {
-    return TruncateToInt32(doc - firstVisible(scroll, pixelsPerInch) + ruler);
+    return truncateToInt32(doc - firstVisible(scroll, pixelsPerInch) + ruler);
 }
 
 std::int32_t screenToDoc(std::int32_t screen, std::int32_t scroll, std::int32_t ruler,
                          std::int32_t pixelsPerInch) {
-    return TruncateToInt32(firstVisible(scroll, pixelsPerInch) + screen - ruler);
+    return truncateToInt32(firstVisible(scroll, pixelsPerInch) + screen - ruler);
 }
 
 }  // namespace
 
-std::int32_t InitialScrollPosition(std::int32_t pixelsPerInch) {
-    return TruncateToInt32(static_cast<std::int64_t>(pixelsPerInch) * 300 / 254);
+std::int32_t initialScrollPosition(std::int32_t pixelsPerInch) {
+    return truncateToInt32(static_cast<std::int64_t>(pixelsPerInch) * 300 / 254);
 }
 
 std::int32_t ScreenMapping::DocToScreenX(std::int32_t x) const {

@@ -10,7 +10,7 @@ namespace labrix::render {
 
 // The scroll position that brings the page origin to the ruler edges: the pixel width of
 // 300 mm in scroll units of 10 pixels. A new window starts there.
-std::int32_t InitialScrollPosition(std::int32_t pixelsPerInch);
+std::int32_t initialScrollPosition(std::int32_t pixelsPerInch);
 
 struct ScreenMapping {
     std::int32_t pixelsPerInch = 120;

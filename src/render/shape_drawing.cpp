@@ -16,7 +16,7 @@ namespace {
 constexpr std::int32_t kLine = 1;
 constexpr std::int32_t kOval = 2;
 
-BrushStyle FillStyle(const document::OBJEKTZEICHEN& shape) {
+BrushStyle fillStyle(const document::OBJEKTZEICHEN& shape) {
     if (!shape.Gefuellt) return BrushStyle::Clear;
     switch (shape.Fuellmuster) {
     case 1: return BrushStyle::BackDiagonal;
@@ -30,11 +30,11 @@ BrushStyle FillStyle(const document::OBJEKTZEICHEN& shape) {
 }
 
 // The unturned box turned about its anchor, each edge converted from millimetres on its own.
-Rect ShapeRect(const document::OBJEKTZEICHEN& shape, std::int32_t pixelsPerInch) {
-    const auto px = [&](double mm) { return MmToWholePixels(mm, pixelsPerInch); };
+Rect shapeRect(const document::OBJEKTZEICHEN& shape, std::int32_t pixelsPerInch) {
+    const auto px = [&](double mm) { return mmToWholePixels(mm, pixelsPerInch); };
     const double x = shape.XPos;
     const double y = shape.YPos;
-    switch (QuarterTurnsOf(shape.Drehrichtung)) {
+    switch (quarterTurnsOf(shape.Drehrichtung)) {
     case 1: return {px(x), px(y - shape.Breite), px(x + shape.Hoehe), px(y)};
     case 2: return {px(x - shape.Breite), px(y - shape.Hoehe), px(x), px(y)};
     case 3: return {px(x - shape.Hoehe), px(y), px(x), px(y + shape.Breite)};
@@ -43,14 +43,14 @@ Rect ShapeRect(const document::OBJEKTZEICHEN& shape, std::int32_t pixelsPerInch)
 }
 
 // The arm of the corner marks and the offset of the number grow with the zoom from 100 % up.
-std::int32_t FrameZoomStep(std::int32_t zoomPercent) {
+std::int32_t frameZoomStep(std::int32_t zoomPercent) {
     return zoomPercent < 100 ? -1 : zoomPercent / 10 - 10;
 }
 
-void DrawFrameMarks(const Rect& r, std::int32_t index, std::int32_t zoomPercent,
+void drawFrameMarks(const Rect& r, std::int32_t index, std::int32_t zoomPercent,
                     DrawTarget& target) {
     Canvas& canvas = target.canvas;
-    const std::int32_t k = FrameZoomStep(zoomPercent);
+    const std::int32_t k = frameZoomStep(zoomPercent);
     const std::int32_t a = 5 + k;
     const std::array<std::array<Point, 3>, 4> corners{{
         {{{r.left + a, r.top}, {r.left, r.top}, {r.left, r.top + a}}},
@@ -78,7 +78,7 @@ void DrawFrameMarks(const Rect& r, std::int32_t index, std::int32_t zoomPercent,
 
 }  // namespace
 
-void DrawShapeObject(const document::LabelDocument& document, ObjectKind kind, std::int32_t index,
+void drawShapeObject(const document::LabelDocument& document, ObjectKind kind, std::int32_t index,
                      DrawTarget& target) {
     const bool frame = kind == ObjectKind::Frame;
     const document::OBJEKTZEICHEN& shape = frame ? document.frame(index) : document.shape(index);
@@ -88,18 +88,18 @@ void DrawShapeObject(const document::LabelDocument& document, ObjectKind kind, s
     canvas.setBackgroundMode(BackgroundMode::Transparent);
 
     const std::int32_t penWidth =
-        std::max(1, MmToWholePixels(shape.Strichstaerke, document.pixelsPerInch));
+        std::max(1, mmToWholePixels(shape.Strichstaerke, document.pixelsPerInch));
     const auto penColor = static_cast<ColorRef>(shape.RandFarbe);
     canvas.selectPen(Pen{PenStyle::Solid, penWidth, penColor});
     canvas.selectBrush(shape.Typ == kLine
                            ? Brush{BrushStyle::Solid, penColor}
-                           : Brush{FillStyle(shape), static_cast<ColorRef>(shape.InnenFarbe)});
+                           : Brush{fillStyle(shape), static_cast<ColorRef>(shape.InnenFarbe)});
 
-    std::int32_t turn = QuarterTurnsOf(shape.Drehrichtung);
-    const Rect rect = PlacedRect(document, target, ShapeRect(shape, document.pixelsPerInch), turn);
+    std::int32_t turn = quarterTurnsOf(shape.Drehrichtung);
+    const Rect rect = placedRect(document, target, shapeRect(shape, document.pixelsPerInch), turn);
 
     if (frame) {
-        DrawFrameMarks(rect, index, target.view.zoomPercent, target);
+        drawFrameMarks(rect, index, target.view.zoomPercent, target);
         return;
     }
     const std::int32_t d = penWidth / 2;

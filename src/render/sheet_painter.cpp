@@ -18,37 +18,37 @@ constexpr ColorRef kRed = rgb(255, 0, 0);
 constexpr ColorRef kWhite = rgb(255, 255, 255);
 constexpr std::int32_t kMarkerSize = 11;
 
-Point ScreenPoint(const document::LabelDocument& document, const WindowView& view, double x,
+Point screenPoint(const document::LabelDocument& document, const WindowView& view, double x,
                   double y) {
-    return ToWindow(document, view,
-                    Point{MmToWholePixels(x, document.pixelsPerInch),
-                          MmToWholePixels(y, document.pixelsPerInch)});
+    return toWindow(document, view,
+                    Point{mmToWholePixels(x, document.pixelsPerInch),
+                          mmToWholePixels(y, document.pixelsPerInch)});
 }
 
-void PaintPage(const document::LabelDocument& document, DrawTarget& window) {
+void paintPage(const document::LabelDocument& document, DrawTarget& window) {
     Canvas& canvas = window.canvas;
     const format::SheetFormat& sheet = document.sheetFormat;
     canvas.setBackgroundMode(BackgroundMode::Opaque);
     canvas.selectPen(Pen{PenStyle::Dot, 1, kRed});
     canvas.selectBrush(Brush{BrushStyle::ForwardDiagonal, kRed});
-    const Point topLeft = ScreenPoint(document, window.view, 0.0, 0.0);
+    const Point topLeft = screenPoint(document, window.view, 0.0, 0.0);
     const Point bottomRight =
-        ScreenPoint(document, window.view, sheet.SeitenBreite, sheet.SeitenHoehe);
+        screenPoint(document, window.view, sheet.SeitenBreite, sheet.SeitenHoehe);
     canvas.rectangle({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
     canvas.selectBrush(Brush{BrushStyle::Solid, kWhite});
     canvas.selectPen(Pen{PenStyle::Solid, 1, 0});
     canvas.setBackgroundMode(BackgroundMode::Transparent);
 }
 
-void PaintLabelOutlines(const document::LabelDocument& document, DrawTarget& window) {
+void paintLabelOutlines(const document::LabelDocument& document, DrawTarget& window) {
     const format::SheetFormat& sheet = document.sheetFormat;
-    const std::int32_t rounding = MmToWholePixels(sheet.EtikettRundung, document.pixelsPerInch);
+    const std::int32_t rounding = mmToWholePixels(sheet.EtikettRundung, document.pixelsPerInch);
     for (std::int32_t column = 0; column < sheet.AnzahlEtikettenNeben; ++column) {
         for (std::int32_t row = 0; row < sheet.AnzahlEtikettenUeber; ++row) {
             const format::MmPoint origin = format::labelOrigin(sheet, column, row);
-            const Point topLeft = ScreenPoint(document, window.view, origin.x, origin.y);
+            const Point topLeft = screenPoint(document, window.view, origin.x, origin.y);
             const Point bottomRight =
-                ScreenPoint(document, window.view, origin.x + sheet.EtikettBreite,
+                screenPoint(document, window.view, origin.x + sheet.EtikettBreite,
                             origin.y + sheet.EtikettHoehe);
             window.canvas.roundRect({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y},
                                     {rounding, rounding});
@@ -56,7 +56,7 @@ void PaintLabelOutlines(const document::LabelDocument& document, DrawTarget& win
     }
 }
 
-bool IsDuplicated(const document::LabelDocument& document, document::ObjectRef ref) {
+bool isDuplicated(const document::LabelDocument& document, document::ObjectRef ref) {
     switch (ref.kind) {
     case ObjectKind::Text: return document.text(ref.index).layout.Duplizieren != 0;
     case ObjectKind::Barcode: return document.barcode(ref.index).layout.Duplizieren != 0;
@@ -69,7 +69,7 @@ bool IsDuplicated(const document::LabelDocument& document, document::ObjectRef r
 
 // The 11 x 11 marker of a copy: a corner with a short diagonal, its corner at the copy's
 // anchor, so that it lies inside the label however the label is turned.
-RasterImage CopyMarker(std::int32_t ausrichtung) {
+RasterImage copyMarker(std::int32_t ausrichtung) {
     const bool cornerRight = ausrichtung == 2 || ausrichtung == 3;
     const bool cornerBottom = ausrichtung == 1 || ausrichtung == 2;
     RasterImage marker(kMarkerSize, kMarkerSize, kWhite);
@@ -83,7 +83,7 @@ RasterImage CopyMarker(std::int32_t ausrichtung) {
     return marker;
 }
 
-Point MarkerCorner(Point anchor, std::int32_t ausrichtung) {
+Point markerCorner(Point anchor, std::int32_t ausrichtung) {
     switch (ausrichtung) {
     case 1: return {anchor.x, anchor.y - kMarkerSize};
     case 2: return {anchor.x - kMarkerSize, anchor.y - kMarkerSize};
@@ -94,10 +94,10 @@ Point MarkerCorner(Point anchor, std::int32_t ausrichtung) {
 
 // The copies of a duplicated object on every label after the first, in the sheet's order
 // (down the first column, then the next), each with its marker.
-void PaintCopies(document::LabelDocument& document, document::ObjectRef ref, DrawTarget& window) {
+void paintCopies(document::LabelDocument& document, document::ObjectRef ref, DrawTarget& window) {
     const format::SheetFormat& sheet = document.sheetFormat;
-    const std::int32_t ausrichtung = QuarterTurnsOf(sheet.Ausrichtung);
-    const RasterImage marker = CopyMarker(ausrichtung);
+    const std::int32_t ausrichtung = quarterTurnsOf(sheet.Ausrichtung);
+    const RasterImage marker = copyMarker(ausrichtung);
     document::GeometryFields fields = document::geometry(document, ref);
     const double x = fields.x;
     const double y = fields.y;
@@ -118,9 +118,9 @@ void PaintCopies(document::LabelDocument& document, document::ObjectRef ref, Dra
             const format::MmPoint origin = format::labelOrigin(sheet, column, row);
             fields.x = origin.x + (x - first.x);
             fields.y = origin.y + (y - first.y);
-            DrawObject(document, ref, {}, window);
-            const Point corner = MarkerCorner(
-                ScreenPoint(document, window.view, fields.x, fields.y), ausrichtung);
+            drawObject(document, ref, {}, window);
+            const Point corner = markerCorner(
+                screenPoint(document, window.view, fields.x, fields.y), ausrichtung);
             window.canvas.stretchImageAnd(
                 {corner.x, corner.y, corner.x + kMarkerSize, corner.y + kMarkerSize}, marker);
         }
@@ -129,7 +129,7 @@ void PaintCopies(document::LabelDocument& document, document::ObjectRef ref, Dra
 
 }  // namespace
 
-std::string TurnButtonCaption(std::int32_t ausrichtung) {
+std::string turnButtonCaption(std::int32_t ausrichtung) {
     switch (ausrichtung) {
     case 1: return "90\xB0";
     case 2: return "180\xB0";
@@ -138,22 +138,22 @@ std::string TurnButtonCaption(std::int32_t ausrichtung) {
     }
 }
 
-void PaintSheet(document::LabelDocument& document, DrawTarget& window,
+void paintSheet(document::LabelDocument& document, DrawTarget& window,
                 const SheetPaintOptions& options) {
     const ResolutionSwitch resting(document, options.pixelsPerInch > 0
                                                  ? options.pixelsPerInch
-                                                 : RestingPixelsPerInch(window.view.zoomPercent));
+                                                 : restingPixelsPerInch(window.view.zoomPercent));
     Canvas& canvas = window.canvas;
     canvas.fillRect({window.view.rulerLeft, window.view.rulerTop, options.clientSize.cx,
                      options.clientSize.cy},
                     kWhite);
-    PaintPage(document, window);
-    PaintLabelOutlines(document, window);
+    paintPage(document, window);
+    paintLabelOutlines(document, window);
     for (const document::ObjectRef ref : std::vector<document::ObjectRef>(document.order)) {
         if (!document.contains(ref)) continue;
         if (options.hideSelectedObjects && window.view.isSelected(document, ref)) continue;
-        DrawObject(document, ref, {}, window);
-        if (IsDuplicated(document, ref)) PaintCopies(document, ref, window);
+        drawObject(document, ref, {}, window);
+        if (isDuplicated(document, ref)) paintCopies(document, ref, window);
     }
 }
 

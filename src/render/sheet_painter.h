@@ -12,7 +12,7 @@
 namespace labrix::render {
 
 // The caption of the window's turn button for the label turn: "0°", "90°", "180°", "270°".
-std::string TurnButtonCaption(std::int32_t ausrichtung);
+std::string turnButtonCaption(std::int32_t ausrichtung);
 
 struct SheetPaintOptions {
     Size clientSize;  // the window's width less the vertical scroll bar, height likewise
@@ -24,7 +24,7 @@ struct SheetPaintOptions {
 
 // Paints the sheet on the window's canvas at the resolution of the zoom (or the one asked
 // for), and gives the document back the resolution it had. The selection frame is the designer's to draw.
-void PaintSheet(document::LabelDocument& document, DrawTarget& window,
+void paintSheet(document::LabelDocument& document, DrawTarget& window,
                 const SheetPaintOptions& options);
 
 }  // namespace labrix::render

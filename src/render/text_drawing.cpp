@@ -16,23 +16,23 @@ namespace labrix::render {
 namespace {
 
 // The font of the text before its width and turn are chosen.
-LogFont BaseFont(const document::TextObject& text, std::int32_t pixelsPerInch) {
+LogFont baseFont(const document::TextObject& text, std::int32_t pixelsPerInch) {
     const document::TEXTZEILE& layout = text.layout;
-    LogFont font = LogFontOf(text.strings.Schrift.LogFont);
+    LogFont font = logFontOf(text.strings.Schrift.LogFont);
     font.weight = layout.ManuellerSchnitt ? layout.ManuellBold : layout.Fett ? 700 : 400;
-    font.height = MmToWholePixels(layout.SchriftGroesse, pixelsPerInch);
+    font.height = mmToWholePixels(layout.SchriftGroesse, pixelsPerInch);
     font.italic = layout.Kursiv != 0;
     font.underline = layout.Unterstrichen != 0;
     font.strikeOut = layout.Durchgestrichen != 0;
     return font;
 }
 
-std::int32_t Percent(std::int32_t value, double percent) {
-    return TruncateToInt32(static_cast<long double>(value) * percent * 0.01);
+std::int32_t percent(std::int32_t value, double percent) {
+    return truncateToInt32(static_cast<long double>(value) * percent * 0.01);
 }
 
 // The line found widest by the last measuring; a damaged number counts as the first line.
-std::string_view WidestLine(const std::vector<std::string_view>& lines, std::int32_t stored) {
+std::string_view widestLine(const std::vector<std::string_view>& lines, std::int32_t stored) {
     return stored >= 0 && static_cast<std::size_t>(stored) < lines.size()
                ? lines[static_cast<std::size_t>(stored)]
                : lines.front();
@@ -40,10 +40,10 @@ std::string_view WidestLine(const std::vector<std::string_view>& lines, std::int
 
 // The block the text takes, pixels at pixelsPerInch; the widest line is remembered in
 // `LaengsteZeile`.
-Size Measure(document::TextObject& text, LogFont font, const std::vector<std::string_view>& lines,
+Size measureTextBlock(document::TextObject& text, LogFont font, const std::vector<std::string_view>& lines,
              Canvas& canvas, std::int32_t pixelsPerInch) {
     document::TEXTZEILE& layout = text.layout;
-    const bool rasterFont = IsRasterDeviceFont(text.strings.Schrift);
+    const bool rasterFont = isRasterDeviceFont(text.strings.Schrift);
     font.width = 0;
     font.escapement = 0;
     canvas.selectFont(font);
@@ -52,14 +52,14 @@ Size Measure(document::TextObject& text, LogFont font, const std::vector<std::st
     std::int32_t height = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Size extent = canvas.textExtent(lines[i]);
-        const std::int32_t scaled = Percent(extent.cx, layout.Breite);
+        const std::int32_t scaled = percent(extent.cx, layout.Breite);
         if (scaled > blockWidth) {
             blockWidth = scaled;
             layout.LaengsteZeile = static_cast<std::int32_t>(i);
         }
         height += rasterFont ? extent.cy : font.height;
         if (i + 1 < lines.size())
-            height = TruncateToInt32(height + layout.Zeilenabstand * font.height * 0.01L);
+            height = truncateToInt32(height + layout.Zeilenabstand * font.height * 0.01L);
     }
 
     if (rasterFont) {
@@ -67,16 +67,16 @@ Size Measure(document::TextObject& text, LogFont font, const std::vector<std::st
         // within the block width.
         const Size last = canvas.textExtent(lines.back());
         font.height = last.cy;
-        const std::int32_t lastWidth = Percent(last.cx, layout.Breite);
+        const std::int32_t lastWidth = percent(last.cx, layout.Breite);
         const std::int32_t limit = layout.TextBreite == 0.0
                                        ? lastWidth
-                                       : MmToWholePixels(layout.TextBreite, pixelsPerInch);
+                                       : mmToWholePixels(layout.TextBreite, pixelsPerInch);
         blockWidth = lastWidth;
         if (lastWidth < limit) {
-            font.width = FittedCharacterWidth(canvas, font, WidestLine(lines, layout.LaengsteZeile),
+            font.width = fittedCharacterWidth(canvas, font, widestLine(lines, layout.LaengsteZeile),
                                               limit);
             canvas.selectFont(font);
-            blockWidth = canvas.textExtent(WidestLine(lines, layout.LaengsteZeile)).cx;
+            blockWidth = canvas.textExtent(widestLine(lines, layout.LaengsteZeile)).cx;
         }
     }
     return {std::max(blockWidth, 0), height};
@@ -84,7 +84,7 @@ Size Measure(document::TextObject& text, LogFont font, const std::vector<std::st
 
 }  // namespace
 
-void DrawTextObject(document::LabelDocument& document, std::int32_t index,
+void drawTextObject(document::LabelDocument& document, std::int32_t index,
                     const DrawRequest& request, DrawTarget& target, Measurement& measured) {
     document::TextObject& text = document.text(index);
     if (text.strings.Text.empty()) return;
@@ -94,30 +94,30 @@ void DrawTextObject(document::LabelDocument& document, std::int32_t index,
     canvas.setTextColor(static_cast<ColorRef>(layout.Farbe));
     canvas.setBackgroundMode(BackgroundMode::Transparent);
 
-    LogFont font = BaseFont(text, document.pixelsPerInch);
-    const std::vector<std::string_view> lines = TextLines(text.strings.Text);
+    LogFont font = baseFont(text, document.pixelsPerInch);
+    const std::vector<std::string_view> lines = textLines(text.strings.Text);
     if (request.mode == DrawMode::Measure) {
-        measured.textBlock = Measure(text, font, lines, canvas, document.pixelsPerInch);
+        measured.textBlock = measureTextBlock(text, font, lines, canvas, document.pixelsPerInch);
         return;
     }
 
-    std::int32_t turn = QuarterTurnsOf(layout.Drehrichtung);
-    const std::int32_t blockWidth = MmToWholePixels(layout.TextBreite, document.pixelsPerInch);
+    std::int32_t turn = quarterTurnsOf(layout.Drehrichtung);
+    const std::int32_t blockWidth = mmToWholePixels(layout.TextBreite, document.pixelsPerInch);
     Point at;
     const Placement& placement = target.placement;
     if (placement.onPage) {
         // The origin joins the position in millimetres, before rounding, unlike the other kinds.
-        at = {MmToWholePixels(layout.XPos + placement.originX, document.pixelsPerInch),
-              MmToWholePixels(layout.YPos + placement.originY, document.pixelsPerInch)};
-        if (TurnsPrintout(document, placement))
-            TurnToPrintout(document, placement.printTurn, at, nullptr, turn);
+        at = {mmToWholePixels(layout.XPos + placement.originX, document.pixelsPerInch),
+              mmToWholePixels(layout.YPos + placement.originY, document.pixelsPerInch)};
+        if (turnsPrintout(document, placement))
+            turnToPrintout(document, placement.printTurn, at, nullptr, turn);
     } else {
-        at = ToWindow(document, target.view,
-                      Point{MmToWholePixels(layout.XPos, document.pixelsPerInch),
-                            MmToWholePixels(layout.YPos, document.pixelsPerInch)});
+        at = toWindow(document, target.view,
+                      Point{mmToWholePixels(layout.XPos, document.pixelsPerInch),
+                            mmToWholePixels(layout.YPos, document.pixelsPerInch)});
     }
 
-    const std::string_view widest = WidestLine(lines, layout.LaengsteZeile);
+    const std::string_view widest = widestLine(lines, layout.LaengsteZeile);
     font.width = 0;
     font.escapement = 0;
     canvas.selectFont(font);
@@ -128,12 +128,12 @@ void DrawTextObject(document::LabelDocument& document, std::int32_t index,
         return;
     }
 
-    font.width = Percent(font.height, layout.Breite);
+    font.width = percent(font.height, layout.Breite);
     font.escapement = turn * 900;
-    font.width = FittedCharacterWidth(canvas, font, widest, blockWidth);
+    font.width = fittedCharacterWidth(canvas, font, widest, blockWidth);
     canvas.selectFont(font);
 
-    const std::int32_t step = font.height + Percent(font.height, layout.Zeilenabstand);
+    const std::int32_t step = font.height + percent(font.height, layout.Zeilenabstand);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].empty()) canvas.textOut(at, lines[i]);
         switch (turn) {

@@ -41,7 +41,7 @@ std::int32_t lastFitting(std::int32_t low, std::int32_t high, Fits fits) {
 
 }  // namespace
 
-std::int32_t FittedCharacterWidth(Canvas& canvas, LogFont font, std::string_view line,
+std::int32_t fittedCharacterWidth(Canvas& canvas, LogFont font, std::string_view line,
                                   std::int32_t blockWidth) {
     const std::int32_t start = font.width;
     // No font grows without bound on a real device; this keeps a damaged block width from

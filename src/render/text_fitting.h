@@ -14,7 +14,7 @@ namespace labrix::render {
 // 1 is too wide), or wider for as long as it stays at or below blockWidth. The line widens
 // with the width, so the steps are searched by halving rather than one by one; the result is
 // the one stepping would find. The font's other fields are taken as they are.
-std::int32_t FittedCharacterWidth(Canvas& canvas, LogFont font, std::string_view line,
+std::int32_t fittedCharacterWidth(Canvas& canvas, LogFont font, std::string_view line,
                                   std::int32_t blockWidth);
 
 }  // namespace labrix::render

@@ -2,7 +2,7 @@
 
 namespace labrix::render {
 
-std::vector<std::string_view> TextLines(std::string_view text) {
+std::vector<std::string_view> textLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;

@@ -5,15 +5,15 @@
 
 namespace labrix::render {
 
-std::int32_t RestingPixelsPerInch(std::int32_t zoomPercent) {
-    return TruncateToInt32(static_cast<std::int64_t>(zoomPercent) * 120 / 100);
+std::int32_t restingPixelsPerInch(std::int32_t zoomPercent) {
+    return truncateToInt32(static_cast<std::int64_t>(zoomPercent) * 120 / 100);
 }
 
-std::int32_t ZoomPercentFor(std::int32_t pixelsPerInch) {
-    return TruncateToInt32(static_cast<std::int64_t>(pixelsPerInch) * 100 / 120);
+std::int32_t zoomPercentFor(std::int32_t pixelsPerInch) {
+    return truncateToInt32(static_cast<std::int64_t>(pixelsPerInch) * 100 / 120);
 }
 
-double MmToPixels(double mm, std::int32_t pixelsPerInch) {
+double mmToPixels(double mm, std::int32_t pixelsPerInch) {
     // The value is stored as a double first; its hundredths come from that double, so a value
     // just below x.50 counts as 49 hundredths and rounds down.
     const double p = static_cast<double>(static_cast<long double>(pixelsPerInch) * kInchesPerMm *
@@ -23,12 +23,12 @@ double MmToPixels(double mm, std::int32_t pixelsPerInch) {
     return hundredths < 50.0L ? std::floor(p) : std::ceil(p);
 }
 
-double PixelsToMm(double pixels, std::int32_t pixelsPerInch) {
+double pixelsToMm(double pixels, std::int32_t pixelsPerInch) {
     return static_cast<double>(static_cast<long double>(pixels) /
                                (static_cast<long double>(pixelsPerInch) * kInchesPerMm));
 }
 
-std::int32_t TruncateToInt32(long double value) {
+std::int32_t truncateToInt32(long double value) {
     constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
     constexpr auto highest = std::numeric_limits<std::int32_t>::max();
     if (std::isnan(value)) return 0;

@@ -12,29 +12,29 @@ namespace labrix::render {
 inline constexpr long double kInchesPerMm = 0.039370078740157482516L;
 
 // Window resolution at rest for a zoom in per cent, and the zoom a stored resolution stands for.
-std::int32_t RestingPixelsPerInch(std::int32_t zoomPercent);
-std::int32_t ZoomPercentFor(std::int32_t pixelsPerInch);
+std::int32_t restingPixelsPerInch(std::int32_t zoomPercent);
+std::int32_t zoomPercentFor(std::int32_t pixelsPerInch);
 
 // The device-pixel value of a length, always integral. Rounds half up on the first two decimals
 // of the exact value; a negative value always rounds down (-47.244 gives -48).
-double MmToPixels(double mm, std::int32_t pixelsPerInch);
+double mmToPixels(double mm, std::int32_t pixelsPerInch);
 
 // Unrounded millimetres of a pixel length.
-double PixelsToMm(double pixels, std::int32_t pixelsPerInch);
+double pixelsToMm(double pixels, std::int32_t pixelsPerInch);
 
 // Millimetres of a size measured on the printer device, at its horizontal resolution whatever
 // the window's resolution is at the moment.
-inline double PrinterPixelsToMm(double pixels, std::int32_t printerLogPixelsX) {
-    return PixelsToMm(pixels, printerLogPixelsX);
+inline double printerPixelsToMm(double pixels, std::int32_t printerLogPixelsX) {
+    return pixelsToMm(pixels, printerLogPixelsX);
 }
 
 // Cuts toward zero to a 32-bit integer. Values beyond the range (from damaged files) pin to its
 // ends and NaN gives 0, so no caller ever meets an undefined conversion.
-std::int32_t TruncateToInt32(long double value);
+std::int32_t truncateToInt32(long double value);
 
-// trunc(MmToPixels(mm)): the pixel coordinate every caller works with.
-inline std::int32_t MmToWholePixels(double mm, std::int32_t pixelsPerInch) {
-    return TruncateToInt32(MmToPixels(mm, pixelsPerInch));
+// trunc(mmToPixels(mm)): the pixel coordinate every caller works with.
+inline std::int32_t mmToWholePixels(double mm, std::int32_t pixelsPerInch) {
+    return truncateToInt32(mmToPixels(mm, pixelsPerInch));
 }
 
 }  // namespace labrix::render

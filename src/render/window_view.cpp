@@ -6,7 +6,7 @@
 
 namespace labrix::render {
 
-LogFont FrameNumberFont() {
+LogFont defaultFrameNumberFont() {
     LogFont font;
     font.height = 10;
     font.width = 5;
@@ -22,14 +22,14 @@ bool WindowView::isSelected(const document::LabelDocument& document,
 
 WindowView savedView(const document::LabelDocument& document) {
     WindowView view;
-    view.zoomPercent = ZoomPercentFor(document.pixelsPerInch);
+    view.zoomPercent = zoomPercentFor(document.pixelsPerInch);
     view.scrollX = document.scrollX;
     view.scrollY = document.scrollY;
     return view;
 }
 
 void keepView(document::LabelDocument& document, const WindowView& view) {
-    document.pixelsPerInch = RestingPixelsPerInch(view.zoomPercent);
+    document.pixelsPerInch = restingPixelsPerInch(view.zoomPercent);
     document.scrollX = view.scrollX;
     document.scrollY = view.scrollY;
 }

@@ -13,7 +13,7 @@
 namespace labrix::render {
 
 // The font of format-frame numbers when a window is created.
-LogFont FrameNumberFont();
+LogFont defaultFrameNumberFont();
 
 struct WindowView {
     std::int32_t zoomPercent = 100;
@@ -24,7 +24,7 @@ struct WindowView {
     std::int32_t rulerLeft = 0;  // width of the vertical ruler, 0 when the rulers are hidden
     std::int32_t rulerTop = 0;   // height of the horizontal ruler
     // Drawing a frame number at 100 % zoom or more clears its width for good.
-    LogFont frameNumberFont = FrameNumberFont();
+    LogFont frameNumberFont = defaultFrameNumberFont();
 
     bool isSelected(const document::LabelDocument& document, document::ObjectRef ref) const;
 };

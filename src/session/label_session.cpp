@@ -50,8 +50,8 @@ datasource::LinkedSource& LabelSession::source() {
 
 void LabelSession::keepWhatLasts(const document::LabelDocument& printed) {
     for (const document::ObjectRef& ref : printed.order)
-        if (variables::IsSteppedCounter(printed, ref))
-            history_.keepCounterValue(printed.idOf(ref), variables::ObjectContent(printed, ref));
+        if (variables::isSteppedCounter(printed, ref))
+            history_.keepCounterValue(printed.idOf(ref), variables::objectContent(printed, ref));
 }
 
 document::LabelDocument LabelSession::runPrint(const std::function<void(PrintRun&)>& print) {
@@ -72,7 +72,7 @@ std::int32_t LabelSession::printLabels(std::int32_t quantity, std::int32_t start
                                        std::int32_t turn) {
     std::int32_t next = start;
     runPrint([&](PrintRun& run) {
-        next = print::PrintLabelsAt(run.window, quantity, start, turn);
+        next = print::printLabelsAt(run.window, quantity, start, turn);
     });
     return next;
 }
@@ -80,7 +80,7 @@ std::int32_t LabelSession::printLabels(std::int32_t quantity, std::int32_t start
 void LabelSession::printDatabase(std::int32_t start, std::int32_t quantity, std::int32_t turn) {
     runPrint([&](PrintRun& run) {
         run.window.order.turn = turn;
-        print::PrintDatabaseRecords(run.database, start, false, quantity);
+        print::printDatabaseRecords(run.database, start, false, quantity);
     });
 }
 
@@ -89,7 +89,7 @@ print::AutomaticPrint LabelSession::automaticPrintTick(print::FileSystemPort& fi
                                                        print::DataFileWatch& watch) {
     print::AutomaticPrint done{};
     const document::LabelDocument printed = runPrint([&](PrintRun& run) {
-        done = print::AutomaticPrintTick(run.database, files, rename, watch);
+        done = print::automaticPrintTick(run.database, files, rename, watch);
     });
     // The printer of the last description file stays the label's.
     document_.sheetFormat = printed.sheetFormat;

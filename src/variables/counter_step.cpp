@@ -9,7 +9,7 @@ namespace labrix::variables {
 
 namespace {
 
-std::optional<std::int32_t> ReadWholeNumber(std::string_view text) {
+std::optional<std::int32_t> readWholeNumber(std::string_view text) {
     // from_chars takes a "-" but no "+".
     if (text.size() > 1 && text[0] == '+' && text[1] != '-') {
         text.remove_prefix(1);
@@ -24,22 +24,22 @@ std::optional<std::int32_t> ReadWholeNumber(std::string_view text) {
 }
 
 // The last `width` characters of the value written after `width` zeros.
-std::string FixedWidth(std::int64_t value, std::size_t width) {
+std::string fixedWidth(std::int64_t value, std::size_t width) {
     const std::string padded = std::string(width, '0') + std::to_string(value);
     return padded.substr(padded.size() - width);
 }
 
-std::optional<std::string> StepField(std::string_view field, std::int32_t schritt, std::size_t width) {
-    const auto value = ReadWholeNumber(field);
+std::optional<std::string> stepField(std::string_view field, std::int32_t schritt, std::size_t width) {
+    const auto value = readWholeNumber(field);
     if (!value) {
         return std::nullopt;
     }
-    return FixedWidth(std::int64_t{*value} + schritt, width);
+    return fixedWidth(std::int64_t{*value} + schritt, width);
 }
 
 }  // namespace
 
-std::optional<std::string> StepCounter(std::string_view content, std::int32_t zaehlLaenge,
+std::optional<std::string> stepCounter(std::string_view content, std::int32_t zaehlLaenge,
                                        std::int32_t abZeichen, std::int32_t schritt,
                                        std::int32_t countdown) {
     const bool due = schritt != 0 && countdown <= 1 && zaehlLaenge >= 0 && abZeichen >= 0;
@@ -47,7 +47,7 @@ std::optional<std::string> StepCounter(std::string_view content, std::int32_t za
         return std::string(content);
     }
     if (zaehlLaenge == 0) {
-        return StepField(content, schritt, content.size());
+        return stepField(content, schritt, content.size());
     }
     const auto length = static_cast<std::size_t>(zaehlLaenge);
     // abZeichen 0 reads from the first character but is checked as stored, so such a field may
@@ -56,7 +56,7 @@ std::optional<std::string> StepCounter(std::string_view content, std::int32_t za
         return std::string(content);
     }
     const std::size_t start = static_cast<std::size_t>(std::max(abZeichen, 1)) - 1;
-    const auto field = StepField(content.substr(start, length), schritt, length);
+    const auto field = stepField(content.substr(start, length), schritt, length);
     if (!field) {
         return std::nullopt;
     }

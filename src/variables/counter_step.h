@@ -19,7 +19,7 @@ namespace labrix::variables {
 // Returns the content after the step (unchanged when no step is due), or nothing when the counter
 // field is not a whole number (optional sign and decimal digits in 32-bit range); the caller then
 // keeps the old content.
-[[nodiscard]] std::optional<std::string> StepCounter(std::string_view content,
+[[nodiscard]] std::optional<std::string> stepCounter(std::string_view content,
                                                      std::int32_t zaehlLaenge,
                                                      std::int32_t abZeichen, std::int32_t schritt,
                                                      std::int32_t countdown);

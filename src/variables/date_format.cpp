@@ -15,12 +15,12 @@ struct CalendarDate {
     int day;
 };
 
-bool IsLeapYear(std::int64_t year) {
+bool isLeapYear(std::int64_t year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
 // Days since 1970-01-01 of a Gregorian date, proleptic and exact for any year.
-std::int64_t DaysSinceEpoch(const CalendarDate& date) {
+std::int64_t daysSinceEpoch(const CalendarDate& date) {
     const std::int64_t year = date.year - (date.month <= 2 ? 1 : 0);
     const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
     const std::int64_t yearOfEra = year - era * 400;
@@ -30,7 +30,7 @@ std::int64_t DaysSinceEpoch(const CalendarDate& date) {
     return era * 146097 + dayOfEra - 719468;
 }
 
-CalendarDate DateFromDaysSinceEpoch(std::int64_t days) {
+CalendarDate dateFromDaysSinceEpoch(std::int64_t days) {
     days += 719468;
     const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
     const std::int64_t dayOfEra = days - era * 146097;
@@ -44,22 +44,22 @@ CalendarDate DateFromDaysSinceEpoch(std::int64_t days) {
 }
 
 // Monday 1 .. Sunday 7; 1970-01-01 was a Thursday.
-int Weekday(const CalendarDate& date) {
-    const std::int64_t shifted = (DaysSinceEpoch(date) + 3) % 7;
+int weekday(const CalendarDate& date) {
+    const std::int64_t shifted = (daysSinceEpoch(date) + 3) % 7;
     return static_cast<int>(shifted < 0 ? shifted + 7 : shifted) + 1;
 }
 
-std::string AtLeastTwoDigits(int value) {
+std::string atLeastTwoDigits(int value) {
     return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
-std::string FourDigitYear(std::int64_t year) {
+std::string fourDigitYear(std::int64_t year) {
     const std::string digits = "0000" + std::to_string(year);
     return digits.substr(digits.size() - 4);
 }
 
 // The value of a text made of decimal digits only.
-std::optional<int> DigitsValue(std::string_view text) {
+std::optional<int> digitsValue(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
@@ -73,80 +73,80 @@ std::optional<int> DigitsValue(std::string_view text) {
     return value;
 }
 
-// Reads the eight-character "ddmmyyyy" text of DateText types 2 and 4.
-std::optional<CalendarDate> ReadDayMonthYear(std::string_view text) {
+// Reads the eight-character "ddmmyyyy" text of dateText types 2 and 4.
+std::optional<CalendarDate> readDayMonthYear(std::string_view text) {
     if (text.size() != 8) {
         return std::nullopt;
     }
-    const auto day = DigitsValue(text.substr(0, 2));
-    const auto month = DigitsValue(text.substr(2, 2));
-    const auto year = DigitsValue(text.substr(4, 4));
-    if (!day || !month || !year || *day < 1 || *day > DaysInMonth(*month, *year)) {
+    const auto day = digitsValue(text.substr(0, 2));
+    const auto month = digitsValue(text.substr(2, 2));
+    const auto year = digitsValue(text.substr(4, 4));
+    if (!day || !month || !year || *day < 1 || *day > daysInMonth(*month, *year)) {
         return std::nullopt;
     }
     return CalendarDate{*year, *month, *day};
 }
 
-std::string CodeOfDate(std::string_view text) {
-    const auto date = ReadDayMonthYear(text);
+std::string codeOfDate(std::string_view text) {
+    const auto date = readDayMonthYear(text);
     if (!date) {
         return std::string(kErrorMarker);
     }
     const int lastYearDigit = static_cast<int>(date->year % 10);
-    return {CodeLetter(date->day), CodeLetter(date->month),
-            CodeLetter(lastYearDigit == 0 ? 10 : lastYearDigit)};
+    return {codeLetter(date->day), codeLetter(date->month),
+            codeLetter(lastYearDigit == 0 ? 10 : lastYearDigit)};
 }
 
 // From "ssmmh" or "ssmmhh".
-std::string CodeOfTime(std::string_view text) {
+std::string codeOfTime(std::string_view text) {
     if (text.size() != 5 && text.size() != 6) {
         return std::string(kErrorMarker);
     }
-    const auto minute = DigitsValue(text.substr(2, 2));
-    const auto hour = DigitsValue(text.substr(4));
+    const auto minute = digitsValue(text.substr(2, 2));
+    const auto hour = digitsValue(text.substr(4));
     if (!minute || !hour || *minute > 59 || *hour > 23) {
         return std::string(kErrorMarker);
     }
-    return {CodeLetter(*hour), CodeLetter(*minute)};
+    return {codeLetter(*hour), codeLetter(*minute)};
 }
 
 // Week 1 runs from 1 January to the first Sunday; later weeks run Monday to Sunday.
-std::string CodeOfWeek(std::string_view text) {
-    const auto date = ReadDayMonthYear(text);
+std::string codeOfWeek(std::string_view text) {
+    const auto date = readDayMonthYear(text);
     if (!date) {
         return std::string(kErrorMarker);
     }
     const int year = static_cast<int>(date->year);
     int dayOfYear = date->day;
     for (int month = 1; month < date->month; ++month) {
-        dayOfYear += DaysInMonth(month, year);
+        dayOfYear += daysInMonth(month, year);
     }
-    const int firstWeekDays = 8 - Weekday({date->year, 1, 1});
+    const int firstWeekDays = 8 - weekday({date->year, 1, 1});
     if (dayOfYear <= firstWeekDays) {
-        return "01/" + AtLeastTwoDigits(dayOfYear);
+        return "01/" + atLeastTwoDigits(dayOfYear);
     }
     const int daysAfterFirstWeek = dayOfYear - firstWeekDays;
     const int week = (daysAfterFirstWeek + 6) / 7 + 1;
     const int dayInWeek = (daysAfterFirstWeek - 1) % 7 + 1;
-    return AtLeastTwoDigits(week) + "/" + AtLeastTwoDigits(dayInWeek);
+    return atLeastTwoDigits(week) + "/" + atLeastTwoDigits(dayInWeek);
 }
 
 }  // namespace
 
-int DaysInMonth(int month, int year) {
+int daysInMonth(int month, int year) {
     switch (month) {
     case 1: case 3: case 5: case 7: case 8: case 10: case 12:
         return 31;
     case 4: case 6: case 9: case 11:
         return 30;
     case 2:
-        return IsLeapYear(year) ? 29 : 28;
+        return isLeapYear(year) ? 29 : 28;
     default:
         return 0;
     }
 }
 
-char CodeLetter(int n) {
+char codeLetter(int n) {
     const int code = n <= 26 ? 64 + n : 21 + n;
     if (n < 0 || code > 255) {
         throw std::out_of_range("no code letter for " + std::to_string(n));
@@ -154,23 +154,23 @@ char CodeLetter(int n) {
     return static_cast<char>(static_cast<unsigned char>(code));
 }
 
-std::string DateText(std::int32_t addDays, std::int32_t type, const base::LocalDateTime& now) {
+std::string dateText(std::int32_t addDays, std::int32_t type, const base::LocalDateTime& now) {
     if (type == kTimeCode) {
-        return AtLeastTwoDigits(now.second) + AtLeastTwoDigits(now.minute) + std::to_string(now.hour);
+        return atLeastTwoDigits(now.second) + atLeastTwoDigits(now.minute) + std::to_string(now.hour);
     }
     if (type < kDateShortYear || type > kWeekAndDay) {
         return {};
     }
     CalendarDate date{now.year, now.month, now.day};
     if (type != kWeekAndDay) {
-        date = DateFromDaysSinceEpoch(DaysSinceEpoch(date) + addDays);
+        date = dateFromDaysSinceEpoch(daysSinceEpoch(date) + addDays);
     }
     if (date.year < 1 || date.year > 9999) {
         return std::string(kErrorMarker);
     }
-    const std::string dd = AtLeastTwoDigits(date.day);
-    const std::string mm = AtLeastTwoDigits(date.month);
-    const std::string yyyy = FourDigitYear(date.year);
+    const std::string dd = atLeastTwoDigits(date.day);
+    const std::string mm = atLeastTwoDigits(date.month);
+    const std::string yyyy = fourDigitYear(date.year);
     switch (type) {
     case kDateShortYear:
         return dd + "." + mm + "." + yyyy.substr(2);
@@ -181,30 +181,30 @@ std::string DateText(std::int32_t addDays, std::int32_t type, const base::LocalD
     }
 }
 
-std::string DateCode(std::string_view text, std::int32_t mode) {
+std::string dateCode(std::string_view text, std::int32_t mode) {
     switch (mode) {
     case kCodeOfDate:
-        return CodeOfDate(text);
+        return codeOfDate(text);
     case kCodeOfTime:
-        return CodeOfTime(text);
+        return codeOfTime(text);
     case kCodeOfWeek:
-        return CodeOfWeek(text);
+        return codeOfWeek(text);
     default:
         return {};
     }
 }
 
-std::string DateContent(std::int32_t datum, std::int32_t addTage, const base::LocalDateTime& now) {
+std::string dateContent(std::int32_t datum, std::int32_t addTage, const base::LocalDateTime& now) {
     switch (datum) {
     case kDateShortYear:
     case kDateLongYear:
-        return DateText(addTage, datum, now);
+        return dateText(addTage, datum, now);
     case kDateCode:
-        return DateCode(DateText(addTage, kDateCode, now), kCodeOfDate);
+        return dateCode(dateText(addTage, kDateCode, now), kCodeOfDate);
     case kTimeCode:
-        return DateCode(DateText(0, kTimeCode, now), kCodeOfTime);
+        return dateCode(dateText(0, kTimeCode, now), kCodeOfTime);
     case kWeekAndDay:
-        return DateCode(DateText(0, kWeekAndDay, now), kCodeOfWeek);
+        return dateCode(dateText(0, kWeekAndDay, now), kCodeOfWeek);
     default:
         return std::string(kErrorMarker);
     }

@@ -17,7 +17,7 @@ enum DateFormatIndex : std::int32_t {
     kWeekAndDay = 4,     // "Woche/Tag"
 };
 
-// Modes of DateCode.
+// Modes of dateCode.
 enum DateCodeMode : std::int32_t {
     kCodeOfDate = 1,  // three letters for day, month and last year digit
     kCodeOfTime = 2,  // two letters for hour and minute
@@ -25,11 +25,11 @@ enum DateCodeMode : std::int32_t {
 };
 
 // Days of a month of the Gregorian calendar; a month outside 1..12 has 0 days.
-int DaysInMonth(int month, int year);
+int daysInMonth(int month, int year);
 
 // The code character of a number: 1 is 'A' .. 26 is 'Z', 0 is '@', 27 is '0' .. 36 is '9', 37 is
 // ':' and so on up the code page. Throws std::out_of_range for n < 0 or beyond the code page.
-char CodeLetter(int n);
+char codeLetter(int n);
 
 // The base text of a date format type, from `now` moved by addDays calendar days (types 0 to 2;
 // types 3 and 4 ignore addDays):
@@ -37,15 +37,15 @@ char CodeLetter(int n);
 //   and the hour without a leading zero ("073514" at 14:35:07).
 // Negative days count back. A date outside the years 1 to 9999 cannot be written with a four-digit
 // year and gives "Fehler"; any other type gives the empty text.
-std::string DateText(std::int32_t addDays, std::int32_t type, const base::LocalDateTime& now);
+std::string dateText(std::int32_t addDays, std::int32_t type, const base::LocalDateTime& now);
 
-// Turns a base text of DateText into a code (see DateCodeMode). A text that is not of the form the
+// Turns a base text of dateText into a code (see DateCodeMode). A text that is not of the form the
 // mode expects (or not a real date or time) gives "Fehler"; a mode other than 1 to 3 gives the
 // empty text.
-std::string DateCode(std::string_view text, std::int32_t mode);
+std::string dateCode(std::string_view text, std::int32_t mode);
 
 // The content of an object whose source is "Datum", for a date format index (DateFormatIndex) and
 // the object's `AddTage` (used by indexes 0 to 2 only). Any other index gives "Fehler".
-std::string DateContent(std::int32_t datum, std::int32_t addTage, const base::LocalDateTime& now);
+std::string dateContent(std::int32_t datum, std::int32_t addTage, const base::LocalDateTime& now);
 
 }  // namespace labrix::variables

@@ -9,13 +9,13 @@ namespace labrix::variables {
 
 namespace {
 
-void TrimTrailingZeros(DecimalDigits& number) {
+void trimTrailingZeros(DecimalDigits& number) {
     const auto last = number.digits.find_last_not_of('0');
     number.digits.erase(last == std::string::npos ? 0 : last + 1);
 }
 
 // Keeps the first `kept` digits, rounding on the next one.
-DecimalDigits KeepDigits(const DecimalDigits& number, long kept) {
+DecimalDigits keepDigits(const DecimalDigits& number, long kept) {
     if (kept < 0 || number.isZero()) {
         return {};
     }
@@ -36,7 +36,7 @@ DecimalDigits KeepDigits(const DecimalDigits& number, long kept) {
             ++rounded.digits[i - 1];
         }
     }
-    TrimTrailingZeros(rounded);
+    trimTrailingZeros(rounded);
     return rounded;
 }
 
@@ -60,7 +60,7 @@ std::string DecimalDigits::fractionPart() const {
     return length < digits.size() ? digits.substr(length) : std::string();
 }
 
-DecimalDigits ShortestDigits(double magnitude) {
+DecimalDigits shortestDigits(double magnitude) {
     if (!std::isfinite(magnitude) || magnitude < 0) {
         throw std::invalid_argument("digits of a negative or non-finite number");
     }
@@ -78,19 +78,19 @@ DecimalDigits ShortestDigits(double magnitude) {
     int exponent = 0;
     std::from_chars(*(c + 1) == '+' ? c + 2 : c + 1, end, exponent);
     number.pointPosition = exponent + 1;
-    TrimTrailingZeros(number);
+    trimTrailingZeros(number);
     if (number.isZero()) {
         number.pointPosition = 0;
     }
     return number;
 }
 
-DecimalDigits RoundToFractionDigits(const DecimalDigits& number, int fractionDigits) {
-    return KeepDigits(number, long{number.pointPosition} + fractionDigits);
+DecimalDigits roundToFractionDigits(const DecimalDigits& number, int fractionDigits) {
+    return keepDigits(number, long{number.pointPosition} + fractionDigits);
 }
 
-DecimalDigits RoundToSignificantDigits(const DecimalDigits& number, int significantDigits) {
-    return KeepDigits(number, significantDigits);
+DecimalDigits roundToSignificantDigits(const DecimalDigits& number, int significantDigits) {
+    return keepDigits(number, significantDigits);
 }
 
 }  // namespace labrix::variables

@@ -19,12 +19,12 @@ struct DecimalDigits {
 };
 
 // The shortest digits that read back as the same double. magnitude must be finite and >= 0.
-DecimalDigits ShortestDigits(double magnitude);
+DecimalDigits shortestDigits(double magnitude);
 
 // Rounded half away from zero to the given number of digits after the decimal point.
-DecimalDigits RoundToFractionDigits(const DecimalDigits& number, int fractionDigits);
+DecimalDigits roundToFractionDigits(const DecimalDigits& number, int fractionDigits);
 
 // Rounded half away from zero to the given number of significant digits.
-DecimalDigits RoundToSignificantDigits(const DecimalDigits& number, int significantDigits);
+DecimalDigits roundToSignificantDigits(const DecimalDigits& number, int significantDigits);
 
 }  // namespace labrix::variables

@@ -20,10 +20,10 @@ enum ValueFormatIndex : std::int32_t {
 // Applies a value format to a database or linked value:
 //   0 the text unchanged; 1 leading spaces and zeros removed; 2 to 5 the same, then the decimal
 //   separator before the last index - 1 characters (",5" when fewer remain, "," when none);
-//   6 ParseNumber of the text formatted with the number pattern formatString (FormatNumber),
+//   6 parseNumber of the text formatted with the number pattern formatString (formatNumber),
 //   "Fehler" when the number cannot be formatted.
 // Any other index leaves the text unchanged.
-std::string FormatFieldValue(std::string_view text, std::int32_t feldwert,
+std::string formatFieldValue(std::string_view text, std::int32_t feldwert,
                              std::string_view formatString, const NumberLocale& locale = {});
 
 }  // namespace labrix::variables

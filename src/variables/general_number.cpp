@@ -13,9 +13,9 @@ constexpr int kSmallestFixedPointPosition = -4;  // 0.00001
 
 }  // namespace
 
-std::string GeneralNumberText(double value, const NumberLocale& locale) {
+std::string generalNumberText(double value, const NumberLocale& locale) {
     const DecimalDigits number =
-        RoundToSignificantDigits(ShortestDigits(std::fabs(value)), kSignificantDigits);
+        roundToSignificantDigits(shortestDigits(std::fabs(value)), kSignificantDigits);
     if (number.isZero()) {
         return "0";
     }

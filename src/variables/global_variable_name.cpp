@@ -6,16 +6,16 @@ namespace labrix::variables {
 
 namespace {
 
-bool IsRefusedCharacter(char c) {
+bool isRefusedCharacter(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return c == '/' || c == '\\' || c == ':' || byte < 0x20 || byte == 0x7F;
 }
 
 }  // namespace
 
-bool IsAllowedVariableName(std::string_view name) {
+bool isAllowedVariableName(std::string_view name) {
     return name.find("..") == std::string_view::npos &&
-           std::none_of(name.begin(), name.end(), IsRefusedCharacter);
+           std::none_of(name.begin(), name.end(), isRefusedCharacter);
 }
 
 }  // namespace labrix::variables

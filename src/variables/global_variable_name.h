@@ -7,6 +7,6 @@ namespace labrix::variables {
 // A variable name becomes part of a file path. Names that hold a path separator ("/" or "\"),
 // "..", a colon (a drive such as "C:") or a control character could reach outside the variable
 // directory and are refused; any other name, the empty one included, is allowed.
-bool IsAllowedVariableName(std::string_view name);
+bool isAllowedVariableName(std::string_view name);
 
 }  // namespace labrix::variables

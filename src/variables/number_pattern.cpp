@@ -18,12 +18,12 @@ struct ShownNumber {
     int exponent = 0;
 };
 
-ShownNumber RoundForSection(const PatternSection& section, double magnitude) {
-    const DecimalDigits exact = ShortestDigits(magnitude);
+ShownNumber roundForSection(const PatternSection& section, double magnitude) {
+    const DecimalDigits exact = shortestDigits(magnitude);
     if (!section.scientific) {
-        return {RoundToFractionDigits(exact, section.fractionPlaceholders)};
+        return {roundToFractionDigits(exact, section.fractionPlaceholders)};
     }
-    DecimalDigits mantissa = RoundToSignificantDigits(
+    DecimalDigits mantissa = roundToSignificantDigits(
         exact, section.integerPlaceholders + section.fractionPlaceholders);
     if (mantissa.isZero()) {
         return {};
@@ -33,30 +33,30 @@ ShownNumber RoundForSection(const PatternSection& section, double magnitude) {
     return {mantissa, exponent};
 }
 
-std::string PadLeft(std::string text, int width, char fill) {
+std::string padLeft(std::string text, int width, char fill) {
     if (static_cast<int>(text.size()) < width) {
         text.insert(0, static_cast<std::size_t>(width) - text.size(), fill);
     }
     return text;
 }
 
-std::string ExponentText(const PatternToken& token, int exponent) {
+std::string exponentText(const PatternToken& token, int exponent) {
     std::string text = token.text;
     if (exponent < 0) {
         text += '-';
     } else if (token.exponentSignAlways) {
         text += '+';
     }
-    return text + PadLeft(std::to_string(std::abs(exponent)), token.exponentMinDigits, '0');
+    return text + padLeft(std::to_string(std::abs(exponent)), token.exponentMinDigits, '0');
 }
 
 // Walks the section's tokens and puts the shown digits into its placeholders. Integer digits
 // beyond the placeholders all go where the first one stands (or before the decimal point when
 // there is none); the decimal separator appears only when fraction digits follow.
-std::string RenderSection(const PatternSection& section, const ShownNumber& number,
+std::string renderSection(const PatternSection& section, const ShownNumber& number,
                           const NumberLocale& locale) {
     const std::string integerDigits =
-        PadLeft(number.digits.integerPart(), section.minIntegerDigits, '0');
+        padLeft(number.digits.integerPart(), section.minIntegerDigits, '0');
     std::string fractionDigits = number.digits.fractionPart();
     if (static_cast<int>(fractionDigits.size()) < section.minFractionDigits) {
         fractionDigits.resize(static_cast<std::size_t>(section.minFractionDigits), '0');
@@ -102,7 +102,7 @@ std::string RenderSection(const PatternSection& section, const ShownNumber& numb
             }
             break;
         case PatternToken::Kind::Exponent:
-            out += ExponentText(token, number.exponent);
+            out += exponentText(token, number.exponent);
             break;
         }
     }
@@ -111,24 +111,24 @@ std::string RenderSection(const PatternSection& section, const ShownNumber& numb
 
 }  // namespace
 
-std::optional<std::string> FormatNumber(double value, std::string_view pattern,
+std::optional<std::string> formatNumber(double value, std::string_view pattern,
                                         const NumberLocale& locale) {
     if (!std::isfinite(value)) {
         return std::nullopt;
     }
     if (pattern.empty()) {
-        return GeneralNumberText(value, locale);
+        return generalNumberText(value, locale);
     }
-    const auto sections = SplitSections(pattern);
+    const auto sections = splitSections(pattern);
     const bool negative = value < 0;
     const bool ownNegativeSection = negative && sections.size() >= 2 && !sections[1].empty();
-    const PatternSection section = ParseSection(sections[ownNegativeSection ? 1 : 0]);
-    const ShownNumber shown = RoundForSection(section, std::fabs(value));
+    const PatternSection section = parseSection(sections[ownNegativeSection ? 1 : 0]);
+    const ShownNumber shown = roundForSection(section, std::fabs(value));
     if (shown.digits.isZero()) {
         const bool ownZeroSection = sections.size() == 3 && !sections[2].empty();
-        return RenderSection(ParseSection(sections[ownZeroSection ? 2 : 0]), {}, locale);
+        return renderSection(parseSection(sections[ownZeroSection ? 2 : 0]), {}, locale);
     }
-    const std::string text = RenderSection(section, shown, locale);
+    const std::string text = renderSection(section, shown, locale);
     return negative && !ownNegativeSection ? "-" + text : text;
 }
 

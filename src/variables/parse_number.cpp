@@ -8,26 +8,26 @@ namespace labrix::variables {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsMinusSign(std::string_view text, std::size_t firstDigit) {
+bool isMinusSign(std::string_view text, std::size_t firstDigit) {
     return firstDigit > 0 && text[firstDigit - 1] == '-' &&
            (firstDigit == 1 || text[firstDigit - 2] == ' ');
 }
 
 }  // namespace
 
-double ParseNumber(std::string_view text, const NumberLocale& locale) {
+double parseNumber(std::string_view text, const NumberLocale& locale) {
     std::size_t i = 0;
-    while (i < text.size() && !IsDigit(text[i])) {
+    while (i < text.size() && !isDigit(text[i])) {
         ++i;
     }
-    const bool negative = IsMinusSign(text, i);
+    const bool negative = isMinusSign(text, i);
     std::string number;
     bool pointSeen = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (IsDigit(c)) {
+        if (isDigit(c)) {
             number += c;
         } else if (c == locale.decimalSeparator) {
             if (pointSeen) {

@@ -12,6 +12,6 @@ namespace labrix::variables {
 // decimal separator) ends the number. A "-" right before the first digit makes the number
 // negative when it starts the text or follows a space ("-7", "EUR -7"), but not inside a word
 // ("A-7" reads 7). A text without digits gives 0; a number too large for a double gives infinity.
-double ParseNumber(std::string_view text, const NumberLocale& locale = {});
+double parseNumber(std::string_view text, const NumberLocale& locale = {});
 
 }  // namespace labrix::variables

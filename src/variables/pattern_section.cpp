@@ -4,7 +4,7 @@ namespace labrix::variables {
 
 namespace {
 
-bool IsQuote(char c) { return c == '"' || c == '\''; }
+bool isQuote(char c) { return c == '"' || c == '\''; }
 
 struct QuotedText {
     std::string_view content;
@@ -12,7 +12,7 @@ struct QuotedText {
 };
 
 // An unclosed quote runs to the end of the text.
-QuotedText ReadQuoted(std::string_view text, std::size_t open) {
+QuotedText readQuoted(std::string_view text, std::size_t open) {
     const std::size_t close = text.find(text[open], open + 1);
     if (close == std::string_view::npos) {
         return {text.substr(open + 1), text.size()};
@@ -20,7 +20,7 @@ QuotedText ReadQuoted(std::string_view text, std::size_t open) {
     return {text.substr(open + 1, close - open - 1), close + 1};
 }
 
-void AddLiteral(PatternSection& section, std::string_view text) {
+void addLiteral(PatternSection& section, std::string_view text) {
     if (section.tokens.empty() || section.tokens.back().kind != PatternToken::Kind::Literal) {
         section.tokens.push_back({PatternToken::Kind::Literal, {}});
     }
@@ -29,12 +29,12 @@ void AddLiteral(PatternSection& section, std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string_view> SplitSections(std::string_view pattern) {
+std::vector<std::string_view> splitSections(std::string_view pattern) {
     std::vector<std::string_view> sections;
     std::size_t start = 0;
     for (std::size_t i = 0; i < pattern.size();) {
-        if (IsQuote(pattern[i])) {
-            i = ReadQuoted(pattern, i).end;
+        if (isQuote(pattern[i])) {
+            i = readQuoted(pattern, i).end;
             continue;
         }
         if (pattern[i] == ';') {
@@ -50,21 +50,21 @@ std::vector<std::string_view> SplitSections(std::string_view pattern) {
     return sections;
 }
 
-PatternSection ParseSection(std::string_view text) {
+PatternSection parseSection(std::string_view text) {
     PatternSection section;
     bool pointSeen = false;
     int firstIntegerZero = -1;
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
-        if (IsQuote(c)) {
-            const QuotedText quoted = ReadQuoted(text, i);
-            AddLiteral(section, quoted.content);
+        if (isQuote(c)) {
+            const QuotedText quoted = readQuoted(text, i);
+            addLiteral(section, quoted.content);
             i = quoted.end;
             continue;
         }
         if (section.scientific) {
-            AddLiteral(section, text.substr(i, 1));
+            addLiteral(section, text.substr(i, 1));
         } else if (c == '0' || c == '#') {
             if (pointSeen) {
                 ++section.fractionPlaceholders;
@@ -97,7 +97,7 @@ PatternSection ParseSection(std::string_view text) {
             i += 2 + zeros;
             continue;
         } else {
-            AddLiteral(section, text.substr(i, 1));
+            addLiteral(section, text.substr(i, 1));
         }
         ++i;
     }

@@ -29,11 +29,11 @@ struct PatternSection {
 
 // The sections "positive;negative;zero", split at ";" outside quotes; more than three are
 // ignored. Always at least one section.
-std::vector<std::string_view> SplitSections(std::string_view pattern);
+std::vector<std::string_view> splitSections(std::string_view pattern);
 
 // "0" digit always shown, "#" digit shown when significant, "." decimal point (the first one
 // counts), "," thousands grouping, "E+0"/"E-0" exponent, text in '...' or "..." and any other
 // character copied. Everything after the exponent is copied as text.
-PatternSection ParseSection(std::string_view section);
+PatternSection parseSection(std::string_view section);
 
 }  // namespace labrix::variables

@@ -81,7 +81,7 @@ TEST(SegmentCode128, SplitsIntoCodeSetSegments) {
          "\xE3"
          "0034"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SegmentCode128(c.text), c.segments) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(segmentCode128(c.text), c.segments) << c.text;
 }
 
 TEST(Code128Values, FollowsTheMarkersAndSwitchesWhereASetCannotHoldACharacter) {

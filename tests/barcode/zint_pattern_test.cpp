@@ -30,7 +30,7 @@ void PrintTo(const ZintCase& c, std::ostream* out) { *out << c.name; }
 // The kit type and data that the renderer passes for Code 128 and GS1-128 contents.
 ZintCase segmented(std::string name, KitType startA, std::string_view content,
                    std::string zintOptions, std::string zintData) {
-    const std::string segments = SegmentCode128(content);
+    const std::string segments = segmentCode128(content);
     const int set = segments[0] == '\xE5' ? 0 : segments[0] == '\xE4' ? 1 : 2;
     return {std::move(name),        static_cast<KitType>(static_cast<int>(startA) + set),
             segments.substr(1),     "",

@@ -36,7 +36,7 @@ protected:
         todayCandidates_ = {before, today()};
     }
 
-    static std::string today() { return variables::DateContent(1, 0, base::SystemClock().now()); }
+    static std::string today() { return variables::dateContent(1, 0, base::SystemClock().now()); }
 
     static const JsonValue& objects(const char* kind) { return dump_["objects"][kind]; }
 

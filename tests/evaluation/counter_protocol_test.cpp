@@ -45,10 +45,10 @@ protected:
 
     // One label as the print job handles a counter: begin, draw (here: note the content), finish.
     std::string printLabel(ObjectRef ref, std::int32_t countdown) {
-        auto counter = BeginCounterLabel(label.document, ref, countdown, globals.path());
+        auto counter = beginCounterLabel(label.document, ref, countdown, globals.path());
         EXPECT_TRUE(counter.has_value());
         const std::string printed = label.document.text(ref.index).strings.Text;
-        if (counter) FinishCounterLabel(label.document, *counter);
+        if (counter) finishCounterLabel(label.document, *counter);
         return printed;
     }
 };
@@ -58,12 +58,12 @@ TEST_F(CounterProtocol, SteppedCountersAreTextsAndBarcodesThatIncrementAndChange
     addCounter("0001", 0);
     label.addText("0001", kSourceStatic).layout.AendernAlle = 3;
     label.addBarcode("0001", kSourceCounter).layout.AendernAlle = 1;
-    EXPECT_TRUE(IsSteppedCounter(label.document, kText1));
-    EXPECT_FALSE(IsSteppedCounter(label.document, {.kind = ObjectKind::Text, .index = 2}));
-    EXPECT_FALSE(IsSteppedCounter(label.document, {.kind = ObjectKind::Text, .index = 3}));
-    EXPECT_TRUE(IsSteppedCounter(label.document, kBarcode1));
-    EXPECT_FALSE(IsSteppedCounter(label.document, {.kind = ObjectKind::Text, .index = 9}));
-    EXPECT_FALSE(IsSteppedCounter(label.document, {.kind = ObjectKind::Graphic, .index = 1}));
+    EXPECT_TRUE(isSteppedCounter(label.document, kText1));
+    EXPECT_FALSE(isSteppedCounter(label.document, {.kind = ObjectKind::Text, .index = 2}));
+    EXPECT_FALSE(isSteppedCounter(label.document, {.kind = ObjectKind::Text, .index = 3}));
+    EXPECT_TRUE(isSteppedCounter(label.document, kBarcode1));
+    EXPECT_FALSE(isSteppedCounter(label.document, {.kind = ObjectKind::Text, .index = 9}));
+    EXPECT_FALSE(isSteppedCounter(label.document, {.kind = ObjectKind::Graphic, .index = 1}));
 }
 
 TEST_F(CounterProtocol, ACounterChangesAfterTheLastLabelOfEachRun) {
@@ -78,15 +78,15 @@ TEST_F(CounterProtocol, ACounterChangesAfterTheLastLabelOfEachRun) {
 }
 
 TEST_F(CounterProtocol, AGlobalCounterPrintsTheFileValueAndLeavesTheNextOneThere) {
-    ASSERT_TRUE(WriteGlobalVariable(globals.path(), "Nummer", "0017"));
+    ASSERT_TRUE(writeGlobalVariable(globals.path(), "Nummer", "0017"));
     addCounter("9999", 1, "Nummer");
     EXPECT_EQ(printLabel(kText1, 1), "0017");
-    EXPECT_EQ(ReadGlobalVariable(globals.path(), "Nummer"), "0018");
+    EXPECT_EQ(readGlobalVariable(globals.path(), "Nummer"), "0018");
     EXPECT_EQ(label.document.text(1).strings.Text, "0018");
 }
 
 TEST_F(CounterProtocol, TwoLabelsWithOneGlobalCounterContinueOneSequence) {
-    ASSERT_TRUE(WriteGlobalVariable(globals.path(), "Nummer", "0100"));
+    ASSERT_TRUE(writeGlobalVariable(globals.path(), "Nummer", "0100"));
     labrix::testing::TestLabel other;
     addCounter("", 1, "Nummer");
     auto& second = other.addText("", kSourceCounter);
@@ -95,32 +95,32 @@ TEST_F(CounterProtocol, TwoLabelsWithOneGlobalCounterContinueOneSequence) {
     std::vector<std::string> printed;
     for (int i = 0; i < 2; ++i) {
         printed.push_back(printLabel(kText1, 1));
-        auto counter = BeginCounterLabel(other.document, kText1, 1, globals.path());
+        auto counter = beginCounterLabel(other.document, kText1, 1, globals.path());
         ASSERT_TRUE(counter.has_value());
         printed.push_back(other.document.text(1).strings.Text);
-        FinishCounterLabel(other.document, *counter);
+        finishCounterLabel(other.document, *counter);
     }
     EXPECT_EQ(printed, (std::vector<std::string>{"0100", "0101", "0102", "0103"}));
-    EXPECT_EQ(ReadGlobalVariable(globals.path(), "Nummer"), "0104");
+    EXPECT_EQ(readGlobalVariable(globals.path(), "Nummer"), "0104");
 }
 
 TEST_F(CounterProtocol, ACounterThatIsNotAWholeNumberIsAFailureAndChangesNothing) {
     addCounter("12X4", 1);
-    EXPECT_FALSE(BeginCounterLabel(label.document, kText1, 1, globals.path()).has_value());
+    EXPECT_FALSE(beginCounterLabel(label.document, kText1, 1, globals.path()).has_value());
     EXPECT_EQ(label.document.text(1).strings.Text, "12X4");
 
-    ASSERT_TRUE(WriteGlobalVariable(globals.path(), "Kaputt", "A-17"));
+    ASSERT_TRUE(writeGlobalVariable(globals.path(), "Kaputt", "A-17"));
     addCounter("0001", 1, "Kaputt");
     const ObjectRef text2{.kind = ObjectKind::Text, .index = 2};
-    EXPECT_FALSE(BeginCounterLabel(label.document, text2, 1, globals.path()).has_value());
+    EXPECT_FALSE(beginCounterLabel(label.document, text2, 1, globals.path()).has_value());
     EXPECT_EQ(label.document.text(2).strings.Text, "A-17");
-    EXPECT_EQ(ReadGlobalVariable(globals.path(), "Kaputt"), "A-17");
+    EXPECT_EQ(readGlobalVariable(globals.path(), "Kaputt"), "A-17");
 }
 
 TEST_F(CounterProtocol, AMissingVariablePrintsTheErrorMarkerAndCreatesNoFile) {
     addCounter("0001", 1, "Fehlt");
     EXPECT_EQ(printLabel(kText1, 1), "Fehler");
-    EXPECT_FALSE(ReadVariableFile(globals.path(), "Fehlt").has_value());
+    EXPECT_FALSE(readVariableFile(globals.path(), "Fehlt").has_value());
 }
 
 TEST_F(CounterProtocol, ABarcodeCounterKeepsItsDataLengthWithItsContent) {
@@ -128,10 +128,10 @@ TEST_F(CounterProtocol, ABarcodeCounterKeepsItsDataLengthWithItsContent) {
     barcode.layout.AendernAlle = 1;
     barcode.layout.Schritt = 1;
     barcode.layout.DatenLaenge = 0;
-    auto counter = BeginCounterLabel(label.document, kBarcode1, 1, globals.path());
+    auto counter = beginCounterLabel(label.document, kBarcode1, 1, globals.path());
     ASSERT_TRUE(counter.has_value());
     EXPECT_EQ(label.document.barcode(1).layout.DatenLaenge, 2);
-    FinishCounterLabel(label.document, *counter);
+    finishCounterLabel(label.document, *counter);
     EXPECT_EQ(label.document.barcode(1).strings.BarcodeDaten, "00");
 }
 
@@ -142,7 +142,7 @@ TEST_F(CounterProtocol, TwoProcessesSteppingOneGlobalCounterNeverPrintTheSameVal
     const labrix::testing::TemporaryDirectory shared(std::filesystem::is_directory("/dev/shm")
                                                          ? std::filesystem::path("/dev/shm")
                                                          : std::filesystem::temp_directory_path());
-    ASSERT_TRUE(WriteGlobalVariable(shared.path(), "Seriennummer", "00000"));
+    ASSERT_TRUE(writeGlobalVariable(shared.path(), "Seriennummer", "00000"));
     auto& counter = addCounter("", 1, "Seriennummer");
     counter.layout.ZaehlLaenge = 0;
     const auto printedFile = [&](int child) {
@@ -157,10 +157,10 @@ TEST_F(CounterProtocol, TwoProcessesSteppingOneGlobalCounterNeverPrintTheSameVal
             std::FILE* out = std::fopen(printedFile(child).c_str(), "w");
             bool ok = out != nullptr;
             for (int i = 0; ok && i < kSteps; ++i) {
-                auto step = BeginCounterLabel(label.document, kText1, 1, shared.path());
+                auto step = beginCounterLabel(label.document, kText1, 1, shared.path());
                 ok = step.has_value() &&
                      std::fprintf(out, "%s\n", label.document.text(1).strings.Text.c_str()) > 0;
-                if (ok) FinishCounterLabel(label.document, *step);
+                if (ok) finishCounterLabel(label.document, *step);
             }
             ok = out != nullptr && std::fclose(out) == 0 && ok;
             ::_exit(ok ? 0 : 1);
@@ -187,7 +187,7 @@ TEST_F(CounterProtocol, TwoProcessesSteppingOneGlobalCounterNeverPrintTheSameVal
     EXPECT_EQ(distinct.size(), 2u * kSteps);
     EXPECT_EQ(*distinct.begin(), "00000");
     EXPECT_EQ(*distinct.rbegin(), "01999");
-    EXPECT_EQ(ReadGlobalVariable(shared.path(), "Seriennummer"), "02000");
+    EXPECT_EQ(readGlobalVariable(shared.path(), "Seriennummer"), "02000");
 }
 
 }  // namespace

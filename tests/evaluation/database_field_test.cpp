@@ -69,7 +69,7 @@ TEST_F(ReadDatabaseFieldTest, TextTakesTheFieldInItsValueFormat) {
         auto& t = label.document.text(1);
         t.strings.Datenfeld = c.field;
         t.layout.Feldwert = c.feldwert;
-        ASSERT_TRUE(ReadDatabaseField(label.document, {.kind = ObjectKind::Text, .index = 1},
+        ASSERT_TRUE(readDatabaseField(label.document, {.kind = ObjectKind::Text, .index = 1},
                                       records, context));
         EXPECT_EQ(t.strings.Text, c.content);
         EXPECT_EQ(t.layout.Zeilen, c.zeilen);
@@ -82,7 +82,7 @@ TEST_F(ReadDatabaseFieldTest, BarcodeTakesTheFieldAsItIsAndIsMeasuredInItsBox) {
     barcode.strings.Datenfeld = "ARTNR";
     barcode.layout.BarBreite = 30.0;
     barcode.layout.BarHoehe = 12.0;
-    ASSERT_TRUE(ReadDatabaseField(label.document, {.kind = ObjectKind::Barcode, .index = 1},
+    ASSERT_TRUE(readDatabaseField(label.document, {.kind = ObjectKind::Barcode, .index = 1},
                                   records, context));
     const auto& b = label.document.barcode(1);
     EXPECT_EQ(b.strings.BarcodeDaten, "4006381333931");
@@ -97,11 +97,11 @@ TEST_F(ReadDatabaseFieldTest, BarcodeTakesTheFieldAsItIsAndIsMeasuredInItsBox) {
 TEST_F(ReadDatabaseFieldTest, NoSuchFieldOrNoRecordLeavesTheObjectAsItWas) {
     label.addText("alt", kSourceDatabase).strings.Datenfeld = "FEHLT";
     const ObjectRef text{.kind = ObjectKind::Text, .index = 1};
-    EXPECT_FALSE(ReadDatabaseField(label.document, text, records, context));
+    EXPECT_FALSE(readDatabaseField(label.document, text, records, context));
     EXPECT_EQ(label.document.text(1).strings.Text, "alt");
     label.document.text(1).strings.Datenfeld = "NAME";
     records.close();
-    EXPECT_FALSE(ReadDatabaseField(label.document, text, records, context));
+    EXPECT_FALSE(readDatabaseField(label.document, text, records, context));
     EXPECT_EQ(label.document.text(1).strings.Text, "alt");
 }
 

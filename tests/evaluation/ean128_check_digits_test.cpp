@@ -4,7 +4,7 @@
 
 namespace {
 
-using labrix::variables::RefreshEan128CheckDigits;
+using labrix::variables::refreshEan128CheckDigits;
 
 TEST(RefreshEan128CheckDigits, PutsTheDigitAfterTheDataOfGroups00To02) {
     const struct {
@@ -29,7 +29,7 @@ TEST(RefreshEan128CheckDigits, PutsTheDigitAfterTheDataOfGroups00To02) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
-        EXPECT_EQ(RefreshEan128CheckDigits(c.content), c.refreshed);
+        EXPECT_EQ(refreshEan128CheckDigits(c.content), c.refreshed);
     }
 }
 

@@ -25,7 +25,7 @@ protected:
 
     labrix::document::LabelDocument& doc() { return label.document; }
     std::vector<ObjectRef> evaluate(std::optional<ObjectRef> changed = std::nullopt) {
-        return EvaluateDependents(doc(), changed, context);
+        return evaluateDependents(doc(), changed, context);
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(EvaluateDependentsTest, CopySlotsTakePiecesOfOtherContents) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         doc().text(3).strings.Verknuepfungen[2] = c.slot;
-        EXPECT_EQ(ComposeContent(doc(), Ref(ObjectKind::Text, 3), std::nullopt).text,
+        EXPECT_EQ(composeContent(doc(), Ref(ObjectKind::Text, 3), std::nullopt).text,
                   std::string("F") + c.piece);
     }
 }
@@ -63,9 +63,9 @@ TEST_F(EvaluateDependentsTest, ComposedContentDependsOnTheObjectItsSlotsName) {
     auto& copy = label.addText("", kSourceCopy);
     copy.strings.Verknuepfungen[10] = Slot('B', 2);
     const ObjectRef self{.kind = ObjectKind::Text, .index = 1};
-    EXPECT_TRUE(ComposeContent(doc(), self, Ref(ObjectKind::Barcode, 2)).dependsOnChanged);
-    EXPECT_FALSE(ComposeContent(doc(), self, Ref(ObjectKind::Text, 2)).dependsOnChanged);
-    EXPECT_FALSE(ComposeContent(doc(), self, Ref(ObjectKind::Barcode, 1)).dependsOnChanged);
+    EXPECT_TRUE(composeContent(doc(), self, Ref(ObjectKind::Barcode, 2)).dependsOnChanged);
+    EXPECT_FALSE(composeContent(doc(), self, Ref(ObjectKind::Text, 2)).dependsOnChanged);
+    EXPECT_FALSE(composeContent(doc(), self, Ref(ObjectKind::Barcode, 1)).dependsOnChanged);
 }
 
 TEST_F(EvaluateDependentsTest, LinkedTextTakesTheContentInItsValueFormat) {
@@ -126,8 +126,8 @@ TEST_F(EvaluateDependentsTest, OnePassInDrawingOrder) {
 }
 
 TEST_F(EvaluateDependentsTest, GlobalVariableFields) {
-    ASSERT_TRUE(WriteGlobalVariable(globals.path(), "Zwei", "Erste\r\nZweite"));
-    ASSERT_TRUE(WriteGlobalVariable(globals.path(), "Leer", ""));
+    ASSERT_TRUE(writeGlobalVariable(globals.path(), "Zwei", "Erste\r\nZweite"));
+    ASSERT_TRUE(writeGlobalVariable(globals.path(), "Leer", ""));
     const struct {
         const char* name;
         const char* content;
@@ -149,7 +149,7 @@ TEST_F(EvaluateDependentsTest, GlobalVariableFields) {
 }
 
 TEST_F(EvaluateDependentsTest, EveryRecomputedTextIsMeasuredAgain) {
-    ASSERT_TRUE(WriteGlobalVariable(globals.path(), "Lager", "Halle 7"));
+    ASSERT_TRUE(writeGlobalVariable(globals.path(), "Lager", "Halle 7"));
     label.addText("1234", kSourceStatic);
     label.addText("", kSourceGlobal).strings.GlobalName = "Lager";
     auto& counter = label.addText("0001", kSourceCounter);

@@ -77,7 +77,7 @@ protected:
 
 TEST_F(VariablePrintTest, ALabelWithoutUserValuesPrintsAtOnce) {
     label.addText("fest");
-    VariablePrint(label.document, 0, ports);
+    variablePrint(label.document, 0, ports);
     EXPECT_EQ(window.shown, 0);
     EXPECT_EQ(printing.calls, std::vector<std::string>{"dialog"});
 }
@@ -86,11 +86,11 @@ TEST_F(VariablePrintTest, CancellingTheFormChangesNothingAndPrintsNothing) {
     auto& text = label.addText("alt", kSourceUser);
     text.layout.Global = 1;
     text.strings.GlobalName = "Wert";
-    VariablePrint(label.document, 3, ports);
+    variablePrint(label.document, 3, ports);
     EXPECT_EQ(window.shown, 1);
     EXPECT_TRUE(printing.calls.empty());
     EXPECT_EQ(label.document.text(1).strings.Text, "alt");
-    EXPECT_FALSE(ReadVariableFile(globals.path(), "Wert").has_value());
+    EXPECT_FALSE(readVariableFile(globals.path(), "Wert").has_value());
 }
 
 TEST_F(VariablePrintTest, ConfirmedValuesBecomeContentsAndGlobalsBeforePrinting) {
@@ -110,11 +110,11 @@ TEST_F(VariablePrintTest, ConfirmedValuesBecomeContentsAndGlobalsBeforePrinting)
     label.addText("", kSourceLink).strings.Verknuepfungen[11] = Slot('T', 1);
     window.typed = {{"ABC123", "XY", "neu"}};
     printing.beforePrint = [&] {
-        EXPECT_EQ(ReadGlobalVariable(globals.path(), "Text"), "neu");
+        EXPECT_EQ(readGlobalVariable(globals.path(), "Text"), "neu");
         EXPECT_EQ(label.document.text(2).strings.Text, "neu");  // dependents evaluated
     };
 
-    VariablePrint(label.document, 0, ports);
+    variablePrint(label.document, 0, ports);
     ASSERT_EQ(printing.calls, std::vector<std::string>{"dialog"});
     const auto& first = label.document.barcode(1);
     EXPECT_EQ(first.strings.BarcodeDaten, "ABC123");
@@ -125,7 +125,7 @@ TEST_F(VariablePrintTest, ConfirmedValuesBecomeContentsAndGlobalsBeforePrinting)
     EXPECT_DOUBLE_EQ(first.layout.BarBreite, 21.0);
     EXPECT_EQ(measurer.boxes[1].width, 20.0);
     EXPECT_EQ(label.document.barcode(2).strings.BarcodeDaten, "XY");
-    EXPECT_EQ(ReadGlobalVariable(globals.path(), "Code"), "ABC123");
+    EXPECT_EQ(readGlobalVariable(globals.path(), "Code"), "ABC123");
     EXPECT_EQ(label.document.text(1).strings.Text, "neu");
     EXPECT_EQ(label.document.text(1).layout.TextBreite, 6.0);
 }
@@ -134,12 +134,12 @@ TEST_F(VariablePrintTest, DataSourceRecordsComeFirstAndCancellingThereEndsIt) {
     label.addText("x", kSourceUser);
     window.typed = {{"y"}};
     printing.dataSource = true;
-    VariablePrint(label.document, 4, ports);
+    variablePrint(label.document, 4, ports);
     EXPECT_EQ(printing.calls, (std::vector<std::string>{"records", "labels 4"}));
 
     printing.calls.clear();
     printing.chooseRecords = false;
-    VariablePrint(label.document, 4, ports);
+    variablePrint(label.document, 4, ports);
     EXPECT_EQ(printing.calls, std::vector<std::string>{"records"});
 }
 
@@ -159,7 +159,7 @@ TEST(GroupEntry, PathBeforeTheLastEqualsSignAndUpToFiveDigitsAfterIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const auto entry = ParseGroupEntry(c.line);
+        const auto entry = parseGroupEntry(c.line);
         ASSERT_EQ(entry.has_value(), c.file.has_value());
         if (!entry) continue;
         EXPECT_EQ(entry->file.string(), *c.file);
@@ -196,7 +196,7 @@ TEST_F(VariablePrintTest, TheCommandPrintsTheLabelThenEveryLabelOfItsGroup) {
     label.document.labelGroup = {"eins.ETK=2", "fehlt.ETK=1", "kaputt.ETK=1", "falsch.ETK=x",
                                  "zwei.ETK=0"};
     GroupLabels loader(ports);
-    VariablePrintCommand(label.document, ports, loader);
+    variablePrintCommand(label.document, ports, loader);
     EXPECT_EQ(loader.loaded,
               (std::vector<std::string>{"eins.ETK", "fehlt.ETK", "kaputt.ETK", "zwei.ETK"}));
     EXPECT_EQ(printing.calls, (std::vector<std::string>{"dialog", "labels 2", "dialog"}));

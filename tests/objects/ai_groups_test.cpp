@@ -13,7 +13,7 @@ namespace labrix::objects {
 namespace {
 
 TEST(AiGroupTableTest, HoldsItsRecordsInLookupOrder) {
-    const std::span<const AiGroup> table = AiGroupTable();
+    const std::span<const AiGroup> table = aiGroupTable();
     ASSERT_EQ(table.size(), 116u);
     const std::pair<std::size_t, AiGroup> spots[] = {
         {0, {0, 18, 1, 3}},     {1, {1, 14, 1, 3}},     {2, {2, 14, 1, 3}},
@@ -47,7 +47,7 @@ TEST(AiGroupTableTest, FindsIdentifierTexts) {
         {"-0", std::nullopt},     {"+10", std::nullopt},
     };
     for (const LookupCase& c : cases) {
-        const std::optional<AiGroup> group = FindAiGroup(c.text);
+        const std::optional<AiGroup> group = findAiGroup(c.text);
         ASSERT_EQ(group.has_value(), c.ai.has_value()) << '"' << c.text << '"';
         if (group) {
             EXPECT_EQ(group->Ai, *c.ai) << c.text;
@@ -56,10 +56,10 @@ TEST(AiGroupTableTest, FindsIdentifierTexts) {
 }
 
 TEST(AiGroupTableTest, FormatsIdentifiersWithAtLeastTwoDigits) {
-    EXPECT_EQ(FormatAi(0), "00");
-    EXPECT_EQ(FormatAi(2), "02");
-    EXPECT_EQ(FormatAi(10), "10");
-    EXPECT_EQ(FormatAi(3100), "3100");
+    EXPECT_EQ(formatAi(0), "00");
+    EXPECT_EQ(formatAi(2), "02");
+    EXPECT_EQ(formatAi(10), "10");
+    EXPECT_EQ(formatAi(3100), "3100");
 }
 
 // The length column of the group list, row by row: F fixed, V variable, "-" no record.
@@ -76,17 +76,17 @@ std::string lengthOf(const std::optional<AiGroup>& group) {
 }
 
 TEST(AiGroupListTest, EveryTextFindsTheRecordOfItsLengthColumn) {
-    const std::span<const std::string_view> list = AiGroupList();
+    const std::span<const std::string_view> list = aiGroupList();
     ASSERT_EQ(list.size(), 125u);
     std::istringstream column(kListLengths);
     std::vector<std::string> expected{std::istream_iterator<std::string>(column), {}};
     ASSERT_EQ(expected.size(), list.size());
     for (std::size_t row = 0; row < list.size(); ++row)
-        EXPECT_EQ(lengthOf(FindAiGroupOfText(list[row])), expected[row]) << list[row];
+        EXPECT_EQ(lengthOf(findAiGroupOfText(list[row])), expected[row]) << list[row];
 }
 
 TEST(AiGroupListTest, KeepsTheTextsAsShown) {
-    const std::span<const std::string_view> list = AiGroupList();
+    const std::span<const std::string_view> list = aiGroupList();
     EXPECT_EQ(list[0], "00   Serial Shipping Container Code");
     EXPECT_EQ(list[26], "3100  Netwaight. Kilograms");
     EXPECT_EQ(list[27], "3101 Netwaight. Kilograms ");
@@ -97,13 +97,13 @@ TEST(AiGroupListTest, KeepsTheTextsAsShown) {
 }
 
 TEST(AiGroupListTest, FindsTheFirstTextOfAnIdentifier) {
-    EXPECT_EQ(AiGroupListText("10"), "10   Batch or Lot number");
-    EXPECT_EQ(AiGroupListText("335"), "335  Gross volume. Litres");
-    EXPECT_EQ(AiGroupListText("3352"), "3352 Gross volume. Litres");
-    EXPECT_EQ(AiGroupListText("00"), "00   Serial Shipping Container Code");
-    EXPECT_EQ(AiGroupListText("31"), "3100  Netwaight. Kilograms");
-    EXPECT_EQ(AiGroupListText("77"), std::nullopt);
-    EXPECT_EQ(AiGroupListText(""), std::nullopt);
+    EXPECT_EQ(aiGroupListText("10"), "10   Batch or Lot number");
+    EXPECT_EQ(aiGroupListText("335"), "335  Gross volume. Litres");
+    EXPECT_EQ(aiGroupListText("3352"), "3352 Gross volume. Litres");
+    EXPECT_EQ(aiGroupListText("00"), "00   Serial Shipping Container Code");
+    EXPECT_EQ(aiGroupListText("31"), "3100  Netwaight. Kilograms");
+    EXPECT_EQ(aiGroupListText("77"), std::nullopt);
+    EXPECT_EQ(aiGroupListText(""), std::nullopt);
 }
 
 }  // namespace

@@ -10,20 +10,20 @@ namespace labrix::objects {
 namespace {
 
 TEST(BarcodeDataEntryTest, AddOnTypesSplitAtTheMainLengthAndJoinBack) {
-    const BarcodeDataFields fields = SplitBarcodeData("400638133393112345", kEan13AddOn5);
+    const BarcodeDataFields fields = splitBarcodeData("400638133393112345", kEan13AddOn5);
     EXPECT_EQ(fields, (BarcodeDataFields{"4006381333931", "12345"}));
-    EXPECT_EQ(JoinBarcodeData(fields, kEan13AddOn5), "400638133393112345");
+    EXPECT_EQ(joinBarcodeData(fields, kEan13AddOn5), "400638133393112345");
 
-    EXPECT_EQ(SplitBarcodeData("40063813339311", kEan13AddOn2),
+    EXPECT_EQ(splitBarcodeData("40063813339311", kEan13AddOn2),
               (BarcodeDataFields{"4006381333931", "1"}));
-    EXPECT_EQ(SplitBarcodeData("4006381", kEan13AddOn2), (BarcodeDataFields{"4006381", ""}));
-    EXPECT_EQ(SplitBarcodeData("9638507412", kEan8AddOn2), (BarcodeDataFields{"96385074", "12"}));
+    EXPECT_EQ(splitBarcodeData("4006381", kEan13AddOn2), (BarcodeDataFields{"4006381", ""}));
+    EXPECT_EQ(splitBarcodeData("9638507412", kEan8AddOn2), (BarcodeDataFields{"96385074", "12"}));
 }
 
 TEST(BarcodeDataEntryTest, OtherTypesKeepTheWholeContent) {
-    EXPECT_EQ(SplitBarcodeData("400638133393112345", kEan13),
+    EXPECT_EQ(splitBarcodeData("400638133393112345", kEan13),
               (BarcodeDataFields{"400638133393112345", ""}));
-    EXPECT_EQ(JoinBarcodeData({"ABC", "12"}, kCode39), "ABC");
+    EXPECT_EQ(joinBarcodeData({"ABC", "12"}, kCode39), "ABC");
 }
 
 struct LeaveCase {
@@ -42,7 +42,7 @@ TEST(BarcodeDataEntryTest, LeavingTheDataFieldChecksFixedLengths) {
     };
     for (const LeaveCase& c : cases) {
         testing::ScriptedMessages messages;
-        EXPECT_EQ(AcceptDataLength(c.data, c.index, messages), c.accepted) << c.data;
+        EXPECT_EQ(acceptDataLength(c.data, c.index, messages), c.accepted) << c.data;
         ASSERT_EQ(messages.shown.size(), c.accepted ? 0u : 1u);
         if (!c.accepted) {
             EXPECT_EQ(messages.shown[0].text, kWrongBarcodeLength);
@@ -70,9 +70,9 @@ TEST(BarcodeDataEntryTest, AddOnsAreCutWhileTypedAndCompleteWhenLeft) {
     };
     for (const AddOnCase& c : cases) {
         testing::ScriptedMessages messages;
-        const std::string kept = CutAddOn(c.typed, c.index);
+        const std::string kept = cutAddOn(c.typed, c.index);
         EXPECT_EQ(kept, c.kept) << c.index;
-        EXPECT_EQ(AcceptAddOnLength(kept, c.index, messages), c.messageOnLeave.empty()) << c.index;
+        EXPECT_EQ(acceptAddOnLength(kept, c.index, messages), c.messageOnLeave.empty()) << c.index;
         if (c.messageOnLeave.empty()) {
             EXPECT_TRUE(messages.shown.empty()) << c.index;
         } else {

@@ -31,23 +31,23 @@ TEST(BarcodeTypesTest, ListRowsCarryTheirDataRules) {
         {kQuelle, "Quelle", 20, 2, false, 0},
     };
     for (const TypeRow& row : rows) {
-        const DataRule rule = BarcodeDataRule(row.index);
-        EXPECT_EQ(BarcodeTypeCaption(row.index), row.caption);
+        const DataRule rule = barcodeDataRule(row.index);
+        EXPECT_EQ(barcodeTypeCaption(row.index), row.caption);
         EXPECT_EQ(rule.length, row.length) << row.caption;
         EXPECT_EQ(rule.weight, row.weight) << row.caption;
         EXPECT_EQ(rule.zeroInFront, row.zeroInFront) << row.caption;
         EXPECT_EQ(rule.fixed, row.length != 0) << row.caption;
-        EXPECT_EQ(AddOnRule(row.index), row.addOn) << row.caption;
+        EXPECT_EQ(addOnRule(row.index), row.addOn) << row.caption;
     }
 }
 
 TEST(BarcodeTypesTest, IndexesOutsideTheListHaveNoRule) {
     for (const int index : {-1, kBarcodeTypeCount, 1000}) {
-        const DataRule rule = BarcodeDataRule(index);
+        const DataRule rule = barcodeDataRule(index);
         EXPECT_EQ(rule.length, 0);
         EXPECT_EQ(rule.weight, 0);
-        EXPECT_EQ(AddOnRule(index), 0);
-        EXPECT_TRUE(BarcodeTypeCaption(index).empty());
+        EXPECT_EQ(addOnRule(index), 0);
+        EXPECT_TRUE(barcodeTypeCaption(index).empty());
     }
 }
 

@@ -29,7 +29,7 @@ TEST(CheckDigitTest, WeightsEvenPositionsFromTheLeft) {
         {"", 0, 3, '0'},
     };
     for (const CheckDigitCase& c : cases)
-        EXPECT_EQ(CheckDigit(c.digits, c.n, c.weight), c.expected) << c.digits;
+        EXPECT_EQ(checkDigit(c.digits, c.n, c.weight), c.expected) << c.digits;
 }
 
 // Expected digits as zint computes them for UPC-E, one case per kind of zero suppression.
@@ -41,7 +41,7 @@ TEST(CheckDigitTest, UpcEUsesTheExpandedUpcANumber) {
         {"042526A", '0'}, {"042526", '0'},
     };
     for (const auto& [digits, expected] : cases)
-        EXPECT_EQ(UpcECheckDigit(digits), expected) << digits;
+        EXPECT_EQ(upcECheckDigit(digits), expected) << digits;
 }
 
 }  // namespace

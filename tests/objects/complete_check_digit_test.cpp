@@ -46,8 +46,8 @@ TEST(CompleteCheckDigitTest, AddsOrVerifiesTheCheckDigitOfEachType) {
     };
     for (const TypeCase& c : cases) {
         testing::ScriptedMessages messages;
-        const int length = BarcodeDataRule(c.index).length;
-        EXPECT_EQ(CompleteCheckDigit(c.data, length, c.index, c.ticked, messages), c.expected)
+        const int length = barcodeDataRule(c.index).length;
+        EXPECT_EQ(completeCheckDigit(c.data, length, c.index, c.ticked, messages), c.expected)
             << c.what;
         ASSERT_EQ(messages.shown.size(), c.wrongCheckDigit ? 1u : 0u) << c.what;
         if (c.wrongCheckDigit) {
@@ -77,9 +77,9 @@ TEST(CompleteCheckDigitTest, GroupsCutToTheirLengthAndCheck00To02) {
     };
     for (const GroupCase& c : cases) {
         testing::ScriptedMessages messages;
-        const std::optional<AiGroup> group = FindAiGroup(std::to_string(c.ai));
+        const std::optional<AiGroup> group = findAiGroup(std::to_string(c.ai));
         ASSERT_TRUE(group) << c.what;
-        EXPECT_EQ(CompleteCheckDigit(c.data, *group, c.ticked, messages), c.expected) << c.what;
+        EXPECT_EQ(completeCheckDigit(c.data, *group, c.ticked, messages), c.expected) << c.what;
         EXPECT_EQ(messages.shown.size(), c.wrongCheckDigit ? 1u : 0u) << c.what;
     }
 }

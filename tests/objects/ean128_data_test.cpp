@@ -41,16 +41,16 @@ TEST(PrepareEan128DataTest, PutsTheSeparatorAfterVariableGroupsOnly) {
     };
     for (const PrepareCase& c : cases) {
         testing::ScriptedMessages messages;
-        EXPECT_EQ(PrepareEan128Data(c.content, c.separatorChar, messages), c.expected) << c.what;
+        EXPECT_EQ(prepareEan128Data(c.content, c.separatorChar, messages), c.expected) << c.what;
         ASSERT_EQ(messages.shown.size(), c.unsupportedMessages) << c.what;
         for (const auto& shown : messages.shown) EXPECT_EQ(shown.text, kGroupNotSupported);
     }
 }
 
 TEST(Ean128MarkersTest, StripsMarkersAndTheDocumentSeparator) {
-    EXPECT_EQ(StripEan128Markers("(10)A\xD2\xE6" "f(11)1#2", 102), "(10)A(11)1#2");
-    EXPECT_EQ(StripEan128Markers("(10)A#(11)1", '#'), "(10)A(11)1");
-    EXPECT_EQ(StripEan128Markers("(10)A(11)1", ')'), "(10)A(11)1");
+    EXPECT_EQ(stripEan128Markers("(10)A\xD2\xE6" "f(11)1#2", 102), "(10)A(11)1#2");
+    EXPECT_EQ(stripEan128Markers("(10)A#(11)1", '#'), "(10)A(11)1");
+    EXPECT_EQ(stripEan128Markers("(10)A(11)1", ')'), "(10)A(11)1");
 }
 
 }  // namespace

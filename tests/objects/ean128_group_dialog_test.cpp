@@ -19,7 +19,7 @@ const std::string kProduction = "11   Production date";
 
 TEST(Ean128GroupPairsTest, SplitsAStoredContentIntoPairs) {
     const GroupPairs pairs =
-        SplitIntoGroupPairs("(00)340123450000000017(10)AB\xE6" "f12(3100)000125", 102);
+        splitIntoGroupPairs("(00)340123450000000017(10)AB\xE6" "f12(3100)000125", 102);
     EXPECT_EQ(pairs[0], (GroupPair{kSscc, "340123450000000017"}));
     EXPECT_EQ(pairs[1], (GroupPair{kBatch, "AB12"}));
     EXPECT_EQ(pairs[2], (GroupPair{kKilograms, "000125"}));
@@ -29,13 +29,13 @@ TEST(Ean128GroupPairsTest, SplitsAStoredContentIntoPairs) {
 
 TEST(Ean128GroupPairsTest, ShowsTheFirstFiveGroupsAndSkipsTextOutsideGroups) {
     const GroupPairs pairs =
-        SplitIntoGroupPairs("lead(10)A(11)240131(21)B(30)1(37)2(99)lost", 102);
+        splitIntoGroupPairs("lead(10)A(11)240131(21)B(30)1(37)2(99)lost", 102);
     EXPECT_EQ(pairs[0], (GroupPair{kBatch, "A"}));
     EXPECT_EQ(pairs[4], (GroupPair{"37   Quantity", "2"}));
 }
 
 TEST(Ean128GroupPairsTest, AnUnknownIdentifierLeavesTheGroupEmpty) {
-    const GroupPairs pairs = SplitIntoGroupPairs("(77)X()Y", 102);
+    const GroupPairs pairs = splitIntoGroupPairs("(77)X()Y", 102);
     EXPECT_EQ(pairs[0], (GroupPair{"", "X"}));
     EXPECT_EQ(pairs[1], (GroupPair{"", "Y"}));
 }
@@ -48,11 +48,11 @@ TEST(Ean128GroupPairsTest, ReopeningRestoresWhatWasComposed) {
     entered[3] = {"21   Serial number", "S1"};
     entered[4] = {kKilograms, "000125"};
     testing::ScriptedMessages messages;
-    const ComposedGroups composed = ComposeGroupPairs(entered, messages);
+    const ComposedGroups composed = composeGroupPairs(entered, messages);
     EXPECT_EQ(composed.content, "(10)AB12(00)340123450000000017(11)240131(21)S1(3100)000125");
     EXPECT_FALSE(composed.wrongLengthPair);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(SplitIntoGroupPairs(composed.content, 102), entered);
+    EXPECT_EQ(splitIntoGroupPairs(composed.content, 102), entered);
 }
 
 TEST(Ean128GroupPairsTest, SkipsIncompletePairs) {
@@ -61,7 +61,7 @@ TEST(Ean128GroupPairsTest, SkipsIncompletePairs) {
     entered[1] = {"", "lost"};
     entered[3] = {kProduction, "240131"};
     testing::ScriptedMessages messages;
-    EXPECT_EQ(ComposeGroupPairs(entered, messages).content, "(11)240131");
+    EXPECT_EQ(composeGroupPairs(entered, messages).content, "(11)240131");
 }
 
 struct LengthCase {
@@ -85,7 +85,7 @@ TEST(Ean128GroupPairsTest, ChecksTheLengthOfEachPair) {
         entered[2] = {c.group, c.content};
         entered[3] = {kBatch, "after"};
         testing::ScriptedMessages messages;
-        const ComposedGroups composed = ComposeGroupPairs(entered, messages);
+        const ComposedGroups composed = composeGroupPairs(entered, messages);
         if (c.passes) {
             EXPECT_FALSE(composed.wrongLengthPair) << c.what;
             EXPECT_TRUE(messages.shown.empty()) << c.what;
@@ -102,7 +102,7 @@ TEST(Ean128GroupPairsTest, KeepsAnUnsupportedGroupAsEntered) {
     entered[0] = {kProduction, "240131"};
     entered[1] = {kPounds, "123"};
     testing::ScriptedMessages messages;
-    const ComposedGroups composed = ComposeGroupPairs(entered, messages);
+    const ComposedGroups composed = composeGroupPairs(entered, messages);
     EXPECT_EQ(composed.content, "(11)240131(3201)123");
     EXPECT_FALSE(composed.wrongLengthPair);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -111,9 +111,9 @@ TEST(Ean128GroupPairsTest, KeepsAnUnsupportedGroupAsEntered) {
 
 TEST(Ean128GroupCellsTest, AContentCellNeedsASupportedGroup) {
     testing::ScriptedMessages messages;
-    EXPECT_FALSE(GroupOfContentCell("", messages));
-    EXPECT_FALSE(GroupOfContentCell(kPounds, messages));
-    const std::optional<AiGroup> group = GroupOfContentCell(kKilograms, messages);
+    EXPECT_FALSE(groupOfContentCell("", messages));
+    EXPECT_FALSE(groupOfContentCell(kPounds, messages));
+    const std::optional<AiGroup> group = groupOfContentCell(kKilograms, messages);
     ASSERT_TRUE(group);
     EXPECT_EQ(group->Ai, 3100);
     ASSERT_EQ(messages.shown.size(), 2u);
@@ -142,9 +142,9 @@ TEST(Ean128GroupCellsTest, EachKeyRunsTheGroupsCheckDigitRule) {
     };
     for (const KeyCase& c : cases) {
         testing::ScriptedMessages messages;
-        const std::optional<AiGroup> group = FindAiGroup(std::to_string(c.ai));
+        const std::optional<AiGroup> group = findAiGroup(std::to_string(c.ai));
         ASSERT_TRUE(group);
-        EXPECT_EQ(ContentAfterKey(c.content, *group, c.deletingKey, c.ticked, messages), c.expected)
+        EXPECT_EQ(contentAfterKey(c.content, *group, c.deletingKey, c.ticked, messages), c.expected)
             << c.what;
     }
 }

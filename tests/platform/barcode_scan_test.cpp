@@ -35,7 +35,7 @@ void PrintTo(const ScanCase& c, std::ostream* out) { *out << c.name; }
 // The kit type and data that the renderer passes for a Code 128 content.
 ScanCase segmented(std::string name, KitType startA, std::string_view content,
                    std::vector<std::string> decoded) {
-    const std::string segments = barcode::SegmentCode128(content);
+    const std::string segments = barcode::segmentCode128(content);
     const int set = segments[0] == '\xE5' ? 0 : segments[0] == '\xE4' ? 1 : 2;
     return {std::move(name), static_cast<KitType>(static_cast<int>(startA) + set),
             segments.substr(1), "", std::move(decoded)};

@@ -21,27 +21,27 @@ render::LogFont arial() {
 }
 
 TEST_F(QtFontMapping, ArialIsTheMetricCompatibleLiberationSans) {
-    EXPECT_EQ(QFontInfo(QtFontForLogFont(arial(), 40, 0)).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(qtFontForLogFont(arial(), 40, 0)).family(), "Liberation Sans");
 }
 
 TEST_F(QtFontMapping, PositiveHeightIsTheCellNegativeTheEm) {
     for (const int height : {8, 10, 14, 24, 47, 118, 300}) {
-        const QFontMetricsF cell(QtFontForLogFont(arial(), height, 0));
+        const QFontMetricsF cell(qtFontForLogFont(arial(), height, 0));
         EXPECT_NEAR(cell.ascent() + cell.descent(), height, 1.0) << height;
-        const QFont em = QtFontForLogFont(arial(), -height, 0);
+        const QFont em = qtFontForLogFont(arial(), -height, 0);
         EXPECT_EQ(em.pixelSize(), height);
     }
-    EXPECT_NEAR(QFontMetricsF(QtFontForLogFont(arial(), 0, 0)).height(), 16.0, 1.0);
+    EXPECT_NEAR(QFontMetricsF(qtFontForLogFont(arial(), 0, 0)).height(), 16.0, 1.0);
 }
 
 // The average character width stretches the face; 0 keeps its own width.
 TEST_F(QtFontMapping, WidthIsTheAverageCharacterWidth) {
     const QString sample = "Etiketten 0123456789";
-    const QFontMetricsF natural(QtFontForLogFont(arial(), 47, 0));
+    const QFontMetricsF natural(qtFontForLogFont(arial(), 47, 0));
     const double naturalAverage = natural.averageCharWidth();
     for (const double factor : {0.5, 1.0, 2.0}) {
         const int width = static_cast<int>(naturalAverage * factor);
-        const QFontMetricsF stretched(QtFontForLogFont(arial(), 47, width));
+        const QFontMetricsF stretched(qtFontForLogFont(arial(), 47, width));
         EXPECT_NEAR(stretched.horizontalAdvance(sample) / natural.horizontalAdvance(sample),
                     width / naturalAverage, 0.04)
             << factor;
@@ -53,10 +53,10 @@ TEST_F(QtFontMapping, WeightAndStyles) {
     render::LogFont font = arial();
     font.weight = 700;
     font.italic = font.underline = font.strikeOut = true;
-    const QFont bold = QtFontForLogFont(font, 20, 0);
+    const QFont bold = qtFontForLogFont(font, 20, 0);
     EXPECT_EQ(bold.weight(), QFont::Bold);
     EXPECT_TRUE(bold.italic() && bold.underline() && bold.strikeOut());
-    EXPECT_EQ(QtFontForLogFont(arial(), 20, 0).weight(), QFont::Normal);  // weight 0
+    EXPECT_EQ(qtFontForLogFont(arial(), 20, 0).weight(), QFont::Normal);  // weight 0
 }
 
 }  // namespace

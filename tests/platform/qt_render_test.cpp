@@ -59,12 +59,12 @@ protected:
 
     // The export of the whole label at a zoom, written to file.
     void exportTo(document::LabelDocument label, int zoom, const fs::path& file) {
-        label.pixelsPerInch = render::RestingPixelsPerInch(zoom);
-        const render::ExportArea exported = render::AllObjectsArea(label);
+        label.pixelsPerInch = render::restingPixelsPerInch(zoom);
+        const render::ExportArea exported = render::allObjectsArea(label);
         render::WindowView view;
         const auto draw = [&](render::Canvas& canvas) {
             render::DrawTarget target{canvas, view, messages};
-            render::RenderToMetafile(label, exported, kPrinterResolution, target);
+            render::renderToMetafile(label, exported, kPrinterResolution, target);
         };
         const render::Size area{exported.area.width(), exported.area.height()};
         const std::optional<ImageFileFormat> format = imageFileFormatOf(file);
@@ -82,17 +82,17 @@ protected:
     QImage paintSheet(document::LabelDocument label) {
         constexpr int kMargin = 10;
         render::WindowView view;
-        view.scrollX = view.scrollY = render::InitialScrollPosition(120);
+        view.scrollX = view.scrollY = render::initialScrollPosition(120);
         view.rulerLeft = view.rulerTop =
-            kMargin + view.scrollX * 10 - render::MmToWholePixels(300.0, 120);
+            kMargin + view.scrollX * 10 - render::mmToWholePixels(300.0, 120);
         view.showFormatFrames = true;
         const render::Size size{
-            render::MmToWholePixels(label.sheetFormat.SeitenBreite, 120) + 2 * kMargin,
-            render::MmToWholePixels(label.sheetFormat.SeitenHoehe, 120) + 2 * kMargin};
+            render::mmToWholePixels(label.sheetFormat.SeitenBreite, 120) + 2 * kMargin,
+            render::mmToWholePixels(label.sheetFormat.SeitenHoehe, 120) + 2 * kMargin};
         const fs::path file = dir.path() / "sheet.png";
         EXPECT_TRUE(drawToImageFile(file, size, 120, [&](render::Canvas& canvas) {
             render::DrawTarget target{canvas, view, messages};
-            render::PaintSheet(label, target, {size, false, 0});
+            render::paintSheet(label, target, {size, false, 0});
         }));
         return QImage(QString::fromStdString(file.string()));
     }

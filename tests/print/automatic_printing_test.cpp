@@ -51,7 +51,7 @@ struct AutomaticBench : testing::DatabaseBench {
     }
     AutomaticPrint tick() {
         DatabaseWindow window = databaseWindow();
-        return AutomaticPrintTick(window, files, pending, watch);
+        return automaticPrintTick(window, files, pending, watch);
     }
     fs::path printedFile() const { return dataFile.parent_path() / "artikel.sqlit~"; }
 
@@ -82,7 +82,7 @@ TEST(AutomaticPrinting, TheDataFileIsTheFileOfTheSource) {
         link.sourceKind = datasource::storedKind(c.kind);
         link.databaseName = c.database;
         link.tableOrSql = c.table;
-        EXPECT_EQ(DataFilePath(link), c.file) << c.database << c.table;
+        EXPECT_EQ(dataFilePath(link), c.file) << c.database << c.table;
     }
 }
 
@@ -92,17 +92,17 @@ TEST(AutomaticPrinting, APrintedFileLosesItsLastCharacterToATilde) {
         {"/d/lager.sqlite", "/d/lager.sqlit~"},
         {"/d/daten.tx\xC3\xA4", "/d/daten.tx~"},
     };
-    for (const auto& [file, printed] : cases) EXPECT_EQ(PrintedFileName(file), printed);
+    for (const auto& [file, printed] : cases) EXPECT_EQ(printedFileName(file), printed);
 }
 
 TEST(AutomaticPrinting, OnlyLabelsThatAskForItWithAPrintModeWatch) {
     datasource::DatabaseLink link;
     link.DatenAutomatisch = true;
-    EXPECT_FALSE(WantsAutomaticPrinting(link));
+    EXPECT_FALSE(wantsAutomaticPrinting(link));
     link.Druckart = 2;
-    EXPECT_TRUE(WantsAutomaticPrinting(link));
+    EXPECT_TRUE(wantsAutomaticPrinting(link));
     link.DatenAutomatisch = false;
-    EXPECT_FALSE(WantsAutomaticPrinting(link));
+    EXPECT_FALSE(wantsAutomaticPrinting(link));
 }
 
 TEST(PrinterDescriptions, LineOneIsTheDeviceAndLineTwoTheDriver) {
@@ -115,7 +115,7 @@ TEST(PrinterDescriptions, LineOneIsTheDeviceAndLineTwoTheDriver) {
                  {"Etiketten", "Etiketten", ""},
                  {"", "", ""}};
     for (const auto& c : cases) {
-        const PrinterDescription description = ParsePrinterDescription(c.text);
+        const PrinterDescription description = parsePrinterDescription(c.text);
         EXPECT_EQ(description.device, c.device);
         EXPECT_EQ(description.driver, c.driver);
     }
@@ -229,7 +229,7 @@ class RefusedFiles : public ::testing::TestWithParam<RefusedFileCase> {};
 TEST_P(RefusedFiles, AreSetAsideWithTheirReasonAndNeverConsumed) {
     const RefusedFileCase& c = GetParam();
     AutomaticBench bench;
-    writeFile(SetAsideFileName(bench.dataFile, 1), "ein älterer Auftrag");
+    writeFile(setAsideFileName(bench.dataFile, 1), "ein älterer Auftrag");
     c.spoil(bench);
     const std::optional<std::string> bytes = base::readWholeFile(bench.dataFile);
 
@@ -240,9 +240,9 @@ TEST_P(RefusedFiles, AreSetAsideWithTheirReasonAndNeverConsumed) {
     EXPECT_EQ(done.result, AutomaticPrint::Result::SetAside);
     EXPECT_EQ(done.reason.rfind(c.reason, 0), 0u) << done.reason;
     EXPECT_EQ(done.tally.labelsPrinted(), c.labelsPrinted);
-    EXPECT_EQ(done.setAsideAs, SetAsideFileName(bench.dataFile, 2));
+    EXPECT_EQ(done.setAsideAs, setAsideFileName(bench.dataFile, 2));
     EXPECT_EQ(base::readWholeFile(done.setAsideAs), bytes);
-    EXPECT_EQ(base::readWholeFile(SetAsideFileName(bench.dataFile, 1)), "ein älterer Auftrag");
+    EXPECT_EQ(base::readWholeFile(setAsideFileName(bench.dataFile, 1)), "ein älterer Auftrag");
     EXPECT_FALSE(fs::exists(bench.dataFile));
     EXPECT_FALSE(fs::exists(bench.printedFile()));
     EXPECT_EQ(bench.tick().result, AutomaticPrint::Result::Idle);

@@ -33,7 +33,7 @@ TEST_P(PrintModes, PrintTheRecordsOneAfterTheOtherOnTheSheet) {
     bench.setMode(c.druckart, c.menge, c.first, c.count);
     DatabaseWindow window = bench.databaseWindow();
 
-    PrintDatabaseRecords(window, 0, false, 0);
+    printDatabaseRecords(window, 0, false, 0);
 
     EXPECT_EQ(testing::labelsPerDocument(bench.printer), c.labels);
     std::vector<std::string> shown;
@@ -76,7 +76,7 @@ TEST(DatabasePrinting, StopsTheTimerWhileItPrints) {
     bench.drawing.onDraw = [&] { timerRunning.push_back(bench.timer.running); };
     DatabaseWindow window = bench.databaseWindow();
 
-    PrintDatabaseRecords(window, 0, false, 0);
+    printDatabaseRecords(window, 0, false, 0);
 
     EXPECT_EQ(timerRunning, std::vector<bool>(5, false));
     EXPECT_TRUE(bench.timer.running);
@@ -104,7 +104,7 @@ TEST(DatabasePrinting, WhatPrintsNothingSaysWhy) {
         bench.label.document.databaseLink.tableOrSql = c.table;
         DatabaseWindow window = bench.databaseWindow();
 
-        PrintDatabaseRecords(window, 0, false, 0);
+        printDatabaseRecords(window, 0, false, 0);
 
         EXPECT_TRUE(bench.printer.documents.empty()) << c.name;
         EXPECT_EQ(bench.tally.outcome(), PrintOutcome::NothingPrinted) << c.name;
@@ -124,7 +124,7 @@ TEST(DatabasePrinting, AnEanBarcodeFollowsTheLengthOfItsValue) {
         bench.setMode(3, "1", c.first, "1");
         DatabaseWindow window = bench.databaseWindow();
 
-        PrintDatabaseRecords(window, 0, false, 0);
+        printDatabaseRecords(window, 0, false, 0);
 
         EXPECT_EQ(bench.label.document.barcode(1).layout.BarTyp, c.barTyp) << c.first;
         const document::BarcodeObject& printed = bench.label.document.barcode(1);
@@ -139,7 +139,7 @@ TEST(DatabasePrinting, AFailedRecordEndsThePrintWithItsSheetDiscarded) {
     bench.addCounter("kein Wert", 1, true);
     DatabaseWindow window = bench.databaseWindow();
 
-    PrintDatabaseRecords(window, 0, false, 0);
+    printDatabaseRecords(window, 0, false, 0);
 
     ASSERT_EQ(bench.printer.documents.size(), 1u);
     EXPECT_EQ(bench.printer.documents[0].state, testing::FakePrinter::State::Aborted);
@@ -154,7 +154,7 @@ TEST(DatabasePrinting, FromAStartLabelAsksOnlyForPositionAndTurn) {
     bench.dialog.answer = PrintDialogAnswer{"", "4", 1};
     DatabaseWindow window = bench.databaseWindow();
 
-    PrintDatabaseFromStartLabel(window);
+    printDatabaseFromStartLabel(window);
 
     ASSERT_EQ(bench.dialog.requests.size(), 1u);
     EXPECT_FALSE(bench.dialog.requests[0].showQuantity);
@@ -171,7 +171,7 @@ TEST(ChosenRecords, PrintTheDialogsQuantityOfEachChosenRecordFromTheStartLabel) 
     bench.dialog.answer = PrintDialogAnswer{"2", "3", 0};
     DatabaseWindow window = bench.databaseWindow();
 
-    EXPECT_TRUE(PrintChosenRecords(window));
+    EXPECT_TRUE(printChosenRecords(window));
 
     EXPECT_EQ(testing::labelsPerDocument(bench.printer),
               (Labels{{{3, "B"}, {4, "B"}, {5, "D"}, {6, "D"}}, {{1, "E"}, {2, "E"}}}));
@@ -188,7 +188,7 @@ TEST(ChosenRecords, CancellingTheBrowserOrTheDialogPrintsNothingAndKeepsTheTimer
         bench.browser.marked = {0};
         DatabaseWindow window = bench.databaseWindow();
 
-        EXPECT_FALSE(PrintChosenRecords(window));
+        EXPECT_FALSE(printChosenRecords(window));
 
         EXPECT_TRUE(bench.printer.documents.empty());
         EXPECT_TRUE(bench.timer.running);

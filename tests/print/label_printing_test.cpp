@@ -15,7 +15,7 @@ using testing::PrintBench;
 struct DialogBench : PrintBench {
     void print() {
         PrintWindow printWindow = window();
-        PrintLabels(printWindow, dialog, true, 1);
+        printLabels(printWindow, dialog, true, 1);
     }
     testing::ScriptedDialog dialog;
 };
@@ -89,7 +89,7 @@ TEST(PrintLabels, WithoutTheDialogPrintsTheQuantityFromTheFirstPositionUnturned)
     testing::ScriptedDialog unused;
     PrintWindow window = bench.window();
 
-    PrintLabels(window, unused, false, 2);
+    printLabels(window, unused, false, 2);
 
     EXPECT_TRUE(unused.requests.empty());
     ASSERT_EQ(bench.printer.documents.size(), 1u);

@@ -139,8 +139,8 @@ public:
         if (ref.kind == document::ObjectKind::Text) content = document.text(ref.index).strings.Text;
         if (ref.kind == document::ObjectKind::Barcode)
             content = document.barcode(ref.index).strings.BarcodeDaten;
-        canvas.textOut({render::MmToWholePixels(place.x, document.pixelsPerInch),
-                        render::MmToWholePixels(place.y, document.pixelsPerInch)},
+        canvas.textOut({render::mmToWholePixels(place.x, document.pixelsPerInch),
+                        render::mmToWholePixels(place.y, document.pixelsPerInch)},
                        content);
         turns.push_back(printTurn);
         resolutions.push_back(document.pixelsPerInch);

@@ -56,7 +56,7 @@ TEST_P(SheetPlacement, FillsColumnsTopDownFromTheStartAndGoesOnOnTheNextSheet) {
     bench.addText("A", true);
     PrintWindow window = bench.window();
 
-    EXPECT_EQ(PrintLabelsAt(window, c.quantity, c.start, 0), c.nextStart);
+    EXPECT_EQ(printLabelsAt(window, c.quantity, c.start, 0), c.nextStart);
 
     EXPECT_EQ(positionsPerDocument(bench.printer), c.positions);
     for (const FakePrinter::Document& document : bench.printer.documents) {
@@ -87,7 +87,7 @@ TEST(PrintJob, ObjectsOnceASheetAreDrawnOnEverySheetAtTheirOwnPlace) {
     bench.addText("A", true);
     PrintWindow window = bench.window();
 
-    PrintLabelsAt(window, 8, 0, 0);
+    printLabelsAt(window, 8, 0, 0);
 
     ASSERT_EQ(bench.printer.documents.size(), 2u);
     for (const FakePrinter::Document& document : bench.printer.documents) {
@@ -103,7 +103,7 @@ TEST(PrintJob, WithoutDuplicatedObjectsOneImageCarriesTheQuantityAsCopies) {
     bench.addText("A", false);
     PrintWindow window = bench.window();
 
-    EXPECT_EQ(PrintLabelsAt(window, 7, 0, 0), 0);
+    EXPECT_EQ(printLabelsAt(window, 7, 0, 0), 0);
 
     ASSERT_EQ(bench.printer.documents.size(), 1u);
     EXPECT_EQ(bench.printer.documents[0].copies, 7);
@@ -121,7 +121,7 @@ TEST(PrintJob, HiddenObjectsAndFormatFramesAreNeverPrinted) {
     bench.label.document.order.push_back({.kind = ObjectKind::Frame, .index = index});
     PrintWindow window = bench.window();
 
-    PrintLabelsAt(window, 2, 0, 0);
+    printLabelsAt(window, 2, 0, 0);
 
     EXPECT_EQ(contentsInOrder(bench.printer), (std::vector<std::string>{"sichtbar", "sichtbar"}));
 }
@@ -160,7 +160,7 @@ TEST_P(Counters, StepAfterTheLastLabelOfEachRun) {
         bench.addCounter("1", c.changeEvery[i], c.duplicated).layout.XPos += static_cast<double>(i);
     PrintWindow window = bench.window();
 
-    PrintLabelsAt(window, c.quantity, 0, 0);
+    printLabelsAt(window, c.quantity, 0, 0);
 
     std::vector<int> copies;
     for (const FakePrinter::Document& document : bench.printer.documents)
@@ -189,7 +189,7 @@ TEST(PrintJob, ARunCutByTheSheetEndGoesOnWithItsValueOnTheNextSheet) {
     bench.addCounter("1", 4, true);
     PrintWindow window = bench.window();
 
-    PrintLabelsAt(window, 8, 0, 0);
+    printLabelsAt(window, 8, 0, 0);
 
     ASSERT_EQ(bench.printer.documents.size(), 2u);
     std::vector<std::string> first;
@@ -208,13 +208,13 @@ TEST(PrintJob, ACounterInAGlobalVariablePrintsAndStoresItsValues) {
     document::TextObject& counter = bench.addCounter("0", 1, true);
     counter.layout.Global = 1;
     counter.strings.GlobalName = "Lauf";
-    ASSERT_TRUE(variables::WriteGlobalVariable(bench.globals.path(), "Lauf", "17"));
+    ASSERT_TRUE(variables::writeGlobalVariable(bench.globals.path(), "Lauf", "17"));
     PrintWindow window = bench.window();
 
-    PrintLabelsAt(window, 3, 0, 0);
+    printLabelsAt(window, 3, 0, 0);
 
     EXPECT_EQ(contentsInOrder(bench.printer), (std::vector<std::string>{"17", "18", "19"}));
-    EXPECT_EQ(variables::ReadGlobalVariable(bench.globals.path(), "Lauf"), "20");
+    EXPECT_EQ(variables::readGlobalVariable(bench.globals.path(), "Lauf"), "20");
 }
 
 TEST(PrintJob, ACounterChangingEveryZeroLabelsIsNeitherPrintedNorChanged) {
@@ -223,7 +223,7 @@ TEST(PrintJob, ACounterChangingEveryZeroLabelsIsNeitherPrintedNorChanged) {
     bench.addText("A", true);
     PrintWindow window = bench.window();
 
-    PrintLabelsAt(window, 3, 0, 0);
+    printLabelsAt(window, 3, 0, 0);
 
     EXPECT_EQ(contentsInOrder(bench.printer), (std::vector<std::string>{"A", "A", "A"}));
     EXPECT_EQ(bench.label.document.text(1).strings.Text, "5");
@@ -235,7 +235,7 @@ TEST(PrintJob, PrintsAtThePrinterResolutionInTheTurnAskedForAndReturnsToRest) {
     bench.addText("A", true);
     PrintWindow window = bench.window();
 
-    PrintLabelsAt(window, 2, 0, 3);
+    printLabelsAt(window, 2, 0, 3);
 
     EXPECT_EQ(bench.drawing.turns, (std::vector<std::int32_t>{3, 3}));
     EXPECT_EQ(bench.drawing.resolutions, (std::vector<std::int32_t>{254, 254}));
@@ -262,7 +262,7 @@ TEST_P(Failures, AbortTheOpenDocumentLeaveTheWindowAtRestAndTellWhatPrinted) {
     bench.printer.failingBegin = c.failingBegin;
     PrintWindow window = bench.window();
 
-    PrintLabelsAt(window, 8, 0, 1);
+    printLabelsAt(window, 8, 0, 1);
 
     std::vector<FakePrinter::State> states;
     for (const FakePrinter::Document& document : bench.printer.documents)
@@ -296,7 +296,7 @@ TEST(PrintJob, ContentsFromASourceThatPrintTheErrorMarkerAreNoted) {
     bench.addText("", true, variables::kSourceGlobal).strings.GlobalName = "Fehlt";
     PrintWindow window = bench.window();
 
-    PrintLabelsAt(window, 2, 0, 0);
+    printLabelsAt(window, 2, 0, 0);
 
     EXPECT_EQ(contentsInOrder(bench.printer),
               (std::vector<std::string>{"Fehler", "Fehler", "Fehler", "Fehler"}));

@@ -36,7 +36,7 @@ TEST_P(PrinterSetup, WritesTheSheetAsItLiesInThePrinter) {
     sheet.SeitenBreite = c.width;
     sheet.SeitenHoehe = c.height;
 
-    SetUpPrinter(sheet, printer);
+    setUpPrinter(sheet, printer);
 
     const DeviceMode mode = printer.deviceMode();
     EXPECT_EQ(mode.fields, 0x10Eu);
@@ -64,7 +64,7 @@ TEST(PrinterSelection, TheSheetsPrinterIsSelectedWithItsOwnNamesAndDeviceMode) {
     format::setFixedText(sheet.DruckerName, "PDF");
     format::setFixedText(sheet.DruckerTreiber, "alter Treiber");
 
-    SetUpPrinter(sheet, printer);
+    setUpPrinter(sheet, printer);
 
     EXPECT_EQ(printer.selected, 1);
     EXPECT_EQ(format::fixedText(sheet.DruckerTreiber), "Labrix PDF");
@@ -77,7 +77,7 @@ TEST(PrinterSelection, APrinterThatIsNotInstalledIsHandedOverUnchanged) {
     format::SheetFormat sheet;
     format::setFixedText(sheet.DruckerName, "Fehlt");
 
-    SetUpPrinter(sheet, printer);
+    setUpPrinter(sheet, printer);
 
     EXPECT_EQ(printer.handedOver, (std::vector<std::string>{"Fehlt"}));
     EXPECT_EQ(printer.selected, 0);

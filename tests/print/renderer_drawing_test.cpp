@@ -18,7 +18,7 @@ std::vector<render::Point> printedTextOrigins(std::int32_t turn) {
     PrintWindow window{bench.label.document, bench.printer, drawing, bench.frame, bench.messages,
                        {bench.measurer, bench.globals.path(), {}}, bench.tally};
 
-    PrintLabelsAt(window, 4, 0, turn);
+    printLabelsAt(window, 4, 0, turn);
 
     std::vector<render::Point> origins;
     for (const auto& document : bench.printer.documents)

@@ -16,7 +16,7 @@ TEST(WholeNumber, ReadsTypedIntegersOnly) {
                  {" ", std::nullopt}, {"3 ", std::nullopt}, {"1.5", std::nullopt},
                  {"x1", std::nullopt}, {"2147483647", 2147483647},
                  {"2147483648", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(ParseWholeNumber(c.text), c.value) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(parseWholeNumber(c.text), c.value) << c.text;
 }
 
 }  // namespace

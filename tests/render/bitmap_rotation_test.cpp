@@ -87,15 +87,15 @@ DibBitmap withDirtyPadding(const DibBitmap& clean) {
 TEST(BitmapRotation, TurnsTheSmallExampleEachWay) {
     const Pixels abc = {{'a', 'b', 'c'}, {'d', 'e', 'f'}};
     DibBitmap left = bitmapOf(abc, 8);
-    RotateBitmap90DegreesCounterClockwise(left);
+    rotateBitmap90DegreesCounterClockwise(left);
     EXPECT_EQ(pixelsOf(left), (Pixels{{'c', 'f'}, {'b', 'e'}, {'a', 'd'}}));
 
     DibBitmap right = bitmapOf(abc, 8);
-    RotateBitmap90DegreesClockwise(right);
+    rotateBitmap90DegreesClockwise(right);
     EXPECT_EQ(pixelsOf(right), (Pixels{{'d', 'a'}, {'e', 'b'}, {'f', 'c'}}));
 
     DibBitmap half = bitmapOf(abc, 8);
-    RotateBitmap180Degrees(half);
+    rotateBitmap180Degrees(half);
     EXPECT_EQ(pixelsOf(half), (Pixels{{'f', 'e', 'd'}, {'c', 'b', 'a'}}));
 }
 
@@ -126,7 +126,7 @@ protected:
 
 TEST_P(BitmapRotationAtDepth, CounterClockwiseSwapsTheSizeAndMovesEveryPixel) {
     DibBitmap turned = bitmap;
-    RotateBitmap90DegreesCounterClockwise(turned);
+    rotateBitmap90DegreesCounterClockwise(turned);
     ASSERT_EQ(turned.width(), kHeight);
     ASSERT_EQ(turned.height(), kWidth);
     for (std::int32_t y = 0; y < kHeight; ++y) {
@@ -139,7 +139,7 @@ TEST_P(BitmapRotationAtDepth, CounterClockwiseSwapsTheSizeAndMovesEveryPixel) {
 
 TEST_P(BitmapRotationAtDepth, ClockwiseSwapsTheSizeAndMovesEveryPixel) {
     DibBitmap turned = bitmap;
-    RotateBitmap90DegreesClockwise(turned);
+    rotateBitmap90DegreesClockwise(turned);
     ASSERT_EQ(turned.width(), kHeight);
     ASSERT_EQ(turned.height(), kWidth);
     for (std::int32_t y = 0; y < kHeight; ++y) {
@@ -152,7 +152,7 @@ TEST_P(BitmapRotationAtDepth, ClockwiseSwapsTheSizeAndMovesEveryPixel) {
 
 TEST_P(BitmapRotationAtDepth, HalfTurnKeepsTheSizeAndMirrorsBothAxes) {
     DibBitmap turned = bitmap;
-    RotateBitmap180Degrees(turned);
+    rotateBitmap180Degrees(turned);
     ASSERT_EQ(turned.width(), kWidth);
     ASSERT_EQ(turned.height(), kHeight);
     for (std::int32_t y = 0; y < kHeight; ++y) {
@@ -165,7 +165,7 @@ TEST_P(BitmapRotationAtDepth, HalfTurnKeepsTheSizeAndMirrorsBothAxes) {
 
 TEST_P(BitmapRotationAtDepth, FourQuarterTurnsGiveTheStartingImage) {
     DibBitmap turned = bitmap;
-    for (int i = 0; i < 4; ++i) RotateBitmap90DegreesCounterClockwise(turned);
+    for (int i = 0; i < 4; ++i) rotateBitmap90DegreesCounterClockwise(turned);
     EXPECT_EQ(turned.width(), kWidth);
     EXPECT_EQ(turned.height(), kHeight);
     EXPECT_EQ(pixelsOf(turned), source);
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(EveryDepth, BitmapRotationAtDepth,
 TEST(BitmapRotation, WideMonochromeRowTakesThePaddingOfItsNewWidth) {
     // Width 10 needs 2 bytes of a 4-byte row; turned, each row holds 3 pixels in 4 bytes.
     DibBitmap bitmap = bitmapOf(pattern(10, 3, 1), 1);
-    RotateBitmap90DegreesCounterClockwise(bitmap);
+    rotateBitmap90DegreesCounterClockwise(bitmap);
     EXPECT_EQ(bitmap.width(), 3);
     EXPECT_EQ(bitmap.height(), 10);
     EXPECT_TRUE(paddingIsZero(bitmap));

@@ -123,7 +123,7 @@ public:
         strings.Ausrichten.Ausrichten = 1;
         strings.RahmenNr = frameIndex;
         strings.RahmenArt = rahmenArt;
-        AlignToFormatFrame(label_, text, target_);
+        alignToFormatFrame(label_, text, target_);
     }
 
     void duplicateEverything() {

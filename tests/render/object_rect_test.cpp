@@ -7,7 +7,7 @@
 #include "render/object_rect.h"
 
 using namespace labrix;
-using render::ObjectRect;
+using render::objectRect;
 using render::Rect;
 
 namespace {
@@ -88,7 +88,7 @@ TEST_F(ObjectRectOfEveryKind, TurnsAboutTheAnchor) {
     for (const Case& c : cases) {
         turnAll(c.turn);
         for (const ObjectKind kind : document::kObjectKinds) {
-            EXPECT_EQ(ObjectRect(doc, ref(kind, 1)), c.rect)
+            EXPECT_EQ(objectRect(doc, ref(kind, 1)), c.rect)
                 << document::kindLetter(kind) << " turn " << c.turn;
         }
     }
@@ -96,23 +96,23 @@ TEST_F(ObjectRectOfEveryKind, TurnsAboutTheAnchor) {
 
 TEST_F(ObjectRectOfEveryKind, UsesTheDocumentsCurrentResolution) {
     doc.pixelsPerInch = 600;  // while printing
-    EXPECT_EQ(ObjectRect(doc, ref(ObjectKind::Frame, 1)), (Rect{236, 1181, 945, 1299}));
+    EXPECT_EQ(objectRect(doc, ref(ObjectKind::Frame, 1)), (Rect{236, 1181, 945, 1299}));
 }
 
 TEST_F(ObjectRectOfEveryKind, RefusesReferencesToNoObject) {
-    EXPECT_THROW(ObjectRect(doc, ref(ObjectKind::Text, 0)), std::out_of_range);
-    EXPECT_THROW(ObjectRect(doc, ref(ObjectKind::Barcode, 2)), std::out_of_range);
+    EXPECT_THROW(objectRect(doc, ref(ObjectKind::Text, 0)), std::out_of_range);
+    EXPECT_THROW(objectRect(doc, ref(ObjectKind::Barcode, 2)), std::out_of_range);
 }
 
 TEST(ObjectRect, ConvertsAnchorAndSizeSeparately) {
     // 0.3 mm is 1.417 pixels: 1 + 1, where the 0.6 mm sum would give 3.
     const render::ObjectBox box{0.3, 0.3, 0.3, 0.3, 0};
-    EXPECT_EQ(ObjectRect(box, 120), (Rect{1, 1, 2, 2}));
+    EXPECT_EQ(objectRect(box, 120), (Rect{1, 1, 2, 2}));
 }
 
 TEST(ObjectRect, HugeSizesFromDamagedFilesStayInRange) {
     const render::ObjectBox box{1e300, -1e300, 1e300, 1e300, 2};
-    const Rect rect = ObjectRect(box, 120);
+    const Rect rect = objectRect(box, 120);
     EXPECT_EQ(rect.left, 0);  // max - max
     EXPECT_EQ(rect.top, std::numeric_limits<std::int32_t>::min());
 }

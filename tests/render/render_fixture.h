@@ -78,7 +78,7 @@ protected:
         return draw(kind, index, request);
     }
     Measurement draw(document::ObjectKind kind, std::int32_t index, const DrawRequest& request) {
-        return DrawObject(document, document::ObjectRef{kind, {}, index}, request, target);
+        return drawObject(document, document::ObjectRef{kind, {}, index}, request, target);
     }
 
     document::LabelDocument document;

@@ -49,7 +49,7 @@ TEST(KitCalls, FollowTheSymbologyList) {
     NoMessages messages;
     for (const KitCallCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.barTyp) + " " + c.content);
-        const std::optional<KitCall> call = PrepareKitCall(barcodeOf(c.barTyp, c.content), 102,
+        const std::optional<KitCall> call = prepareKitCall(barcodeOf(c.barTyp, c.content), 102,
                                                            messages);
         ASSERT_TRUE(call);
         EXPECT_EQ(call->type, c.type);
@@ -66,7 +66,7 @@ TEST(KitCalls, FollowTheSymbologyList) {
 TEST(KitCalls, Ean128PassesThePreparedGroupsAndShowsTheContent) {
     NoMessages messages;
     const std::string content = "(10)AB12(00)340123450000000017";
-    const std::optional<KitCall> call = PrepareKitCall(barcodeOf(17, content), 102, messages);
+    const std::optional<KitCall> call = prepareKitCall(barcodeOf(17, content), 102, messages);
     ASSERT_TRUE(call);
     EXPECT_EQ(call->type, 20);  // starts with the digits 10: code set C
     EXPECT_EQ(call->caption, content);
@@ -76,18 +76,18 @@ TEST(KitCalls, Ean128PassesThePreparedGroupsAndShowsTheContent) {
 
 TEST(KitCalls, ReservedUnknownAndEmptyCode128DrawNothing) {
     NoMessages messages;
-    EXPECT_FALSE(PrepareKitCall(barcodeOf(20, "123"), 102, messages));
-    EXPECT_FALSE(PrepareKitCall(barcodeOf(26, "123"), 102, messages));
-    EXPECT_FALSE(PrepareKitCall(barcodeOf(0, "123"), 102, messages));
-    EXPECT_FALSE(PrepareKitCall(barcodeOf(21, "()"), 102, messages));
+    EXPECT_FALSE(prepareKitCall(barcodeOf(20, "123"), 102, messages));
+    EXPECT_FALSE(prepareKitCall(barcodeOf(26, "123"), 102, messages));
+    EXPECT_FALSE(prepareKitCall(barcodeOf(0, "123"), 102, messages));
+    EXPECT_FALSE(prepareKitCall(barcodeOf(21, "()"), 102, messages));
 }
 
 TEST(KitCalls, OptionsShowBadDataOnlyOnTheWindow) {
-    EXPECT_EQ(KitDrawOptions(1, false, false), 0x200u);
-    EXPECT_EQ(KitDrawOptions(1, true, false), 0x20200u);
-    EXPECT_EQ(KitDrawOptions(1, true, true), 0x10200u);
-    EXPECT_EQ(KitDrawOptions(0, false, false), 0x20u);
-    EXPECT_EQ(KitDrawOptions(2, false, true), 0x10400u);
+    EXPECT_EQ(kitDrawOptions(1, false, false), 0x200u);
+    EXPECT_EQ(kitDrawOptions(1, true, false), 0x20200u);
+    EXPECT_EQ(kitDrawOptions(1, true, true), 0x10200u);
+    EXPECT_EQ(kitDrawOptions(0, false, false), 0x20u);
+    EXPECT_EQ(kitDrawOptions(2, false, true), 0x10400u);
 }
 
 class BarcodeDrawing : public RendererTest {
@@ -113,7 +113,7 @@ TEST_F(BarcodeDrawing, DrawsIntoItsRectangleAndRestoresTheCanvas) {
     draw(ObjectKind::Barcode, index);
     const auto fills = canvas.callsOf<RecordedFill>();
     ASSERT_FALSE(fills.empty());
-    const Rect expected{47, 94, 236, 165};  // ObjectRect at 120 dpi
+    const Rect expected{47, 94, 236, 165};  // objectRect at 120 dpi
     for (const RecordedFill& fill : fills) {
         EXPECT_GE(fill.rect.left, expected.left);
         EXPECT_LE(fill.rect.right, expected.right);

@@ -13,9 +13,9 @@ using Export = RendererTest;
 
 TEST_F(Export, AreaOfOneTextAtHundredPercent) {
     addText("ABC", 10.0, 50.0, 5.0);
-    const ExportArea exported = AllObjectsArea(document);
+    const ExportArea exported = allObjectsArea(document);
     EXPECT_EQ(exported.area, (Rect{47, 236, 189, 260}));
-    EXPECT_EQ(HundredthsOfMm({142, 24}, 120), (Size{3005, 508}));
+    EXPECT_EQ(hundredthsOfMm({142, 24}, 120), (Size{3005, 508}));
 }
 
 TEST_F(Export, UnprintedTextsOnlyWhenSelectedAndFramesWidenTheArea) {
@@ -24,23 +24,23 @@ TEST_F(Export, UnprintedTextsOnlyWhenSelectedAndFramesWidenTheArea) {
     addShape(0.0, 0.0, 5.0, 5.0, ObjectKind::Frame);
     addShape(60.0, 60.0, 10.0, 10.0);
 
-    const ExportArea all = AllObjectsArea(document);
+    const ExportArea all = allObjectsArea(document);
     EXPECT_EQ(all.objects.size(), 2u);
     EXPECT_EQ(all.area, (Rect{0, 0, 330, 330}));
 
     const std::vector<document::ObjectId> selection{document.idOf({document::ObjectKind::Text, {}, hidden})};
-    const ExportArea selected = SelectionArea(document, selection);
+    const ExportArea selected = selectionArea(document, selection);
     ASSERT_EQ(selected.objects.size(), 1u);
     EXPECT_EQ(selected.area, (Rect{47, 236, 189, 260}));
-    EXPECT_EQ(SelectionArea(document, selection, Rect{50, 240, 40, 230}).area, (Rect{40, 230, 50, 240}));
+    EXPECT_EQ(selectionArea(document, selection, Rect{50, 240, 40, 230}).area, (Rect{40, 230, 50, 240}));
 }
 
 TEST_F(Export, DrawsAtThePrinterResolutionFromTheAreaCornerAndRestoresTheWindow) {
     addText("ABC", 10.0, 50.0, 5.0);
     addShape(20.0, 55.0, 5.0, 5.0);
     document.sheetFormat.Ausrichtung = 1;  // exported as the designer shows it
-    const ExportArea exported = AllObjectsArea(document);
-    RenderToMetafile(document, exported, 600, target);
+    const ExportArea exported = allObjectsArea(document);
+    renderToMetafile(document, exported, 600, target);
 
     // The area's corner (47, 236) at 120 dpi is (9.948, 49.953) mm; the text stands 0.05 mm
     // right of and below it, the shape 10.05 mm right.
@@ -50,7 +50,7 @@ TEST_F(Export, DrawsAtThePrinterResolutionFromTheAreaCornerAndRestoresTheWindow)
     EXPECT_EQ(texts[0].font.height, 118);  // 5 mm at 600 dpi
     EXPECT_EQ(texts[0].font.escapement, 0);
     EXPECT_EQ(canvas.callsOf<RecordedFigure>().at(0).rect.left,
-              MmToWholePixels(20.0, 600) + MmToWholePixels(-PixelsToMm(47, 120), 600) +
+              mmToWholePixels(20.0, 600) + mmToWholePixels(-pixelsToMm(47, 120), 600) +
                   1);  // the 0.1 mm pen is 2 pixels wide at 600 dpi: inset 1
     EXPECT_EQ(document.pixelsPerInch, 120);
     EXPECT_FALSE(target.placement.onPage);
@@ -62,8 +62,8 @@ TEST_F(Export, MeasurerGivesMillimetresAndMeasuresTurnedBarcodesAlongTheirLength
     RecordingCanvas printer(600);
     RendererMeasurer measurer(printer, messages);
     const variables::MeasuredSize textSize = measurer.measureText(document, text);
-    EXPECT_DOUBLE_EQ(textSize.width, PixelsToMm(96, 120));
-    EXPECT_DOUBLE_EQ(textSize.height, PixelsToMm(47, 120));
+    EXPECT_DOUBLE_EQ(textSize.width, pixelsToMm(96, 120));
+    EXPECT_DOUBLE_EQ(textSize.height, pixelsToMm(47, 120));
 
     document::BarcodeObject barcode;
     barcode.layout.BarTyp = 21;

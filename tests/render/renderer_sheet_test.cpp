@@ -25,7 +25,7 @@ protected:
     }
 
     void paint(bool hideSelected = false) {
-        PaintSheet(document, target, SheetPaintOptions{{600, 500}, hideSelected, 0});
+        paintSheet(document, target, SheetPaintOptions{{600, 500}, hideSelected, 0});
     }
 };
 
@@ -110,10 +110,10 @@ TEST_F(SheetPainting, SelectedObjectsAreLeftOutWhileTheFrameIsHidden) {
 }
 
 TEST(TurnButton, ShowsTheLabelTurnInDegrees) {
-    EXPECT_EQ(TurnButtonCaption(0), "0\xB0");
-    EXPECT_EQ(TurnButtonCaption(1), "90\xB0");
-    EXPECT_EQ(TurnButtonCaption(2), "180\xB0");
-    EXPECT_EQ(TurnButtonCaption(3), "270\xB0");
+    EXPECT_EQ(turnButtonCaption(0), "0\xB0");
+    EXPECT_EQ(turnButtonCaption(1), "90\xB0");
+    EXPECT_EQ(turnButtonCaption(2), "180\xB0");
+    EXPECT_EQ(turnButtonCaption(3), "270\xB0");
 }
 
 }  // namespace

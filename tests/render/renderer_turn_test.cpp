@@ -36,7 +36,7 @@ TEST(PrintoutTurn, MapsAnchorRectangleAndTurnForEveryCombination) {
         Point anchor = a;
         Rect rect = r;
         std::int32_t turn = 0;
-        TurnToPrintout(document, c.printTurn, anchor, &rect, turn);
+        turnToPrintout(document, c.printTurn, anchor, &rect, turn);
         EXPECT_EQ(anchor, c.anchor) << c.ausrichtung << " " << c.printTurn;
         EXPECT_EQ(rect, c.rect) << c.ausrichtung << " " << c.printTurn;
         EXPECT_EQ(turn, c.turn) << c.ausrichtung << " " << c.printTurn;
@@ -73,7 +73,7 @@ TEST_F(FrameAlignment, PlacesTheTextByTheFiveAlignments) {
     for (const Case& c : cases) {
         reset();
         const std::int32_t index = textInFrame(c.rahmenArt);
-        AlignToFormatFrame(document, index, target);
+        alignToFormatFrame(document, index, target);
         const document::TextObject& text = document.text(index);
         EXPECT_DOUBLE_EQ(text.layout.XPos, c.x) << c.rahmenArt;
         EXPECT_DOUBLE_EQ(text.layout.YPos, c.y) << c.rahmenArt;
@@ -91,7 +91,7 @@ TEST_F(FrameAlignment, KeepsItsOffsetAndShrinksWhatDoesNotFit) {
     document::TextObject& text = document.text(index);
     text.strings.RahmenAbstandX = 25.0;  // 25 + 30 > 40: moved left until it fits
     text.strings.RahmenAbstandY = 18.0;  // 18 + 5 > 20: moved up
-    AlignToFormatFrame(document, index, target);
+    alignToFormatFrame(document, index, target);
     EXPECT_DOUBLE_EQ(text.layout.XPos, 20.0);
     EXPECT_DOUBLE_EQ(text.layout.YPos, 25.0);
 
@@ -99,7 +99,7 @@ TEST_F(FrameAlignment, KeepsItsOffsetAndShrinksWhatDoesNotFit) {
     text.layout.TextHoehe = 30.0;   // higher: takes its height, font fills it
     text.layout.Zeilenabstand = 50;
     text.layout.Zeilen = 2;
-    AlignToFormatFrame(document, index, target);
+    alignToFormatFrame(document, index, target);
     EXPECT_DOUBLE_EQ(text.layout.TextBreite, 40.0);
     EXPECT_DOUBLE_EQ(text.layout.TextHoehe, 20.0);
     EXPECT_DOUBLE_EQ(text.layout.SchriftGroesse, 20.0 * 100.0 / 250.0);
@@ -110,7 +110,7 @@ TEST_F(FrameAlignment, KeepsItsOffsetAndShrinksWhatDoesNotFit) {
 TEST_F(FrameAlignment, WithoutItsFrameTheTextStays) {
     const std::int32_t index = addText("ABCD", 3.0, 4.0, 5.0);
     document.text(index).strings.RahmenNr = 2;
-    AlignToFormatFrame(document, index, target);
+    alignToFormatFrame(document, index, target);
     EXPECT_DOUBLE_EQ(document.text(index).layout.XPos, 3.0);
     EXPECT_DOUBLE_EQ(document.text(index).layout.YPos, 4.0);
 }

@@ -11,8 +11,8 @@ TEST(ScreenMapping, PlacesTheDocumentBehindScrollAndRulers) {
         ScreenMapping mapping;
         std::int32_t docX, docY, screenX, screenY;
     };
-    const std::int32_t start120 = InitialScrollPosition(120);  // 141: 1410 of the 1417 pixels
-    const std::int32_t start480 = InitialScrollPosition(480);  // 566: 5660 of the 5669 pixels
+    const std::int32_t start120 = initialScrollPosition(120);  // 141: 1410 of the 1417 pixels
+    const std::int32_t start480 = initialScrollPosition(480);  // 566: 5660 of the 5669 pixels
     ASSERT_EQ(start120, 141);
     ASSERT_EQ(start480, 566);
     const Case cases[] = {

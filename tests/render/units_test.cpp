@@ -29,7 +29,7 @@ TEST(MmToPixels, RoundsOnTheFirstTwoDecimals) {
         {120, 0.0, 0.0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MmToPixels(c.mm, c.pixelsPerInch), c.pixels)
+        EXPECT_EQ(mmToPixels(c.mm, c.pixelsPerInch), c.pixels)
             << c.mm << " mm at " << c.pixelsPerInch << " dpi";
     }
 }
@@ -37,20 +37,20 @@ TEST(MmToPixels, RoundsOnTheFirstTwoDecimals) {
 TEST(MmToWholePixels, PinsValuesFromDamagedFilesToTheInt32Range) {
     constexpr auto highest = std::numeric_limits<std::int32_t>::max();
     constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
-    EXPECT_EQ(MmToWholePixels(1e300, 120), highest);
-    EXPECT_EQ(MmToWholePixels(-1e300, 120), lowest);
-    EXPECT_EQ(MmToWholePixels(std::numeric_limits<double>::infinity(), 120), highest);
-    EXPECT_EQ(MmToWholePixels(std::nan(""), 120), 0);
-    EXPECT_EQ(MmToWholePixels(-10.0, 120), -48);
+    EXPECT_EQ(mmToWholePixels(1e300, 120), highest);
+    EXPECT_EQ(mmToWholePixels(-1e300, 120), lowest);
+    EXPECT_EQ(mmToWholePixels(std::numeric_limits<double>::infinity(), 120), highest);
+    EXPECT_EQ(mmToWholePixels(std::nan(""), 120), 0);
+    EXPECT_EQ(mmToWholePixels(-10.0, 120), -48);
 }
 
 TEST(PixelsToMm, InvertsWithinHalfAPixel) {
-    EXPECT_DOUBLE_EQ(PixelsToMm(120.0, 120), 25.4);
-    EXPECT_DOUBLE_EQ(PrinterPixelsToMm(300.0, 600), 12.7);
+    EXPECT_DOUBLE_EQ(pixelsToMm(120.0, 120), 25.4);
+    EXPECT_DOUBLE_EQ(printerPixelsToMm(300.0, 600), 12.7);
     for (const std::int32_t dpi : {36, 120, 203, 300, 480, 600}) {
         for (double mm = 0.0; mm < 400.0; mm += 0.37) {
-            const double back = PixelsToMm(MmToPixels(mm, dpi), dpi);
-            EXPECT_LE(std::abs(back - mm), PixelsToMm(0.5, dpi) + 1e-9) << mm << " mm at " << dpi;
+            const double back = pixelsToMm(mmToPixels(mm, dpi), dpi);
+            EXPECT_LE(std::abs(back - mm), pixelsToMm(0.5, dpi) + 1e-9) << mm << " mm at " << dpi;
         }
     }
 }
@@ -61,9 +61,9 @@ TEST(Resolution, FollowsTheZoomByIntegerDivision) {
         std::int32_t pixelsPerInch;
     };
     for (const Case c : {Case{100, 120}, Case{30, 36}, Case{75, 90}, Case{400, 480}}) {
-        EXPECT_EQ(RestingPixelsPerInch(c.zoomPercent), c.pixelsPerInch);
-        EXPECT_EQ(ZoomPercentFor(c.pixelsPerInch), c.zoomPercent);
+        EXPECT_EQ(restingPixelsPerInch(c.zoomPercent), c.pixelsPerInch);
+        EXPECT_EQ(zoomPercentFor(c.pixelsPerInch), c.zoomPercent);
     }
-    EXPECT_EQ(ZoomPercentFor(121), 100);
-    EXPECT_EQ(ZoomPercentFor(600), 500);
+    EXPECT_EQ(zoomPercentFor(121), 100);
+    EXPECT_EQ(zoomPercentFor(600), 500);
 }

@@ -2,7 +2,7 @@
 
 #include "variables/counter_step.h"
 
-using labrix::variables::StepCounter;
+using labrix::variables::stepCounter;
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST(StepCounter, StepsFieldAndWholeContentCounters) {
         SCOPED_TRACE(::testing::Message() << c.content << " length " << c.zaehlLaenge << " from "
                                           << c.abZeichen << " step " << c.schritt << " countdown "
                                           << c.countdown);
-        const auto stepped = StepCounter(c.content, c.zaehlLaenge, c.abZeichen, c.schritt, c.countdown);
+        const auto stepped = stepCounter(c.content, c.zaehlLaenge, c.abZeichen, c.schritt, c.countdown);
         ASSERT_TRUE(stepped.has_value());
         EXPECT_EQ(*stepped, c.expected);
     }
@@ -69,8 +69,8 @@ TEST(StepCounter, ReportsACounterThatIsNotAWholeNumber) {
     };
     for (const auto& f : failures) {
         SCOPED_TRACE(f.content);
-        EXPECT_FALSE(StepCounter(f.content, f.zaehlLaenge, f.abZeichen, 1, 1).has_value());
+        EXPECT_FALSE(stepCounter(f.content, f.zaehlLaenge, f.abZeichen, 1, 1).has_value());
     }
     // A failure is only found when a step is due.
-    EXPECT_EQ(StepCounter("12a", 0, 0, 1, 2), "12a");
+    EXPECT_EQ(stepCounter("12a", 0, 0, 1, 2), "12a");
 }

@@ -73,50 +73,50 @@ TEST(DateContent, GivesTheContentOfEveryFormat) {
     for (const auto& c : kContentCases) {
         SCOPED_TRACE(::testing::Message() << c.now.year << "-" << c.now.month << "-" << c.now.day
                                           << " datum " << c.datum << " +" << c.addTage);
-        EXPECT_EQ(DateContent(c.datum, c.addTage, c.now), c.expected);
+        EXPECT_EQ(dateContent(c.datum, c.addTage, c.now), c.expected);
     }
 }
 
 TEST(DateText, BaseTextsOfEveryType) {
     const LocalDateTime now{2026, 3, 5, 9, 5, 7};
-    EXPECT_EQ(DateText(0, kDateCode, now), "05032026");
-    EXPECT_EQ(DateText(3, kWeekAndDay, now), "05032026");  // no days added
-    EXPECT_EQ(DateText(0, kTimeCode, now), "07059");       // hour without leading zero
-    EXPECT_EQ(DateText(0, kTimeCode, {2026, 3, 5, 14, 35, 7}), "073514");
-    EXPECT_EQ(DateText(0, 5, now), "");
+    EXPECT_EQ(dateText(0, kDateCode, now), "05032026");
+    EXPECT_EQ(dateText(3, kWeekAndDay, now), "05032026");  // no days added
+    EXPECT_EQ(dateText(0, kTimeCode, now), "07059");       // hour without leading zero
+    EXPECT_EQ(dateText(0, kTimeCode, {2026, 3, 5, 14, 35, 7}), "073514");
+    EXPECT_EQ(dateText(0, 5, now), "");
 }
 
 TEST(DateCode, RefusesTextsOfAnotherFormAndUnknownModes) {
-    EXPECT_EQ(DateCode("13122026", 4), "");
-    EXPECT_EQ(DateCode("13122026", 0), "");
+    EXPECT_EQ(dateCode("13122026", 4), "");
+    EXPECT_EQ(dateCode("13122026", 0), "");
     for (const char* text : {"", "1312202", "131220260", "13x22026", "32012026", "29022025", "00012026"}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(DateCode(text, kCodeOfDate), "Fehler");
-        EXPECT_EQ(DateCode(text, kCodeOfWeek), "Fehler");
+        EXPECT_EQ(dateCode(text, kCodeOfDate), "Fehler");
+        EXPECT_EQ(dateCode(text, kCodeOfWeek), "Fehler");
     }
     for (const char* text : {"0735", "0760", "073524", "07351a", "0735123"}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(DateCode(text, kCodeOfTime), "Fehler");
+        EXPECT_EQ(dateCode(text, kCodeOfTime), "Fehler");
     }
 }
 
 TEST(CodeLetter, FollowsTheCodePage) {
-    EXPECT_EQ(CodeLetter(0), '@');
-    EXPECT_EQ(CodeLetter(1), 'A');
-    EXPECT_EQ(CodeLetter(26), 'Z');
-    EXPECT_EQ(CodeLetter(27), '0');
-    EXPECT_EQ(CodeLetter(36), '9');
-    EXPECT_EQ(CodeLetter(37), ':');
-    EXPECT_EQ(CodeLetter(234), '\xFF');
-    EXPECT_THROW(CodeLetter(235), std::out_of_range);
-    EXPECT_THROW(CodeLetter(-1), std::out_of_range);
+    EXPECT_EQ(codeLetter(0), '@');
+    EXPECT_EQ(codeLetter(1), 'A');
+    EXPECT_EQ(codeLetter(26), 'Z');
+    EXPECT_EQ(codeLetter(27), '0');
+    EXPECT_EQ(codeLetter(36), '9');
+    EXPECT_EQ(codeLetter(37), ':');
+    EXPECT_EQ(codeLetter(234), '\xFF');
+    EXPECT_THROW(codeLetter(235), std::out_of_range);
+    EXPECT_THROW(codeLetter(-1), std::out_of_range);
 }
 
 TEST(DaysInMonth, GregorianLeapYears) {
-    EXPECT_EQ(DaysInMonth(1, 2026), 31);
-    EXPECT_EQ(DaysInMonth(4, 2026), 30);
-    EXPECT_EQ(DaysInMonth(2, 2024), 29);
-    EXPECT_EQ(DaysInMonth(2, 1900), 28);
-    EXPECT_EQ(DaysInMonth(2, 2000), 29);
-    EXPECT_EQ(DaysInMonth(13, 2026), 0);
+    EXPECT_EQ(daysInMonth(1, 2026), 31);
+    EXPECT_EQ(daysInMonth(4, 2026), 30);
+    EXPECT_EQ(daysInMonth(2, 2024), 29);
+    EXPECT_EQ(daysInMonth(2, 1900), 28);
+    EXPECT_EQ(daysInMonth(2, 2000), 29);
+    EXPECT_EQ(daysInMonth(13, 2026), 0);
 }

@@ -64,28 +64,28 @@ const ParseCase kParses[] = {
 TEST(FormatFieldValue, AppliesEveryValueFormat) {
     for (const auto& c : kFieldValues) {
         SCOPED_TRACE(::testing::Message() << "'" << c.text << "' format " << c.feldwert);
-        EXPECT_EQ(FormatFieldValue(c.text, c.feldwert, c.formatString), c.expected);
+        EXPECT_EQ(formatFieldValue(c.text, c.feldwert, c.formatString), c.expected);
     }
 }
 
 TEST(FormatFieldValue, GivesFehlerWhenTheNumberCannotBeFormatted) {
-    EXPECT_EQ(FormatFieldValue(std::string(400, '9'), kValueFreeFormat, "0.00"), "Fehler");
+    EXPECT_EQ(formatFieldValue(std::string(400, '9'), kValueFreeFormat, "0.00"), "Fehler");
 }
 
 TEST(FormatFieldValue, FollowsTheLocale) {
     const NumberLocale english{'.', ','};
-    EXPECT_EQ(FormatFieldValue("0012345", 3, "", english), "123.45");
-    EXPECT_EQ(FormatFieldValue("USD 1,234.5", kValueFreeFormat, "#,##0.00", english), "1,234.50");
+    EXPECT_EQ(formatFieldValue("0012345", 3, "", english), "123.45");
+    EXPECT_EQ(formatFieldValue("USD 1,234.5", kValueFreeFormat, "#,##0.00", english), "1,234.50");
 }
 
 TEST(ParseNumber, ReadsTheFirstNumberOfAText) {
     for (const auto& c : kParses) {
         SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(ParseNumber(c.text), c.expected);
+        EXPECT_DOUBLE_EQ(parseNumber(c.text), c.expected);
     }
 }
 
 TEST(ParseNumber, OverlongNumbers) {
-    EXPECT_TRUE(std::isinf(ParseNumber(std::string(400, '9'))));
-    EXPECT_EQ(ParseNumber("0," + std::string(400, '0') + "1"), 0.0);
+    EXPECT_TRUE(std::isinf(parseNumber(std::string(400, '9'))));
+    EXPECT_EQ(parseNumber("0," + std::string(400, '0') + "1"), 0.0);
 }

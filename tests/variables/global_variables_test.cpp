@@ -45,7 +45,7 @@ TEST(VariableNames, RefusesNamesThatReachOutsideTheDirectory) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name));
-        EXPECT_EQ(IsAllowedVariableName(c.name), c.allowed);
+        EXPECT_EQ(isAllowedVariableName(c.name), c.allowed);
     }
 }
 
@@ -61,43 +61,43 @@ TEST_F(GlobalVariables, FileHoldsTheRawValueAndNothingElse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.value));
-        ASSERT_TRUE(WriteGlobalVariable(dir, "Wert", c.value));
+        ASSERT_TRUE(writeGlobalVariable(dir, "Wert", c.value));
         EXPECT_EQ(FileBytes(dir / "Wert.VAR"), c.stored);
-        EXPECT_EQ(ReadGlobalVariable(dir, "Wert"), c.value);
+        EXPECT_EQ(readGlobalVariable(dir, "Wert"), c.value);
     }
 }
 
 TEST_F(GlobalVariables, ReadingEndsAtTheFirstZeroByteAndAMissingFileIsAnError) {
     PutFile(dir / "Null.VAR", std::string("12") + '\0' + "34");
-    EXPECT_EQ(ReadGlobalVariable(dir, "Null"), "12");
-    EXPECT_EQ(ReadGlobalVariable(dir, "Fehlt"), "Fehler");
-    EXPECT_EQ(ReadVariableFile(dir, "Fehlt"), std::nullopt);
-    EXPECT_EQ(ReadVariableFile(dir, "Null"), "12");
+    EXPECT_EQ(readGlobalVariable(dir, "Null"), "12");
+    EXPECT_EQ(readGlobalVariable(dir, "Fehlt"), "Fehler");
+    EXPECT_EQ(readVariableFile(dir, "Fehlt"), std::nullopt);
+    EXPECT_EQ(readVariableFile(dir, "Null"), "12");
     // A name in code page 1252 is a UTF-8 file name.
     PutFile(dir / "Z\xC3\xA4hler.VAR", "7");
-    EXPECT_EQ(ReadGlobalVariable(dir, "Z\xE4hler"), "7");
+    EXPECT_EQ(readGlobalVariable(dir, "Z\xE4hler"), "7");
 }
 
 TEST_F(GlobalVariables, RefusedNamesNeitherReadNorWriteOutsideTheDirectory) {
     PutFile(scratch.path() / "Geheim.VAR", "secret");
-    EXPECT_EQ(ReadGlobalVariable(dir, "../Geheim"), "Fehler");
-    EXPECT_FALSE(WriteGlobalVariable(dir, "../Geheim", "overwritten"));
+    EXPECT_EQ(readGlobalVariable(dir, "../Geheim"), "Fehler");
+    EXPECT_FALSE(writeGlobalVariable(dir, "../Geheim", "overwritten"));
     EXPECT_EQ(FileBytes(scratch.path() / "Geheim.VAR"), "secret");
-    EXPECT_FALSE(WriteGlobalVariable(dir, "../Neu", "x"));
+    EXPECT_FALSE(writeGlobalVariable(dir, "../Neu", "x"));
     EXPECT_FALSE(fs::exists(scratch.path() / "Neu.VAR"));
-    EXPECT_EQ(GlobalVariablePath(dir, "C:Neu"), std::nullopt);
+    EXPECT_EQ(globalVariablePath(dir, "C:Neu"), std::nullopt);
 }
 
 TEST_F(GlobalVariables, AWriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
-    ASSERT_TRUE(WriteGlobalVariable(dir, "Lager", "a much longer old value"));
-    ASSERT_TRUE(WriteGlobalVariable(dir, "Lager", "kurz"));
+    ASSERT_TRUE(writeGlobalVariable(dir, "Lager", "a much longer old value"));
+    ASSERT_TRUE(writeGlobalVariable(dir, "Lager", "kurz"));
     EXPECT_EQ(FileBytes(dir / "Lager.VAR"), "kurz");
-    EXPECT_EQ(GlobalVariableNames(dir), std::vector<std::string>{"Lager"});
+    EXPECT_EQ(globalVariableNames(dir), std::vector<std::string>{"Lager"});
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(name == "Lager.VAR" || name == ".labrix-variables.lock") << name;
     }
-    EXPECT_FALSE(WriteGlobalVariable(dir / "fehlt", "Lager", "x"));
+    EXPECT_FALSE(writeGlobalVariable(dir / "fehlt", "Lager", "x"));
 }
 
 TEST_F(GlobalVariables, NamesAreTheFilesEndingInVar) {
@@ -106,27 +106,27 @@ TEST_F(GlobalVariables, NamesAreTheFilesEndingInVar) {
         PutFile(dir / file, "1");
     }
     fs::create_directory(dir / "Ordner.VAR");
-    EXPECT_EQ(GlobalVariableNames(dir),
+    EXPECT_EQ(globalVariableNames(dir),
               (std::vector<std::string>{"Lager", "Z\xE4hler", "doppelt"}));
-    EXPECT_TRUE(GlobalVariableNames(scratch.path() / "fehlt").empty());
+    EXPECT_TRUE(globalVariableNames(scratch.path() / "fehlt").empty());
 }
 
 TEST_F(GlobalVariables, UpdateHandsTheValueReadToTheChangeAndWritesOnlyAChange) {
-    ASSERT_TRUE(WriteGlobalVariable(dir, "Zaehler", "0017"));
+    ASSERT_TRUE(writeGlobalVariable(dir, "Zaehler", "0017"));
     std::string seen;
-    const std::string read = UpdateGlobalVariable(dir, "Zaehler", [&](const std::string& value) {
+    const std::string read = updateGlobalVariable(dir, "Zaehler", [&](const std::string& value) {
         seen = value;
         return std::optional<std::string>("0018");
     });
     EXPECT_EQ(read, "0017");
     EXPECT_EQ(seen, "0017");
-    EXPECT_EQ(ReadGlobalVariable(dir, "Zaehler"), "0018");
+    EXPECT_EQ(readGlobalVariable(dir, "Zaehler"), "0018");
 
-    UpdateGlobalVariable(dir, "Zaehler",
+    updateGlobalVariable(dir, "Zaehler",
                          [](const std::string&) { return std::optional<std::string>(); });
-    EXPECT_EQ(ReadGlobalVariable(dir, "Zaehler"), "0018");
+    EXPECT_EQ(readGlobalVariable(dir, "Zaehler"), "0018");
 
-    EXPECT_EQ(UpdateGlobalVariable(dir, "Fehlt", [](const std::string& value) { return value; }),
+    EXPECT_EQ(updateGlobalVariable(dir, "Fehlt", [](const std::string& value) { return value; }),
               "Fehler");
     EXPECT_FALSE(fs::exists(dir / "Fehlt.VAR"));
 }

@@ -4,7 +4,7 @@
 
 #include "variables/number_pattern.h"
 
-using labrix::variables::FormatNumber;
+using labrix::variables::formatNumber;
 using labrix::variables::NumberLocale;
 
 namespace {
@@ -87,19 +87,19 @@ const PatternCase kGermanCases[] = {
 TEST(FormatNumber, PatternLanguageWithGermanSeparators) {
     for (const auto& c : kGermanCases) {
         SCOPED_TRACE(::testing::Message() << "pattern '" << c.pattern << "' value " << c.value);
-        EXPECT_EQ(FormatNumber(c.value, c.pattern, NumberLocale{}), c.expected);
+        EXPECT_EQ(formatNumber(c.value, c.pattern, NumberLocale{}), c.expected);
     }
 }
 
 TEST(FormatNumber, UsesTheSeparatorsOfTheLocale) {
     const NumberLocale english{'.', ','};
     const NumberLocale swiss{'.', '\''};
-    EXPECT_EQ(FormatNumber(1234.5, "#,##0.00", english), "1,234.50");
-    EXPECT_EQ(FormatNumber(1234.5, "#,##0.00", swiss), "1'234.50");
-    EXPECT_EQ(FormatNumber(1.5e20, "", english), "1.5E20");
+    EXPECT_EQ(formatNumber(1234.5, "#,##0.00", english), "1,234.50");
+    EXPECT_EQ(formatNumber(1234.5, "#,##0.00", swiss), "1'234.50");
+    EXPECT_EQ(formatNumber(1.5e20, "", english), "1.5E20");
 }
 
 TEST(FormatNumber, RefusesNumbersThatAreNotFinite) {
-    EXPECT_FALSE(FormatNumber(std::numeric_limits<double>::infinity(), "0.00", {}).has_value());
-    EXPECT_FALSE(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "", {}).has_value());
+    EXPECT_FALSE(formatNumber(std::numeric_limits<double>::infinity(), "0.00", {}).has_value());
+    EXPECT_FALSE(formatNumber(std::numeric_limits<double>::quiet_NaN(), "", {}).has_value());
 }
