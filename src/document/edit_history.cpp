@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "document/object_content.h"
+
 namespace labrix::document {
 
 DocumentChange EditHistory::run(std::string caption,
@@ -41,14 +43,9 @@ bool EditHistory::moveNewest(std::deque<EditCommand>& from, std::deque<EditComma
 void EditHistory::keepCounterValue(ObjectId object, const std::string& now) {
     const std::optional<ObjectRef> ref = document_.refOf(object);
     if (!ref || (ref->kind != ObjectKind::Text && ref->kind != ObjectKind::Barcode)) return;
-    std::string& content = ref->kind == ObjectKind::Text
-                               ? document_.text(ref->index).strings.Text
-                               : document_.barcode(ref->index).strings.BarcodeDaten;
-    if (content == now) return;
-    const std::string was = content;
-    content = now;
-    if (ref->kind == ObjectKind::Barcode)
-        document_.barcode(ref->index).layout.DatenLaenge = static_cast<std::int32_t>(now.size());
+    const std::string was = objectContent(document_, *ref);
+    if (was == now) return;
+    setObjectContent(document_, *ref, now);
     for (EditCommand& command : done_) command.keepCounterValue(object, was, now);
     for (EditCommand& command : undone_) command.keepCounterValue(object, was, now);
     DocumentChange change;

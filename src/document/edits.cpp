@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "document/object_content.h"
 #include "document/object_operations.h"
 
 namespace labrix::document {
@@ -80,6 +81,14 @@ DocumentChange applySettings(EditHistory& history, ObjectId object, LoadedRecord
             case ObjectKind::Shape: return replace(document.shapes, ref->index, records);
             case ObjectKind::Frame: return replace(document.frames, ref->index, records);
         }
+    });
+}
+
+DocumentChange changeContent(EditHistory& history, ObjectId object, std::string content) {
+    return history.run(kContentCaption, [&](LabelDocument& document) {
+        const std::optional<ObjectRef> ref = document.refOf(object);
+        if (ref && (ref->kind == ObjectKind::Text || ref->kind == ObjectKind::Barcode))
+            setObjectContent(document, *ref, std::move(content));
     });
 }
 

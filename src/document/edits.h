@@ -3,6 +3,7 @@
 // The edits a user or a client makes to a label, each one undoable command of the history. A
 // gesture that changes several objects (a drag, an alignment of many) is one edit.
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ inline constexpr const char* kInsertCaption = "Einf\xFCgen";
 inline constexpr const char* kOrderCaption = "Reihenfolge";
 inline constexpr const char* kSettingsCaption = "Einstellungen";
 inline constexpr const char* kFormatCaption = "Etiketten-Format";
+inline constexpr const char* kContentCaption = "Inhalt";
 
 // Moves the objects by (dx, dy) millimetres: a drag or a nudge with the arrow keys.
 DocumentChange moveObjects(EditHistory& history, const std::vector<ObjectId>& objects, double dx,
@@ -60,6 +62,10 @@ DocumentChange reorderObject(EditHistory& history, ObjectId object, OrderPlace p
 // Replaces the object's records with those of its accepted settings dialog, or a client's.
 // Throws std::invalid_argument when the records are not of the object's kind.
 DocumentChange applySettings(EditHistory& history, ObjectId object, LoadedRecords records);
+
+// Replaces the content of a text or barcode: a client's change, or a value typed in. Nothing
+// happens for an object that is neither.
+DocumentChange changeContent(EditHistory& history, ObjectId object, std::string content);
 
 // Replaces the sheet format.
 DocumentChange changeSheetFormat(EditHistory& history, const format::SheetFormat& sheet);

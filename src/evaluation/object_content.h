@@ -4,18 +4,10 @@
 #include <string>
 
 #include "document/label_document.h"
+#include "document/object_content.h"
 #include "evaluation/evaluation_context.h"
 
 namespace labrix::variables {
-
-// The content of a text (`Text`) or barcode (`BarcodeDaten`). Throws std::out_of_range when
-// ref names no text or barcode.
-const std::string& objectContent(const document::LabelDocument& document, document::ObjectRef ref);
-
-// Replaces the content of a text or barcode. A barcode's `DatenLaenge` follows the content, as
-// the renderer draws only that many characters of it.
-void setObjectContent(document::LabelDocument& document, document::ObjectRef ref,
-                      std::string content);
 
 // Brings a text's `Zeilen` (CR LF separated lines, at least 1) and its measured size
 // (`TextBreite`, `TextHoehe`; a size of 0 or less becomes 1.0) up to date with its content.

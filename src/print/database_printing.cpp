@@ -47,7 +47,7 @@ void takeBarcodeValue(document::LabelDocument& document, document::ObjectRef ref
                       std::string value) {
     document::BARZEILE& layout = document.barcode(ref.index).layout;
     if (layout.BarTyp == 1 || layout.BarTyp == 2) layout.BarTyp = value.size() == 8 ? 2 : 1;
-    variables::setObjectContent(document, ref, std::move(value));
+    document::setObjectContent(document, ref, std::move(value));
 }
 
 // The texts and barcodes of source "Datenbank" whose field the data set has take the current

@@ -65,7 +65,7 @@ void drawOnPrinter(PrintWindow& window, document::ObjectRef ref) {
     const bool fromSource =
         (ref.kind == ObjectKind::Text && document.text(ref.index).layout.Daten != 0) ||
         (ref.kind == ObjectKind::Barcode && document.barcode(ref.index).layout.Daten != 0);
-    if (fromSource && variables::objectContent(document, ref) == variables::kErrorMarker)
+    if (fromSource && document::objectContent(document, ref) == variables::kErrorMarker)
         window.tally.contentError(ref);
 }
 

@@ -51,7 +51,7 @@ datasource::LinkedSource& LabelSession::source() {
 void LabelSession::keepWhatLasts(const document::LabelDocument& printed) {
     for (const document::ObjectRef& ref : printed.order)
         if (variables::isSteppedCounter(printed, ref))
-            history_.keepCounterValue(printed.idOf(ref), variables::objectContent(printed, ref));
+            history_.keepCounterValue(printed.idOf(ref), document::objectContent(printed, ref));
 }
 
 document::LabelDocument LabelSession::runPrint(const std::function<void(PrintRun&)>& print) {

@@ -76,8 +76,8 @@ TEST(EditHistory, EveryEditUndoesAndRedoesToTheSameBytes) {
              sheet.AnzahlEtikettenNeben = 4;
              changeSheetFormat(h, sheet);
          }},
-        {"AnyChangeOfContent", [&](EditHistory& h, LabelDocument&) {
-             h.run("Inhalt", [](LabelDocument& d) { d.barcode(1).strings.BarcodeDaten = "123"; });
+        {"ChangeContent", [&](EditHistory& h, LabelDocument& d) {
+             changeContent(h, idOf(d, ObjectKind::Barcode, 1), "4006381333931");
          }},
     };
     for (const EditCase& c : cases) {
