@@ -128,7 +128,6 @@ BENCHMARK(WindowPaintAt100Percent)->Unit(benchmark::kMillisecond);
 void PrinterPageAt600Dpi(benchmark::State& state) {
     platform::ensureGuiApplication();
     document::LabelDocument label = twoHundredObjects();
-    label.pixelsPerInch = 600;
     QImage image(render::mmToWholePixels(200.0, 600), render::mmToWholePixels(280.0, 600),
                  QImage::Format_RGB32);
     NoMessages messages;
@@ -137,7 +136,7 @@ void PrinterPageAt600Dpi(benchmark::State& state) {
         image.fill(Qt::white);
         QPainter painter(&image);
         platform::QtCanvas canvas(painter, 600, 600);
-        render::DrawTarget target{canvas, view, messages, {.onPage = true}};
+        render::DrawTarget target{canvas, view, messages, {.onPage = true, .pixelsPerInch = 600}};
         for (const document::ObjectRef ref : label.order)
             render::drawObject(label, ref, {}, target);
     }

@@ -56,13 +56,13 @@ int runExport(Arguments arguments) {
     render::WindowView view = render::savedView(document);
     if (split.options.count("zoom"))
         view.zoomPercent = wholeNumberArgument(split.options.at("zoom"), 30, 400, "the zoom");
-    render::keepView(document, view);
+    const std::int32_t windowResolution = render::restingPixelsPerInch(view.zoomPercent);
     if (split.options.count("selection"))
         view.selection = selectionOf(split.options.at("selection"), document);
 
-    const render::ExportArea exported = view.selection.empty()
-                                            ? render::allObjectsArea(document)
-                                            : render::selectionArea(document, view.selection);
+    const render::ExportArea exported =
+        view.selection.empty() ? render::allObjectsArea(document, windowResolution)
+                               : render::selectionArea(document, view.selection, windowResolution);
     const render::Size area{exported.area.width(), exported.area.height()};
     if (exported.objects.empty() || area.cx <= 0 || area.cy <= 0)
         throw CommandFailure("nothing to export in " + split.words[0]);
@@ -76,13 +76,13 @@ int runExport(Arguments arguments) {
     bool written = false;
     std::string why;
     if (platform::isVectorFormat(*format)) {
-        const double scale = static_cast<double>(kPrinterResolution) / document.pixelsPerInch;
+        const double scale = static_cast<double>(kPrinterResolution) / windowResolution;
         const render::Size page{static_cast<int>(std::lround(area.cx * scale)),
                                 static_cast<int>(std::lround(area.cy * scale))};
         written = platform::drawToImageFile(out, page, kPrinterResolution, draw, 0, &why);
     } else {
-        written = platform::drawToImageFile(out, area, document.pixelsPerInch, draw,
-                                            kPrinterResolution, &why);
+        written =
+            platform::drawToImageFile(out, area, windowResolution, draw, kPrinterResolution, &why);
     }
     if (!written) throw CommandFailure("cannot write " + out + ": " + why);
     return 0;

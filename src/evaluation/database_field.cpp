@@ -30,7 +30,7 @@ bool readDatabaseField(document::LabelDocument& document, document::ObjectRef re
         setObjectContent(document, ref,
                          formatFieldValue(*value, text.layout.Feldwert, text.strings.FormatString,
                                           context.locale));
-        refreshTextLayout(document, ref.index, context.measurer);
+        refreshTextLayout(document, ref.index, context);
         return true;
     }
     setObjectContent(document, ref, std::move(*value));

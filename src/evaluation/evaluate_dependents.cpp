@@ -88,7 +88,7 @@ bool reevaluate(document::LabelDocument& document, document::ObjectRef ref,
     NewContent content = contentFromSource(document, ref, source, changed, context);
     if (ref.kind == ObjectKind::Text) {
         if (content.text) setObjectContent(document, ref, std::move(*content.text));
-        refreshTextLayout(document, ref.index, context.measurer);
+        refreshTextLayout(document, ref.index, context);
     } else {
         std::string data = content.text ? std::move(*content.text) : objectContent(document, ref);
         if (document.barcode(ref.index).layout.BarTyp == objects::kUccEan128 + 1) {

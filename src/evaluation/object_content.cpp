@@ -17,9 +17,9 @@ double atLeastOne(double measured) { return measured > 0.0 ? measured : 1.0; }
 }  // namespace
 
 void refreshTextLayout(document::LabelDocument& document, std::int32_t index,
-                       ObjectMeasurer& measurer) {
+                       const EvaluationContext& context) {
     document.text(index).layout.Zeilen = std::max(1, document::lineCount(document.text(index).strings.Text));
-    const MeasuredSize size = measurer.measureText(document, index);
+    const MeasuredSize size = context.measurer.measureText(document, index, context.pixelsPerInch);
     document::TEXTZEILE& layout = document.text(index).layout;
     layout.TextBreite = atLeastOne(size.width);
     layout.TextHoehe = atLeastOne(size.height);

@@ -10,9 +10,10 @@
 namespace labrix::variables {
 
 // Brings a text's `Zeilen` (CR LF separated lines, at least 1) and its measured size
-// (`TextBreite`, `TextHoehe`; a size of 0 or less becomes 1.0) up to date with its content.
+// (`TextBreite`, `TextHoehe`; a size of 0 or less becomes 1.0) up to date with its content,
+// measured at the context's resolution.
 void refreshTextLayout(document::LabelDocument& document, std::int32_t index,
-                       ObjectMeasurer& measurer);
+                       const EvaluationContext& context);
 
 // Measures a barcode into a box of boxWidth x boxHeight mm and stores the size it takes as
 // `BarBreite` and `BarHoehe`.

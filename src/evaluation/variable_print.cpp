@@ -27,7 +27,7 @@ void writeTextRow(document::LabelDocument& document, const EntryRow& row,
                   const EvaluationContext& context) {
     setObjectContent(document, document::ObjectRef{.kind = ObjectKind::Text, .index = row.index},
                      row.value);
-    refreshTextLayout(document, row.index, context.measurer);
+    refreshTextLayout(document, row.index, context);
 }
 
 void writeGlobalOf(const document::LabelDocument& document, const EntryRow& row,

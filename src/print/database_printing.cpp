@@ -11,7 +11,6 @@
 #include "print/print_job.h"
 #include "print/printer_document.h"
 #include "print/printer_setup.h"
-#include "render/resolution_switch.h"
 #include "print/sheet_placement.h"
 #include "print/timer_pause.h"
 #include "print/whole_number.h"
@@ -78,13 +77,18 @@ bool gotoChosen(datasource::DataSet& records, const std::vector<datasource::Book
     return false;
 }
 
-// The walk over the records and the print job of each.
+// The walk over the records and the print job of each, all at the printer's resolution.
 class RecordPrint {
 public:
     RecordPrint(DatabaseWindow& window, datasource::DataSet& records, std::int32_t start,
                 bool chosenOnly, bool quantityPerRecord)
-        : window_(window), document_(window.print.document), link_(document_.databaseLink),
-          records_(records), start_(start), chosenOnly_(chosenOnly),
+        : window_(window),
+          print_(atPrinterResolution(window.print)),
+          document_(window.print.document),
+          link_(document_.databaseLink),
+          records_(records),
+          start_(start),
+          chosenOnly_(chosenOnly),
           quantityPerRecord_(quantityPerRecord) {}
 
     // False when a print job failed.
@@ -105,16 +109,16 @@ public:
         std::size_t chosenIndex = 0;
         if (chosenOnly_ && !gotoChosen(records_, window_.choice.chosen, chosenIndex)) return true;
 
-        if (records_.eof()) window_.print.tally.fail("the data source has no records");
+        if (records_.eof()) print_.tally.fail("the data source has no records");
         while (!records_.eof()) {
             const bool lastRecord = quantityPerRecord_ && !takeQuantityField(recordNo);
-            if (window_.print.order.quantity == 0) {
+            if (print_.order.quantity == 0) {
                 // This record asks for no label.
-            } else if (!takeRecord(window_.print, records_)) {
-                window_.print.tally.fail(
+            } else if (!takeRecord(print_, records_)) {
+                print_.tally.fail(
                     "no text or barcode of the label takes a field of the data source");
             } else {
-                const JobEnd end = runPrintJob(window_.print, start_, newDocument_);
+                const JobEnd end = runPrintJob(print_, start_, newDocument_);
                 if (end == JobEnd::Aborted) return false;
                 newDocument_ = end != JobEnd::SheetOpen;
             }
@@ -139,18 +143,19 @@ private:
         const std::optional<std::string> text = records_.fieldText(link_.MengeDefinieren);
         const std::optional<std::int32_t> quantity =
             text ? parseWholeNumber(*text) : std::nullopt;
-        window_.print.order.quantity = quantity.value_or(0);
+        print_.order.quantity = quantity.value_or(0);
         if (!quantity) {
-            window_.print.messages.show(base::MessageKind::Information, kQuantityFieldMissing,
-                                        base::Buttons::Ok);
-            window_.print.tally.fail("record " + std::to_string(recordNo) +
-                                     " has no whole number in the quantity field \"" +
-                                     base::cp1252ToUtf8(link_.MengeDefinieren) + "\"");
+            print_.messages.show(base::MessageKind::Information, kQuantityFieldMissing,
+                                 base::Buttons::Ok);
+            print_.tally.fail("record " + std::to_string(recordNo) +
+                              " has no whole number in the quantity field \"" +
+                              base::cp1252ToUtf8(link_.MengeDefinieren) + "\"");
         }
         return quantity.has_value();
     }
 
     DatabaseWindow& window_;
+    PrintWindow print_;
     document::LabelDocument& document_;
     const datasource::DatabaseLink& link_;
     datasource::DataSet& records_;
@@ -173,8 +178,6 @@ void printRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
     document::LabelDocument& document = window.print.document;
     PrinterPort& printer = window.print.printer;
     const datasource::DatabaseLink& link = document.databaseLink;
-    // The job works at the printer's resolution; the document gets its own back.
-    const render::ResolutionSwitch printing(document, document.pixelsPerInch);
     PrintTally& tally = window.print.tally;
     try {
         setUpPrinter(document.sheetFormat, printer);
@@ -197,7 +200,6 @@ void printRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
     } else {
         perRecordQuantity = 1;
     }
-    document.pixelsPerInch = printer.pixelsPerInchX();
     datasource::DataSet* records = window.source.dataSet();
     if (records == nullptr) {
         tally.fail("the data source is not open");

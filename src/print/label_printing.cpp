@@ -6,7 +6,6 @@
 #include "print/print_job.h"
 #include "print/printer_document.h"
 #include "print/printer_setup.h"
-#include "render/resolution_switch.h"
 #include "print/sheet_placement.h"
 #include "print/whole_number.h"
 
@@ -63,8 +62,6 @@ void printLabels(PrintWindow& window, PrintDialogPort& dialog, bool withDialog,
 
 std::int32_t printLabelsAt(PrintWindow& window, std::int32_t quantity, std::int32_t start,
                            std::int32_t turn) {
-    // The job works at the printer's resolution; the document gets its own back.
-    const render::ResolutionSwitch printing(window.document, window.document.pixelsPerInch);
     window.order = {.quantity = quantity, .turn = turn};
     printFrom(window, start);
     return nextStartPosition(window.document.sheetFormat, start);

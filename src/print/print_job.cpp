@@ -36,8 +36,11 @@ bool isCounter(const document::LabelDocument& document, document::ObjectRef ref)
 
 class Job {
 public:
-    Job(PrintWindow& window, std::int32_t& start, bool newDocument)
-        : window_(window), document_(window.document), start_(start), newDocument_(newDocument),
+    Job(const PrintWindow& window, std::int32_t& start, bool newDocument)
+        : window_(atPrinterResolution(window)),
+          document_(window.document),
+          start_(start),
+          newDocument_(newDocument),
           slots_(document_) {}
 
     JobEnd run() {
@@ -47,7 +50,6 @@ public:
         // A new sheet never starts behind its last label: the start counts on from its first.
         if (duplicated_ && newDocument_ && start_ >= positions)
             start_ = static_cast<std::int32_t>(start_ % positions);
-        document_.pixelsPerInch = window_.printer.pixelsPerInchX();
         std::int32_t remaining = window_.order.quantity;
         window_.tally.ask(remaining);
         while (remaining > 0) {
@@ -124,7 +126,7 @@ private:
         start_ = start;
     }
 
-    PrintWindow& window_;
+    PrintWindow window_;
     document::LabelDocument& document_;
     std::int32_t& start_;
     bool newDocument_;
@@ -135,6 +137,13 @@ private:
 };
 
 }  // namespace
+
+PrintWindow atPrinterResolution(const PrintWindow& window) {
+    PrintWindow printing = window;
+    printing.order.pixelsPerInch = window.printer.pixelsPerInchX();
+    printing.evaluation.pixelsPerInch = printing.order.pixelsPerInch;
+    return printing;
+}
 
 JobEnd runPrintJob(PrintWindow& window, std::int32_t& start, bool newDocument) {
     try {

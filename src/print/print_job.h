@@ -17,9 +17,12 @@ enum class JobEnd {
 // copies of one sheet) from label position start + 1 on, one printer document per sheet, and
 // leaves start at the position after the last label. With newDocument false the labels go on
 // the document that is open. Counters step after the last label of each of their runs.
-// The job sets the document's `pixelsPerInch` to the printer's. A failure
-// (a counter that is not a whole number, a printer error) aborts the open document; counters
-// keep the values they reached.
+// Contents are evaluated first as the window's evaluation says, then, like the drawing, at the
+// printer's resolution. A failure (a counter that is not a whole number, a printer error)
+// aborts the open document; counters keep the values they reached.
 JobEnd runPrintJob(PrintWindow& window, std::int32_t& start, bool newDocument);
+
+// The window as a print works with it: drawing and measuring at the printer's resolution.
+PrintWindow atPrinterResolution(const PrintWindow& window);
 
 }  // namespace labrix::print

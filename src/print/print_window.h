@@ -13,18 +13,21 @@
 namespace labrix::print {
 
 // Draws one object of the document onto the printer page (the renderer's drawObject on a
-// page), turned by the print turn.
+// page) at the printer's resolution, turned by the print turn.
 class ObjectDrawing {
 public:
     virtual ~ObjectDrawing() = default;
     virtual void draw(document::LabelDocument& document, document::ObjectRef ref,
-                      render::Canvas& canvas, std::int32_t printTurn) = 0;
+                      render::Canvas& canvas, std::int32_t printTurn,
+                      std::int32_t pixelsPerInch) = 0;
 };
 
-// What one print asks for: the labels to print and the turn of the printout.
+// What one print asks for: the labels to print and the turn of the printout; and, once the
+// print has asked its printer, the resolution it draws at.
 struct PrintOrder {
     std::int32_t quantity = 0;
     std::int32_t turn = 0;
+    std::int32_t pixelsPerInch = 0;
 };
 
 // The label window around the document being printed.
@@ -52,7 +55,7 @@ struct PrintWindow {
     ObjectDrawing& drawing;
     WindowPort& window;
     base::MessagePort& messages;
-    variables::EvaluationContext evaluation;
+    variables::EvaluationContext evaluation;  // at the window's resolution
     PrintTally& tally;  // of the print run under way
     PrintOrder order{};
 };

@@ -11,7 +11,7 @@ class RendererDrawing final : public ObjectDrawing {
 public:
     explicit RendererDrawing(base::MessagePort& messages) : messages_(messages) {}
     void draw(document::LabelDocument& document, document::ObjectRef ref, render::Canvas& canvas,
-              std::int32_t printTurn) override;
+              std::int32_t printTurn, std::int32_t pixelsPerInch) override;
 
 private:
     base::MessagePort& messages_;

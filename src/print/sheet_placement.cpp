@@ -60,7 +60,8 @@ bool anyDuplicated(const document::LabelDocument& document) {
 
 void drawOnPrinter(PrintWindow& window, document::ObjectRef ref) {
     const document::LabelDocument& document = window.document;
-    window.drawing.draw(window.document, ref, window.printer.canvas(), window.order.turn);
+    window.drawing.draw(window.document, ref, window.printer.canvas(), window.order.turn,
+                        window.order.pixelsPerInch);
     // A static text may say "Fehler" on purpose; a value from a source never should.
     const bool fromSource =
         (ref.kind == ObjectKind::Text && document.text(ref.index).layout.Daten != 0) ||

@@ -38,7 +38,7 @@ void drawBarcodeObject(document::LabelDocument& document, std::int32_t index,
 
     LogFont font = logFontOf(object.strings.Schrift.LogFont);
     font.width = 0;
-    font.height = mmToWholePixels(layout.SchriftGroesse, document.pixelsPerInch);
+    font.height = mmToWholePixels(layout.SchriftGroesse, target.placement.pixelsPerInch);
     if (mode == DrawMode::Draw) {
         canvas.setMapping(Mapping::scaled({kKitUnitsPerInch, kKitUnitsPerInch},
                                           {canvas.pixelsPerInchX(), canvas.pixelsPerInchY()}));
@@ -60,8 +60,11 @@ void drawBarcodeObject(document::LabelDocument& document, std::int32_t index,
         measured.barcodeRect = barcode::BarGetRect(bar.get(), rect) ? rect : request.barcodeBox;
         return;
     }
-    const Rect device =
-        placedRect(document, target, objectRect(document, document::ObjectRef{document::ObjectKind::Barcode, {}, index}), turn);
+    const Rect device = placedRect(
+        document, target,
+        objectRect(document, document::ObjectRef{document::ObjectKind::Barcode, {}, index},
+                   target.placement.pixelsPerInch),
+        turn);
     barcode::BarDrawEx(bar.get(), canvas, canvas.mapping().toLogical(device), turn * 90, options);
 }
 

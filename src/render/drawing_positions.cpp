@@ -5,18 +5,17 @@
 
 namespace labrix::render {
 
-ScreenMapping windowMapping(const document::LabelDocument& document, const WindowView& view) {
-    return ScreenMapping{document.pixelsPerInch, view.scrollX, view.scrollY, view.rulerLeft,
-                         view.rulerTop};
+ScreenMapping windowMapping(const WindowView& view, std::int32_t pixelsPerInch) {
+    return ScreenMapping{pixelsPerInch, view.scrollX, view.scrollY, view.rulerLeft, view.rulerTop};
 }
 
-Point toWindow(const document::LabelDocument& document, const WindowView& view, Point doc) {
-    const ScreenMapping mapping = windowMapping(document, view);
+Point toWindow(const WindowView& view, std::int32_t pixelsPerInch, Point doc) {
+    const ScreenMapping mapping = windowMapping(view, pixelsPerInch);
     return {mapping.DocToScreenX(doc.x), mapping.DocToScreenY(doc.y)};
 }
 
-Rect toWindow(const document::LabelDocument& document, const WindowView& view, const Rect& doc) {
-    const ScreenMapping mapping = windowMapping(document, view);
+Rect toWindow(const WindowView& view, std::int32_t pixelsPerInch, const Rect& doc) {
+    const ScreenMapping mapping = windowMapping(view, pixelsPerInch);
     return {mapping.DocToScreenX(doc.left), mapping.DocToScreenY(doc.top),
             mapping.DocToScreenX(doc.right), mapping.DocToScreenY(doc.bottom)};
 }
@@ -24,14 +23,15 @@ Rect toWindow(const document::LabelDocument& document, const WindowView& view, c
 Rect placedRect(const document::LabelDocument& document, const DrawTarget& target,
                 const Rect& rect, std::int32_t& turn) {
     const Placement& placement = target.placement;
-    if (!placement.onPage) return toWindow(document, target.view, rect);
-    const std::int64_t dx = mmToWholePixels(placement.originX, document.pixelsPerInch);
-    const std::int64_t dy = mmToWholePixels(placement.originY, document.pixelsPerInch);
+    if (!placement.onPage) return toWindow(target.view, placement.pixelsPerInch, rect);
+    const std::int64_t dx = mmToWholePixels(placement.originX, placement.pixelsPerInch);
+    const std::int64_t dy = mmToWholePixels(placement.originY, placement.pixelsPerInch);
     Rect placed{truncateToInt32(rect.left + dx), truncateToInt32(rect.top + dy),
                 truncateToInt32(rect.right + dx), truncateToInt32(rect.bottom + dy)};
     if (turnsPrintout(document, placement)) {
         Point anchor{placed.left, placed.top};
-        turnToPrintout(document, placement.printTurn, anchor, &placed, turn);
+        turnToPrintout(document, placement.printTurn, placement.pixelsPerInch, anchor, &placed,
+                       turn);
     }
     return placed;
 }

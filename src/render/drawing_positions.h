@@ -12,14 +12,16 @@
 
 namespace labrix::render {
 
-ScreenMapping windowMapping(const document::LabelDocument& document, const WindowView& view);
+// Document pixels at pixelsPerInch to the window of the view.
+ScreenMapping windowMapping(const WindowView& view, std::int32_t pixelsPerInch);
 
-Point toWindow(const document::LabelDocument& document, const WindowView& view, Point doc);
-Rect toWindow(const document::LabelDocument& document, const WindowView& view, const Rect& doc);
+Point toWindow(const WindowView& view, std::int32_t pixelsPerInch, Point doc);
+Rect toWindow(const WindowView& view, std::int32_t pixelsPerInch, const Rect& doc);
 
-// The rectangle (document pixels) where the target draws it: on the window, or on the page
-// shifted by the origin's whole pixels and turned for the printout together with the object's
-// own turn.
+// The rectangle (document pixels at the placement's resolution) where the target draws it: on
+// the window, or on the page
+// shifted by the origin's whole pixels and turned for the printout together with the
+// object's own turn.
 Rect placedRect(const document::LabelDocument& document, const DrawTarget& target,
                 const Rect& rect, std::int32_t& turn);
 

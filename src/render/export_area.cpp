@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "render/object_rect.h"
-#include "render/resolution_switch.h"
 #include "render/units.h"
 
 namespace labrix::render {
@@ -24,13 +23,15 @@ bool isPrinted(const document::LabelDocument& document, document::ObjectRef ref)
 }
 
 ExportArea areaOf(const document::LabelDocument& document,
-                  const std::vector<document::ObjectRef>& refs, bool printedOnly) {
+                  const std::vector<document::ObjectRef>& refs, bool printedOnly,
+                  std::int32_t pixelsPerInch) {
     ExportArea exported;
+    exported.pixelsPerInch = pixelsPerInch;
     bool first = true;
     for (const document::ObjectRef ref : refs) {
         if (!document.contains(ref) || (printedOnly && !isPrinted(document, ref))) continue;
         exported.objects.push_back(ref);
-        const Rect rect = objectRect(document, ref).normalized();
+        const Rect rect = objectRect(document, ref, pixelsPerInch).normalized();
         if (first) {
             exported.area = rect;
             first = false;
@@ -46,19 +47,20 @@ ExportArea areaOf(const document::LabelDocument& document,
 
 }  // namespace
 
-ExportArea allObjectsArea(const document::LabelDocument& document) {
-    return areaOf(document, document.order, true);
-}
-
-ExportArea selectionArea(const document::LabelDocument& document,
-                         const std::vector<document::ObjectId>& selection) {
-    return areaOf(document, document.refsOf(selection), false);
+ExportArea allObjectsArea(const document::LabelDocument& document, std::int32_t pixelsPerInch) {
+    return areaOf(document, document.order, true, pixelsPerInch);
 }
 
 ExportArea selectionArea(const document::LabelDocument& document,
                          const std::vector<document::ObjectId>& selection,
-                         const Rect& selectionFrame) {
-    ExportArea exported = selectionArea(document, selection);
+                         std::int32_t pixelsPerInch) {
+    return areaOf(document, document.refsOf(selection), false, pixelsPerInch);
+}
+
+ExportArea selectionArea(const document::LabelDocument& document,
+                         const std::vector<document::ObjectId>& selection,
+                         std::int32_t pixelsPerInch, const Rect& selectionFrame) {
+    ExportArea exported = selectionArea(document, selection, pixelsPerInch);
     exported.area = selectionFrame.normalized();
     return exported;
 }
@@ -73,13 +75,13 @@ void renderToMetafile(document::LabelDocument& document, const ExportArea& expor
     DrawTarget page = target;
     page.placement = {
         .onPage = true,
-        .originX = -pixelsToMm(exported.area.left, document.pixelsPerInch),
-        .originY = -pixelsToMm(exported.area.top, document.pixelsPerInch),
+        .originX = -pixelsToMm(exported.area.left, exported.pixelsPerInch),
+        .originY = -pixelsToMm(exported.area.top, exported.pixelsPerInch),
         // The print turn that cancels the label turn: the objects stand as the designer shows
         // them.
         .printTurn = document.sheetFormat.Ausrichtung,
+        .pixelsPerInch = printerPixelsPerInch,
     };
-    const ResolutionSwitch printer(document, printerPixelsPerInch);
     for (const document::ObjectRef ref : exported.objects) drawObject(document, ref, {}, page);
 }
 

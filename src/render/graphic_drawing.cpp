@@ -15,8 +15,11 @@ void drawGraphicObject(const document::LabelDocument& document, std::int32_t ind
     const document::GraphicObject& graphic = document.graphic(index);
     if (graphic.picture.empty()) return;
     std::int32_t turn = quarterTurnsOf(graphic.layout.Drehrichtung);
-    const Rect rect =
-        placedRect(document, target, objectRect(document, document::ObjectRef{document::ObjectKind::Graphic, {}, index}), turn);
+    const Rect rect = placedRect(
+        document, target,
+        objectRect(document, document::ObjectRef{document::ObjectKind::Graphic, {}, index},
+                   target.placement.pixelsPerInch),
+        turn);
     if (rect.width() <= 0 || rect.height() <= 0) return;
     const std::optional<RasterImage> image = turnedPictureImage(graphic.picture, turn);
     if (image) target.canvas.stretchImageAnd(rect, *image);

@@ -4,7 +4,6 @@
 
 #include "render/drawing_positions.h"
 #include "render/object_renderer.h"
-#include "render/resolution_switch.h"
 #include "render/units.h"
 
 namespace labrix::render {
@@ -12,16 +11,16 @@ namespace labrix::render {
 using document::ObjectKind;
 
 variables::MeasuredSize RendererMeasurer::measureText(document::LabelDocument& document,
-                                                      std::int32_t index) {
+                                                      std::int32_t index,
+                                                      std::int32_t pixelsPerInch) {
     WindowView view;
-    DrawTarget target{printer_, view, messages_};
+    DrawTarget target{printer_, view, messages_, {.pixelsPerInch = pixelsPerInch}};
     DrawRequest request;
     request.mode = DrawMode::Measure;
     const Size block =
         drawObject(document, document::ObjectRef{ObjectKind::Text, {}, index}, request, target)
             .textBlock;
-    return {pixelsToMm(block.cx, document.pixelsPerInch),
-            pixelsToMm(block.cy, document.pixelsPerInch)};
+    return {pixelsToMm(block.cx, pixelsPerInch), pixelsToMm(block.cy, pixelsPerInch)};
 }
 
 variables::MeasuredSize RendererMeasurer::measureBarcode(document::LabelDocument& document,
@@ -31,13 +30,12 @@ variables::MeasuredSize RendererMeasurer::measureBarcode(document::LabelDocument
     // A turned barcode is measured across its length, so its box is given turned.
     const bool across = quarterTurnsOf(document.barcode(index).layout.Drehrichtung) % 2 == 1;
     if (across) std::swap(boxWidth, boxHeight);
-    const ResolutionSwitch printer(document, printerResolution);
     DrawRequest request;
     request.mode = DrawMode::Measure;
     request.barcodeBox = {0, 0, mmToWholePixels(boxWidth, printerResolution),
                           mmToWholePixels(boxHeight, printerResolution)};
     WindowView view;
-    DrawTarget target{printer_, view, messages_};
+    DrawTarget target{printer_, view, messages_, {.pixelsPerInch = printerResolution}};
     const Rect measured =
         drawObject(document, document::ObjectRef{ObjectKind::Barcode, {}, index}, request, target)
             .barcodeRect.normalized();

@@ -24,11 +24,12 @@ Rect objectRect(const ObjectBox& box, std::int32_t pixelsPerInch) {
     }
 }
 
-Rect objectRect(const document::LabelDocument& document, document::ObjectRef ref) {
+Rect objectRect(const document::LabelDocument& document, document::ObjectRef ref,
+                std::int32_t pixelsPerInch) {
     // geometry() hands out the fields for editing; here they are only read.
     const document::Geometry g =
         document::geometry(const_cast<document::LabelDocument&>(document), ref).values();
-    return objectRect(ObjectBox{g.x, g.y, g.width, g.height, g.rotation}, document.pixelsPerInch);
+    return objectRect(ObjectBox{g.x, g.y, g.width, g.height, g.rotation}, pixelsPerInch);
 }
 
 }  // namespace labrix::render

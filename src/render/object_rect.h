@@ -25,9 +25,9 @@ struct ObjectBox {
 // converted separately. A turn outside 0..3 (only a damaged file has one) counts as unturned.
 Rect objectRect(const ObjectBox& box, std::int32_t pixelsPerInch);
 
-// The rectangle of one object of the document, in document pixels at the document's current
-// resolution, before any screen or print offset. Throws std::out_of_range for a reference to
-// no object.
-Rect objectRect(const document::LabelDocument& document, document::ObjectRef ref);
+// The rectangle of one object of the document, in document pixels at pixelsPerInch, before any
+// screen or print offset. Throws std::out_of_range for a reference to no object.
+Rect objectRect(const document::LabelDocument& document, document::ObjectRef ref,
+                std::int32_t pixelsPerInch);
 
 }  // namespace labrix::render

@@ -2,7 +2,7 @@
 
 // Drawing and measuring one object of a label on any canvas: the label window, a printer page
 // or an exported picture. Which of them it is, the drawing's placement says: on a page,
-// positions are page positions at `pixelsPerInch` (the printer's resolution) shifted by the
+// positions are page positions at the placement's resolution (the printer's) shifted by the
 // page origin and turned for the printout; otherwise they are window positions.
 
 #include <cstdint>
@@ -27,6 +27,9 @@ struct Placement {
     double originY = 0.0;
     // Quarter turns the print dialog asked for, against the label's own turn `Ausrichtung`.
     std::int32_t printTurn = 0;
+    // The resolution of this drawing: the window's zoom, the printer's or the export's. The
+    // document's own `pixelsPerInch` is only what its file keeps.
+    std::int32_t pixelsPerInch = 0;
 };
 
 // Everything a drawing goes through besides the document.
@@ -50,7 +53,7 @@ struct DrawRequest {
 
 // What measuring an object found.
 struct Measurement {
-    Size textBlock;    // a text's block, pixels at `pixelsPerInch`
+    Size textBlock;    // a text's block, pixels at the placement's resolution
     Rect barcodeRect;  // the rectangle the kit computed for a barcode; the box when it drew none
 };
 

@@ -12,11 +12,11 @@ std::int32_t printoutQuarterTurns(const document::LabelDocument& document,
 }
 
 void turnToPrintout(const document::LabelDocument& document, std::int32_t printTurn,
-                    Point& anchor, Rect* rect, std::int32_t& turn) {
+                    std::int32_t pixelsPerInch, Point& anchor, Rect* rect, std::int32_t& turn) {
     const std::int32_t pageWidth =
-        mmToWholePixels(document.sheetFormat.SeitenBreite, document.pixelsPerInch);
+        mmToWholePixels(document.sheetFormat.SeitenBreite, pixelsPerInch);
     const std::int32_t pageHeight =
-        mmToWholePixels(document.sheetFormat.SeitenHoehe, document.pixelsPerInch);
+        mmToWholePixels(document.sheetFormat.SeitenHoehe, pixelsPerInch);
     const Point a = anchor;
     switch (printoutQuarterTurns(document, printTurn)) {
     case 1:

@@ -16,8 +16,8 @@ std::int32_t printoutQuarterTurns(const document::LabelDocument& document,
                                   std::int32_t printTurn);
 
 // Maps an anchor, optionally a rectangle (the image of the old one), and an object turn, using
-// the page size at the document's current resolution.
+// the page size at pixelsPerInch, the resolution of the anchor and rectangle.
 void turnToPrintout(const document::LabelDocument& document, std::int32_t printTurn,
-                    Point& anchor, Rect* rect, std::int32_t& turn);
+                    std::int32_t pixelsPerInch, Point& anchor, Rect* rect, std::int32_t& turn);
 
 }  // namespace labrix::render

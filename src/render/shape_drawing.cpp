@@ -87,8 +87,8 @@ void drawShapeObject(const document::LabelDocument& document, ObjectKind kind, s
     const CanvasStateGuard restore(canvas);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
 
-    const std::int32_t penWidth =
-        std::max(1, mmToWholePixels(shape.Strichstaerke, document.pixelsPerInch));
+    const std::int32_t pixelsPerInch = target.placement.pixelsPerInch;
+    const std::int32_t penWidth = std::max(1, mmToWholePixels(shape.Strichstaerke, pixelsPerInch));
     const auto penColor = static_cast<ColorRef>(shape.RandFarbe);
     canvas.selectPen(Pen{PenStyle::Solid, penWidth, penColor});
     canvas.selectBrush(shape.Typ == kLine
@@ -96,7 +96,7 @@ void drawShapeObject(const document::LabelDocument& document, ObjectKind kind, s
                            : Brush{fillStyle(shape), static_cast<ColorRef>(shape.InnenFarbe)});
 
     std::int32_t turn = quarterTurnsOf(shape.Drehrichtung);
-    const Rect rect = placedRect(document, target, shapeRect(shape, document.pixelsPerInch), turn);
+    const Rect rect = placedRect(document, target, shapeRect(shape, pixelsPerInch), turn);
 
     if (frame) {
         drawFrameMarks(rect, index, target.view.zoomPercent, target);

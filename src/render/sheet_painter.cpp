@@ -5,7 +5,6 @@
 #include "document/geometry.h"
 #include "format/sheet_layout.h"
 #include "render/drawing_positions.h"
-#include "render/resolution_switch.h"
 #include "render/units.h"
 
 namespace labrix::render {
@@ -18,11 +17,10 @@ constexpr ColorRef kRed = rgb(255, 0, 0);
 constexpr ColorRef kWhite = rgb(255, 255, 255);
 constexpr std::int32_t kMarkerSize = 11;
 
-Point screenPoint(const document::LabelDocument& document, const WindowView& view, double x,
-                  double y) {
-    return toWindow(document, view,
-                    Point{mmToWholePixels(x, document.pixelsPerInch),
-                          mmToWholePixels(y, document.pixelsPerInch)});
+Point screenPoint(const DrawTarget& window, double x, double y) {
+    const std::int32_t pixelsPerInch = window.placement.pixelsPerInch;
+    return toWindow(window.view, pixelsPerInch,
+                    Point{mmToWholePixels(x, pixelsPerInch), mmToWholePixels(y, pixelsPerInch)});
 }
 
 void paintPage(const document::LabelDocument& document, DrawTarget& window) {
@@ -31,9 +29,8 @@ void paintPage(const document::LabelDocument& document, DrawTarget& window) {
     canvas.setBackgroundMode(BackgroundMode::Opaque);
     canvas.selectPen(Pen{PenStyle::Dot, 1, kRed});
     canvas.selectBrush(Brush{BrushStyle::ForwardDiagonal, kRed});
-    const Point topLeft = screenPoint(document, window.view, 0.0, 0.0);
-    const Point bottomRight =
-        screenPoint(document, window.view, sheet.SeitenBreite, sheet.SeitenHoehe);
+    const Point topLeft = screenPoint(window, 0.0, 0.0);
+    const Point bottomRight = screenPoint(window, sheet.SeitenBreite, sheet.SeitenHoehe);
     canvas.rectangle({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
     canvas.selectBrush(Brush{BrushStyle::Solid, kWhite});
     canvas.selectPen(Pen{PenStyle::Solid, 1, 0});
@@ -42,14 +39,14 @@ void paintPage(const document::LabelDocument& document, DrawTarget& window) {
 
 void paintLabelOutlines(const document::LabelDocument& document, DrawTarget& window) {
     const format::SheetFormat& sheet = document.sheetFormat;
-    const std::int32_t rounding = mmToWholePixels(sheet.EtikettRundung, document.pixelsPerInch);
+    const std::int32_t rounding =
+        mmToWholePixels(sheet.EtikettRundung, window.placement.pixelsPerInch);
     for (std::int32_t column = 0; column < sheet.AnzahlEtikettenNeben; ++column) {
         for (std::int32_t row = 0; row < sheet.AnzahlEtikettenUeber; ++row) {
             const format::MmPoint origin = format::labelOrigin(sheet, column, row);
-            const Point topLeft = screenPoint(document, window.view, origin.x, origin.y);
+            const Point topLeft = screenPoint(window, origin.x, origin.y);
             const Point bottomRight =
-                screenPoint(document, window.view, origin.x + sheet.EtikettBreite,
-                            origin.y + sheet.EtikettHoehe);
+                screenPoint(window, origin.x + sheet.EtikettBreite, origin.y + sheet.EtikettHoehe);
             window.canvas.roundRect({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y},
                                     {rounding, rounding});
         }
@@ -119,8 +116,7 @@ void paintCopies(document::LabelDocument& document, document::ObjectRef ref, Dra
             fields.x = origin.x + (x - first.x);
             fields.y = origin.y + (y - first.y);
             drawObject(document, ref, {}, window);
-            const Point corner = markerCorner(
-                screenPoint(document, window.view, fields.x, fields.y), ausrichtung);
+            const Point corner = markerCorner(screenPoint(window, fields.x, fields.y), ausrichtung);
             window.canvas.stretchImageAnd(
                 {corner.x, corner.y, corner.x + kMarkerSize, corner.y + kMarkerSize}, marker);
         }
@@ -138,11 +134,12 @@ std::string turnButtonCaption(std::int32_t ausrichtung) {
     }
 }
 
-void paintSheet(document::LabelDocument& document, DrawTarget& window,
+void paintSheet(document::LabelDocument& document, DrawTarget& target,
                 const SheetPaintOptions& options) {
-    const ResolutionSwitch resting(document, options.pixelsPerInch > 0
-                                                 ? options.pixelsPerInch
-                                                 : restingPixelsPerInch(window.view.zoomPercent));
+    DrawTarget window = target;
+    window.placement.pixelsPerInch = options.pixelsPerInch > 0
+                                         ? options.pixelsPerInch
+                                         : restingPixelsPerInch(target.view.zoomPercent);
     Canvas& canvas = window.canvas;
     canvas.fillRect({window.view.rulerLeft, window.view.rulerTop, options.clientSize.cx,
                      options.clientSize.cy},

@@ -23,7 +23,7 @@ struct SheetPaintOptions {
 };
 
 // Paints the sheet on the window's canvas at the resolution of the zoom (or the one asked
-// for), and gives the document back the resolution it had. The selection frame is the designer's to draw.
+// for), whatever the target's placement says. The selection frame is the designer's to draw.
 void paintSheet(document::LabelDocument& document, DrawTarget& window,
                 const SheetPaintOptions& options);
 

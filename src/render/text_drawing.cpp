@@ -94,27 +94,28 @@ void drawTextObject(document::LabelDocument& document, std::int32_t index,
     canvas.setTextColor(static_cast<ColorRef>(layout.Farbe));
     canvas.setBackgroundMode(BackgroundMode::Transparent);
 
-    LogFont font = baseFont(text, document.pixelsPerInch);
+    const Placement& placement = target.placement;
+    const std::int32_t pixelsPerInch = placement.pixelsPerInch;
+    LogFont font = baseFont(text, pixelsPerInch);
     const std::vector<std::string_view> lines = textLines(text.strings.Text);
     if (request.mode == DrawMode::Measure) {
-        measured.textBlock = measureTextBlock(text, font, lines, canvas, document.pixelsPerInch);
+        measured.textBlock = measureTextBlock(text, font, lines, canvas, pixelsPerInch);
         return;
     }
 
     std::int32_t turn = quarterTurnsOf(layout.Drehrichtung);
-    const std::int32_t blockWidth = mmToWholePixels(layout.TextBreite, document.pixelsPerInch);
+    const std::int32_t blockWidth = mmToWholePixels(layout.TextBreite, pixelsPerInch);
     Point at;
-    const Placement& placement = target.placement;
     if (placement.onPage) {
         // The origin joins the position in millimetres, before rounding, unlike the other kinds.
-        at = {mmToWholePixels(layout.XPos + placement.originX, document.pixelsPerInch),
-              mmToWholePixels(layout.YPos + placement.originY, document.pixelsPerInch)};
+        at = {mmToWholePixels(layout.XPos + placement.originX, pixelsPerInch),
+              mmToWholePixels(layout.YPos + placement.originY, pixelsPerInch)};
         if (turnsPrintout(document, placement))
-            turnToPrintout(document, placement.printTurn, at, nullptr, turn);
+            turnToPrintout(document, placement.printTurn, pixelsPerInch, at, nullptr, turn);
     } else {
-        at = toWindow(document, target.view,
-                      Point{mmToWholePixels(layout.XPos, document.pixelsPerInch),
-                            mmToWholePixels(layout.YPos, document.pixelsPerInch)});
+        at = toWindow(target.view, pixelsPerInch,
+                      Point{mmToWholePixels(layout.XPos, pixelsPerInch),
+                            mmToWholePixels(layout.YPos, pixelsPerInch)});
     }
 
     const std::string_view widest = widestLine(lines, layout.LaengsteZeile);

@@ -14,12 +14,11 @@ struct LabelSession::PrintRun {
 
     PrintRun(LabelSession& session, document::LabelDocument printed)
         : copy(std::move(printed)),
-          window{copy,
-                 session.ports_.printer,
-                 session.ports_.drawing,
-                 session.ports_.window,
+          window{copy, session.ports_.printer, session.ports_.drawing, session.ports_.window,
                  session.ports_.messages,
-                 variables::EvaluationContext{session.ports_.measurer,
+                 // Texts are measured at the resolution of the view the label was saved with,
+                 // the one its window opens at.
+                 variables::EvaluationContext{session.ports_.measurer, copy.pixelsPerInch,
                                               session.settings_.globalDirectory},
                  session.tally_},
           database{window,

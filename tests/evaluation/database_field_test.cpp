@@ -42,7 +42,7 @@ protected:
     labrix::testing::TestLabel label;
     labrix::testing::FakeMeasurer measurer;
     labrix::testing::TemporaryDirectory globals;
-    EvaluationContext context{measurer, globals.path()};
+    EvaluationContext context{measurer, 120, globals.path()};
     labrix::datasource::CursorDataSet records{std::make_unique<MemoryRows>(
         std::vector<std::string>{"ARTNR", "PREIS", "NAME"},
         std::vector<std::vector<std::string>>{{"4006381333931", "0012345", "Schraube\r\nM4"}})};

@@ -21,7 +21,7 @@ protected:
     labrix::testing::TestLabel label;
     labrix::testing::FakeMeasurer measurer;
     labrix::testing::TemporaryDirectory globals;
-    EvaluationContext context{measurer, globals.path()};
+    EvaluationContext context{measurer, 120, globals.path()};
 
     labrix::document::LabelDocument& doc() { return label.document; }
     std::vector<ObjectRef> evaluate(std::optional<ObjectRef> changed = std::nullopt) {

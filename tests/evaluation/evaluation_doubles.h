@@ -20,8 +20,8 @@ public:
         double height;
     };
 
-    variables::MeasuredSize measureText(document::LabelDocument& document,
-                                        std::int32_t index) override {
+    variables::MeasuredSize measureText(document::LabelDocument& document, std::int32_t index,
+                                        std::int32_t) override {
         const std::string& text = document.text(index).strings.Text;
         double lines = text.empty() ? 0.0 : 1.0;
         for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))

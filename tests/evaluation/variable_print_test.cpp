@@ -72,7 +72,7 @@ protected:
     labrix::testing::TemporaryDirectory globals;
     ScriptedEntryWindow window;
     RecordingPrinting printing;
-    VariablePrintPorts ports{window, printing, {measurer, globals.path()}};
+    VariablePrintPorts ports{window, printing, {measurer, 120, globals.path()}};
 };
 
 TEST_F(VariablePrintTest, ALabelWithoutUserValuesPrintsAtOnce) {

@@ -59,8 +59,8 @@ protected:
 
     // The export of the whole label at a zoom, written to file.
     void exportTo(document::LabelDocument label, int zoom, const fs::path& file) {
-        label.pixelsPerInch = render::restingPixelsPerInch(zoom);
-        const render::ExportArea exported = render::allObjectsArea(label);
+        const int window = render::restingPixelsPerInch(zoom);
+        const render::ExportArea exported = render::allObjectsArea(label, window);
         render::WindowView view;
         const auto draw = [&](render::Canvas& canvas) {
             render::DrawTarget target{canvas, view, messages};
@@ -70,11 +70,11 @@ protected:
         const std::optional<ImageFileFormat> format = imageFileFormatOf(file);
         ASSERT_TRUE(format);
         if (isVectorFormat(*format)) {
-            const int scale = kPrinterResolution / label.pixelsPerInch;
+            const int scale = kPrinterResolution / window;
             ASSERT_TRUE(drawToImageFile(file, {area.cx * scale, area.cy * scale},
                                         kPrinterResolution, draw));
         } else {
-            ASSERT_TRUE(drawToImageFile(file, area, label.pixelsPerInch, draw, kPrinterResolution));
+            ASSERT_TRUE(drawToImageFile(file, area, window, draw, kPrinterResolution));
         }
     }
 

@@ -128,22 +128,22 @@ struct Drawn {
 };
 
 // Draws each object as its content (a graphic or shape as its kind and index) at its anchor,
-// and remembers the document state each drawing saw.
+// and remembers the turn and resolution each drawing was given.
 class CanvasDrawing final : public print::ObjectDrawing {
 public:
     void draw(document::LabelDocument& document, document::ObjectRef ref, render::Canvas& canvas,
-              std::int32_t printTurn) override {
+              std::int32_t printTurn, std::int32_t pixelsPerInch) override {
         const document::GeometryFields place = document::geometry(document, ref);
         std::string content =
             std::string(1, document::kindLetter(ref.kind)) + std::to_string(ref.index);
         if (ref.kind == document::ObjectKind::Text) content = document.text(ref.index).strings.Text;
         if (ref.kind == document::ObjectKind::Barcode)
             content = document.barcode(ref.index).strings.BarcodeDaten;
-        canvas.textOut({render::mmToWholePixels(place.x, document.pixelsPerInch),
-                        render::mmToWholePixels(place.y, document.pixelsPerInch)},
+        canvas.textOut({render::mmToWholePixels(place.x, pixelsPerInch),
+                        render::mmToWholePixels(place.y, pixelsPerInch)},
                        content);
         turns.push_back(printTurn);
-        resolutions.push_back(document.pixelsPerInch);
+        resolutions.push_back(pixelsPerInch);
         if (onDraw) onDraw();
     }
 
@@ -223,8 +223,10 @@ struct PrintBench {
     }
 
     print::PrintWindow window() {
-        return {label.document, printer, drawing, frame, messages,
-                {measurer, globals.path(), {}}, tally};
+        return {label.document, printer,
+                drawing,        frame,
+                messages,       {measurer, label.document.pixelsPerInch, globals.path(), {}},
+                tally};
     }
 
     TestLabel label;

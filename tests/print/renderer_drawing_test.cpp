@@ -15,8 +15,10 @@ std::vector<render::Point> printedTextOrigins(std::int32_t turn) {
     testing::PrintBench bench;
     bench.addText("A", true);
     RendererDrawing drawing(bench.messages);
-    PrintWindow window{bench.label.document, bench.printer, drawing, bench.frame, bench.messages,
-                       {bench.measurer, bench.globals.path(), {}}, bench.tally};
+    PrintWindow window{
+        bench.label.document, bench.printer,  drawing,
+        bench.frame,          bench.messages, {bench.measurer, 120, bench.globals.path(), {}},
+        bench.tally};
 
     printLabelsAt(window, 4, 0, turn);
 

@@ -48,6 +48,9 @@ std::string arrowBmp() {
 }
 
 class LabelBuilder {
+    // Texts are measured and fitted as a window at 100 % zoom does.
+    static constexpr std::int32_t kWindowPixelsPerInch = 120;
+
 public:
     explicit LabelBuilder(format::SheetFormat sheet) { label_.sheetFormat = sheet; }
 
@@ -65,7 +68,8 @@ public:
         object.layout.TextLaenge = static_cast<std::int32_t>(content.size());
         object.strings.Text = std::move(content);
         const std::int32_t index = add(ObjectKind::Text, std::move(object));
-        const variables::MeasuredSize measured = measurer_.measureText(label_, index);
+        const variables::MeasuredSize measured =
+            measurer_.measureText(label_, index, kWindowPixelsPerInch);
         label_.text(index).layout.TextBreite = measured.width;
         label_.text(index).layout.TextHoehe = measured.height;
         return index;
@@ -147,7 +151,7 @@ private:
     SilentMessages messages_;
     RendererMeasurer measurer_{printer_, messages_};
     WindowView view_;
-    DrawTarget target_{printer_, view_, messages_};
+    DrawTarget target_{printer_, view_, messages_, {.pixelsPerInch = kWindowPixelsPerInch}};
 };
 
 LabelDocument everyKind() {

@@ -88,20 +88,19 @@ TEST_F(ObjectRectOfEveryKind, TurnsAboutTheAnchor) {
     for (const Case& c : cases) {
         turnAll(c.turn);
         for (const ObjectKind kind : document::kObjectKinds) {
-            EXPECT_EQ(objectRect(doc, ref(kind, 1)), c.rect)
+            EXPECT_EQ(objectRect(doc, ref(kind, 1), 120), c.rect)
                 << document::kindLetter(kind) << " turn " << c.turn;
         }
     }
 }
 
-TEST_F(ObjectRectOfEveryKind, UsesTheDocumentsCurrentResolution) {
-    doc.pixelsPerInch = 600;  // while printing
-    EXPECT_EQ(objectRect(doc, ref(ObjectKind::Frame, 1)), (Rect{236, 1181, 945, 1299}));
+TEST_F(ObjectRectOfEveryKind, UsesTheResolutionGiven) {
+    EXPECT_EQ(objectRect(doc, ref(ObjectKind::Frame, 1), 600), (Rect{236, 1181, 945, 1299}));
 }
 
 TEST_F(ObjectRectOfEveryKind, RefusesReferencesToNoObject) {
-    EXPECT_THROW(objectRect(doc, ref(ObjectKind::Text, 0)), std::out_of_range);
-    EXPECT_THROW(objectRect(doc, ref(ObjectKind::Barcode, 2)), std::out_of_range);
+    EXPECT_THROW(objectRect(doc, ref(ObjectKind::Text, 0), 120), std::out_of_range);
+    EXPECT_THROW(objectRect(doc, ref(ObjectKind::Barcode, 2), 120), std::out_of_range);
 }
 
 TEST(ObjectRect, ConvertsAnchorAndSizeSeparately) {

@@ -20,7 +20,7 @@ public:
     }
 };
 
-// A document at rest at 120 dots per inch, drawn on a recording canvas. The window is scrolled
+// A document drawn at 120 dots per inch on a recording canvas. The window is scrolled
 // so that document pixels are window pixels: scroll position 142 shows document pixel
 // 1420 - 1417 = 3 at the ruler edge, 3 pixels from the window's edge.
 class RendererTest : public ::testing::Test {
@@ -30,7 +30,6 @@ protected:
     // A fresh document, canvas and window, for each case of a table.
     void reset() {
         document = {};
-        document.pixelsPerInch = 120;
         canvas = RecordingCanvas(120);
         view = WindowView{};
         view.scrollX = view.scrollY = 142;
@@ -85,7 +84,7 @@ protected:
     RecordingCanvas canvas{120};
     WindowView view;
     NoMessages messages;
-    DrawTarget target{canvas, view, messages};
+    DrawTarget target{canvas, view, messages, {.pixelsPerInch = 120}};
 };
 
 }  // namespace labrix::render

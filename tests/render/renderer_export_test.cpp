@@ -13,7 +13,7 @@ using Export = RendererTest;
 
 TEST_F(Export, AreaOfOneTextAtHundredPercent) {
     addText("ABC", 10.0, 50.0, 5.0);
-    const ExportArea exported = allObjectsArea(document);
+    const ExportArea exported = allObjectsArea(document, 120);
     EXPECT_EQ(exported.area, (Rect{47, 236, 189, 260}));
     EXPECT_EQ(hundredthsOfMm({142, 24}, 120), (Size{3005, 508}));
 }
@@ -24,22 +24,23 @@ TEST_F(Export, UnprintedTextsOnlyWhenSelectedAndFramesWidenTheArea) {
     addShape(0.0, 0.0, 5.0, 5.0, ObjectKind::Frame);
     addShape(60.0, 60.0, 10.0, 10.0);
 
-    const ExportArea all = allObjectsArea(document);
+    const ExportArea all = allObjectsArea(document, 120);
     EXPECT_EQ(all.objects.size(), 2u);
     EXPECT_EQ(all.area, (Rect{0, 0, 330, 330}));
 
     const std::vector<document::ObjectId> selection{document.idOf({document::ObjectKind::Text, {}, hidden})};
-    const ExportArea selected = selectionArea(document, selection);
+    const ExportArea selected = selectionArea(document, selection, 120);
     ASSERT_EQ(selected.objects.size(), 1u);
     EXPECT_EQ(selected.area, (Rect{47, 236, 189, 260}));
-    EXPECT_EQ(selectionArea(document, selection, Rect{50, 240, 40, 230}).area, (Rect{40, 230, 50, 240}));
+    EXPECT_EQ(selectionArea(document, selection, 120, Rect{50, 240, 40, 230}).area,
+              (Rect{40, 230, 50, 240}));
 }
 
 TEST_F(Export, DrawsAtThePrinterResolutionFromTheAreaCornerAndRestoresTheWindow) {
     addText("ABC", 10.0, 50.0, 5.0);
     addShape(20.0, 55.0, 5.0, 5.0);
     document.sheetFormat.Ausrichtung = 1;  // exported as the designer shows it
-    const ExportArea exported = allObjectsArea(document);
+    const ExportArea exported = allObjectsArea(document, 120);
     renderToMetafile(document, exported, 600, target);
 
     // The area's corner (47, 236) at 120 dpi is (9.948, 49.953) mm; the text stands 0.05 mm
@@ -61,7 +62,7 @@ TEST_F(Export, MeasurerGivesMillimetresAndMeasuresTurnedBarcodesAlongTheirLength
     document.text(text).layout.Breite = 100.0;
     RecordingCanvas printer(600);
     RendererMeasurer measurer(printer, messages);
-    const variables::MeasuredSize textSize = measurer.measureText(document, text);
+    const variables::MeasuredSize textSize = measurer.measureText(document, text, 120);
     EXPECT_DOUBLE_EQ(textSize.width, pixelsToMm(96, 120));
     EXPECT_DOUBLE_EQ(textSize.height, pixelsToMm(47, 120));
 

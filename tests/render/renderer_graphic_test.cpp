@@ -60,7 +60,7 @@ TEST_F(GraphicDrawing, StretchesThePictureTurnedIntoItsRectangle) {
 
 TEST_F(GraphicDrawing, PrintingAddsTheOriginAndAPictureMissingDrawsNothing) {
     const std::int32_t index = addPicture(0);
-    target.placement = {.onPage = true, .originX = -10.0, .originY = -20.0};
+    target.placement = {.onPage = true, .originX = -10.0, .originY = -20.0, .pixelsPerInch = 120};
     draw(ObjectKind::Graphic, index);
     EXPECT_EQ(canvas.callsOf<RecordedImage>().at(0).rect, (Rect{47 - 48, 94 - 95, 189 - 48, 188 - 95}));
 

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(SheetPainting, PageIsHatchedAndEveryLabelOutlinedWithItsRounding) {
-    document.pixelsPerInch = 600;  // a printer resolution left over: the paint uses the zoom's
+    document.pixelsPerInch = 600;  // the file's resolution is not the paint's: it uses the zoom's
     paint();
     EXPECT_EQ(document.pixelsPerInch, 600);
     const auto fills = canvas.callsOf<RecordedFill>();

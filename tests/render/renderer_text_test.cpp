@@ -65,13 +65,14 @@ TEST_F(TextDrawing, LinesStartAtTheAnchorAndAdvanceAcrossTheTurn) {
 
 TEST_F(TextDrawing, WhilePrintingTheOriginIsAddedInMillimetresAndThePrintoutTurned) {
     const std::int32_t index = addText("AB", 20.0, 30.0, 10.0);
-    target.placement = {.onPage = true, .originX = -5.0, .originY = 1.0};
+    target.placement = {.onPage = true, .originX = -5.0, .originY = 1.0, .pixelsPerInch = 120};
     draw(ObjectKind::Text, index);
     EXPECT_EQ(canvas.callsOf<RecordedText>().at(0).origin, (Point{71, 146}));  // 15 and 31 mm
 
     canvas = RecordingCanvas(120);
     document.sheetFormat.SeitenBreite = 100.0;            // 472 pixels
-    target.placement = {.onPage = true, .printTurn = 1};  // three quarter turns clockwise
+    // three quarter turns clockwise
+    target.placement = {.onPage = true, .printTurn = 1, .pixelsPerInch = 120};
     draw(ObjectKind::Text, index);
     const RecordedText turned = canvas.callsOf<RecordedText>().at(0);
     EXPECT_EQ(turned.origin, (Point{142, 472 - 94}));

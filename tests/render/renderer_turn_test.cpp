@@ -36,7 +36,7 @@ TEST(PrintoutTurn, MapsAnchorRectangleAndTurnForEveryCombination) {
         Point anchor = a;
         Rect rect = r;
         std::int32_t turn = 0;
-        turnToPrintout(document, c.printTurn, anchor, &rect, turn);
+        turnToPrintout(document, c.printTurn, 120, anchor, &rect, turn);
         EXPECT_EQ(anchor, c.anchor) << c.ausrichtung << " " << c.printTurn;
         EXPECT_EQ(rect, c.rect) << c.ausrichtung << " " << c.printTurn;
         EXPECT_EQ(turn, c.turn) << c.ausrichtung << " " << c.printTurn;

@@ -22,7 +22,8 @@ struct SessionBench : testing::DatabaseBench {
     std::vector<testing::Drawn> view(LabelSession& session) {
         render::RecordingCanvas canvas(254);
         document::LabelDocument& document = session.document();
-        for (const document::ObjectRef& ref : document.order) drawing.draw(document, ref, canvas, 0);
+        for (const document::ObjectRef& ref : document.order)
+            drawing.draw(document, ref, canvas, 0, 120);
         std::vector<testing::Drawn> shown;
         for (const render::RecordedText& text : canvas.callsOf<render::RecordedText>())
             shown.push_back({text.origin.x, text.origin.y, text.text});
