@@ -22,7 +22,7 @@ struct LabelSession::PrintRun {
                                               session.settings_.globalDirectory},
                  session.tally_},
           database{window,
-                   session.source(),
+                   session.source(copy.databaseLink),
                    session.ports_.timer,
                    session.ports_.dialog,
                    session.ports_.browser,
@@ -41,8 +41,8 @@ LabelSession::LabelSession(document::LabelDocument document, const SessionSettin
     document_.separatorChar = settings.separatorChar;
 }
 
-datasource::LinkedSource& LabelSession::source() {
-    if (!sourceOpened_) source_.openLink(document_.databaseLink);
+datasource::LinkedSource& LabelSession::source(const datasource::DatabaseLink& link) {
+    if (!sourceOpened_) source_.openLink(link);
     sourceOpened_ = true;
     return source_;
 }

@@ -69,8 +69,9 @@ private:
     // returns the printed copy.
     document::LabelDocument runPrint(const std::function<void(PrintRun&)>& print);
 
-    // The data source, opened on first use as loading a label opens it.
-    datasource::LinkedSource& source();
+    // The data source of the link, opened on the first print as loading a label opens it. A
+    // job opens it from its copy of the document, never reading the owner's.
+    datasource::LinkedSource& source(const datasource::DatabaseLink& link);
     // Takes back from the printed copy what outlasts the print.
     void keepWhatLasts(const document::LabelDocument& printed);
 
