@@ -34,14 +34,13 @@ using ObjectId = std::uint32_t;
 // Records of one object as read from a file or the clipboard: shapes and frames share a layout.
 using LoadedRecords = std::variant<TextObject, BarcodeObject, GraphicObject, OBJEKTZEICHEN>;
 
-// Everything one label window holds. Object indices are dense and 1-based: object i of a kind
-// is element i - 1 of its table; a table never grows beyond its kind's capacity.
+// One label as its file keeps it. Object indices are dense and 1-based: object i of a kind is
+// element i - 1 of its table; a table never grows beyond its kind's capacity.
 class LabelDocument {
 public:
     std::string fileName = "NONAME1";
     // The view the label was saved with (its zoom as a window resolution, its scroll position),
-    // which whoever shows it starts from. Measuring and printing set the resolution they work at
-    // for a while and give the saved one back.
+    // which whoever shows it starts from. Drawing and measuring are given their own resolution.
     std::int32_t pixelsPerInch = 120;
     std::int32_t scrollX = 0;
     std::int32_t scrollY = 0;
