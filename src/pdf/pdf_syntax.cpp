@@ -4,9 +4,12 @@
 
 #include <zlib.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace labrix::pdf {
@@ -73,15 +76,51 @@ std::string textString(std::string_view utf8) {
     return hexString(utf16);
 }
 
+namespace {
+
+// One zlib compressor per thread and level, reset between streams: a fresh one per page would
+// allocate and free its quarter-megabyte state each time, and the freed memory is handed back
+// to the system only to be faulted in again by the next page. A reset stream writes the same
+// bytes as a new one.
+class Compressor {
+public:
+    explicit Compressor(int level) {
+        if (deflateInit(&stream_, level) != Z_OK) throw std::runtime_error("compression failed");
+    }
+    ~Compressor() { deflateEnd(&stream_); }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    std::string compress(std::string_view data) {
+        // One call of deflate takes at most 4 GiB in and out; a page is far below that.
+        if (data.size() > std::numeric_limits<uInt>::max() / 2)
+            throw std::length_error("stream too long to compress");
+        std::string result(deflateBound(&stream_, static_cast<uLong>(data.size())), '\0');
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+        stream_.avail_in = static_cast<uInt>(data.size());
+        stream_.next_out = reinterpret_cast<Bytef*>(result.data());
+        stream_.avail_out = static_cast<uInt>(result.size());
+        const int finished = ::deflate(&stream_, Z_FINISH);
+        const uLong written = stream_.total_out;
+        deflateReset(&stream_);
+        if (finished != Z_STREAM_END) throw std::runtime_error("compression failed");
+        result.resize(written);
+        return result;
+    }
+
+private:
+    z_stream stream_{};
+};
+
+}  // namespace
+
 std::string deflate(std::string_view data, int level) {
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    std::string result(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(result.data()), &size,
-                  reinterpret_cast<const Bytef*>(data.data()), static_cast<uLong>(data.size()),
-                  level) != Z_OK)
-        throw std::runtime_error("compression failed");
-    result.resize(size);
-    return result;
+    if (level < Z_NO_COMPRESSION || level > Z_BEST_COMPRESSION)
+        throw std::invalid_argument("no compression level");
+    thread_local std::array<std::unique_ptr<Compressor>, Z_BEST_COMPRESSION + 1> compressors;
+    std::unique_ptr<Compressor>& compressor = compressors[static_cast<std::size_t>(level)];
+    if (!compressor) compressor = std::make_unique<Compressor>(level);
+    return compressor->compress(data);
 }
 
 }  // namespace labrix::pdf
