@@ -1,7 +1,5 @@
 #include "pdf/pdf_syntax.h"
 
-#include "base/utf8.h"
-
 #include <zlib.h>
 
 #include <array>
@@ -11,6 +9,8 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+
+#include "base/utf8.h"
 
 namespace labrix::pdf {
 

@@ -23,7 +23,8 @@ std::string compressedOnce(const std::string& data, int level) {
 // a fresh compressor writes, whatever came before it.
 TEST(Deflate, AKeptCompressorWritesWhatAFreshOneWrites) {
     std::string page;
-    for (int i = 0; i < 5000; ++i) page += "BT /F1 12 Tf " + std::to_string(i * 7 % 331) + " Td ET\n";
+    for (int i = 0; i < 5000; ++i)
+        page += "BT /F1 12 Tf " + std::to_string(i * 7 % 331) + " Td ET\n";
     const std::string inputs[] = {"", "x", page, std::string(100000, '\xFF'), page.substr(17)};
     for (const int level : {1, 6, 9}) {
         for (int round = 0; round < 2; ++round) {
