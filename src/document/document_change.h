@@ -15,11 +15,10 @@ struct DocumentChange {
     bool orderChanged = false;
     bool sheetFormatChanged = false;
     bool linkChanged = false;  // the data-source link or the label group
-    bool templatesChanged = false;
 
     bool empty() const {
         return inserted.empty() && removed.empty() && changed.empty() && !orderChanged &&
-               !sheetFormatChanged && !linkChanged && !templatesChanged;
+               !sheetFormatChanged && !linkChanged;
     }
 };
 
