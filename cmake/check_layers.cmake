@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # Qt-facing layers include Qt. Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 set(layers
   base canvas format datasource variables pdf app   # plain building blocks
-  barcode objects document evaluation render print session   # the core, bottom up
+  barcode objects document evaluation render editing print session   # the core, bottom up
   platform ui automation cli)                        # Qt-facing
 set(qt_layers platform ui automation cli)
 
