@@ -222,7 +222,7 @@ void LabelCanvas::selectAt(QPoint point, bool toggle) {
 }
 
 void LabelCanvas::beginGesture(editing::Grab grab, QPoint point) {
-    editing::SizerContext context{window_.pixelsPerInch(), window_.printerPixelsPerInch(),
+    editing::SizerContext context{window_.pixelsPerInch(), window_.printerCanvas(),
                                   window_.messages()};
     drag_ = std::make_unique<editing::DragGesture>(window_.document(), window_.selection(), grab,
                                                    toLabel(point), context);

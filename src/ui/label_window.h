@@ -65,6 +65,8 @@ public:
     editing::Selection& selection() { return selection_; }
     std::int32_t pixelsPerInch() const;
     std::int32_t printerPixelsPerInch() const { return printerPixelsPerInch_; }
+    // Texts and barcodes are measured on it as the printer would draw them.
+    render::Canvas& printerCanvas() { return measuring_.canvas(); }
 
     void setZoom(std::int32_t zoomPercent);
     void setRulersShown(bool shown);
