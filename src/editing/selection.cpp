@@ -73,6 +73,12 @@ void Selection::rebuild(const document::LabelDocument& document, std::int32_t pi
     rebuildFrame();
 }
 
+void Selection::keepTurn(std::int32_t frameTurn, Rect frame, Rect startFrame) {
+    frameTurn_ = frameTurn;
+    frame_ = frame;
+    startFrame_ = startFrame;
+}
+
 Grab Selection::grabAt(Point point) const {
     if (objects_.size() == 1) {
         const std::array<Point, 8> handles = handlePoints(frame_);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMimeData>
 
+#include "base/clock.h"
 #include "document/edits.h"
 #include "document/picture_stream.h"
 #include "editing/clipboard_block.h"
@@ -76,7 +77,8 @@ void pasteClipboard(LabelWindow& window, double xMm, double yMm) {
     if (data->hasFormat(privateType())) {
         const QByteArray block = data->data(privateType());
         std::optional<editing::ClipboardObjects> objects = editing::readClipboardBlock(
-            std::string_view(block.constData(), static_cast<std::size_t>(block.size())));
+            std::string_view(block.constData(), static_cast<std::size_t>(block.size())),
+            base::SystemClock().now());
         if (!objects) return;
         window.selectObjects(
             editing::pasteObjects(window.history(), std::move(*objects), xMm, yMm));

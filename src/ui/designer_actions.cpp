@@ -17,6 +17,9 @@ QAction* command(QMainWindow& window, const QString& caption, const QKeySequence
                  const QString& hint = {}) {
     auto* action = new QAction(caption, &window);
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    // The commands belong to the whole program: they also work while a floating toolbar or a
+    // label window has the focus, and a modal dialog still shadows them.
+    action->setShortcutContext(Qt::ApplicationShortcut);
     if (!hint.isEmpty()) {
         action->setToolTip(hint);
         action->setStatusTip(hint);

@@ -10,6 +10,7 @@
 
 #include "document/edits.h"
 #include "document/label_file.h"
+#include "render/object_rect.h"
 #include "editing/view_steps.h"
 #include "render/screen_mapping.h"
 #include "render/sheet_painter.h"
@@ -28,7 +29,7 @@ LabelWindow::LabelWindow(DesignerContext& context, document::LabelDocument docum
       printerPixelsPerInch_(std::max(1, context.printer.pixelsPerInchX())),
       drawing_(messages_),
       measuring_(printerPixelsPerInch_, messages_),
-      prompts_(this, printerPixelsPerInch_),
+      prompts_(this, printerPixelsPerInch_, measuring_.measurer()),
       view_(render::savedView(document)) {
     session_ = std::make_unique<session::LabelSession>(
         std::move(document), context.settings,
@@ -251,7 +252,11 @@ void LabelWindow::align(editing::AlignAxis axis, editing::AlignMode mode) {
 
 void LabelWindow::turnSelection(std::int32_t direction) {
     if (selection_.empty() || editingLocked_) return;
-    editing::turnSelection(history(), selection_, direction, pixelsPerInch());
+    const editing::TurningSelection before{selection_.ids(), selection_.frame(),
+                                           selection_.startFrame(), selection_.frameTurn()};
+    const editing::SelectionTurn turned =
+        editing::turnSelection(history(), before, direction, pixelsPerInch());
+    selection_.keepTurn(turned.frameTurn, turned.frame, before.startFrame);
     canvas_->update();
 }
 

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QSplashScreen>
 
@@ -12,6 +14,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Labrix-Designer"));
     QApplication::setDesktopFileName(QStringLiteral("labrix"));
     QApplication::setWindowIcon(labrix::ui::programIcon());
+    // The program speaks German, Qt's own dialogs and buttons too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     // The splash shows while the designer starts, and no longer.
     QSplashScreen splash(labrix::ui::splashPicture());

@@ -49,7 +49,7 @@ std::filesystem::path pdfDirectory(app::TFormPosReg& settings) {
 
 // The window list shows a label by its file name without directory and ".ETK".
 QString windowListCaption(QString title) {
-    const int cut = std::max(title.lastIndexOf(QLatin1Char('/')),
+    const qsizetype cut = std::max(title.lastIndexOf(QLatin1Char('/')),
                              std::max(title.lastIndexOf(QLatin1Char('\\')),
                                       title.lastIndexOf(QLatin1Char(':'))));
     title = title.mid(cut + 1);
@@ -86,6 +86,7 @@ MainWindow::MainWindow(std::filesystem::path startDirectory)
     if (windowMenu_ != nullptr) fixedWindowItems_ = static_cast<int>(windowMenu_->actions().size());
     toolbars_ = createToolbars(*this, actions_);
     statusBar()->showMessage(QString());
+    resize(1024, 768);  // until the window has a place of its own
     restoreMainWindowPlace(*this, settings_);
     restoreStartValues();
     connectCommands();

@@ -8,8 +8,8 @@
 #include <QMessageBox>
 
 #include "document/picture_stream.h"
-#include "document/text_lines.h"
 #include "editing/picture_insertion.h"
+#include "evaluation/object_content.h"
 #include "ui/texts.h"
 
 namespace labrix::ui {
@@ -54,7 +54,7 @@ bool ObjectPrompts::editText(document::TextObject& settings) {
         editableLines(settings.strings.Text), &accepted);
     if (!accepted) return false;
     settings.strings.Text = storedLines(typed);
-    settings.layout.Zeilen = document::lineCount(settings.strings.Text);
+    variables::refreshTextLayout(settings, {measurer_, printerPixelsPerInch_, {}});
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "document/editing_ports.h"
+#include "evaluation/evaluation_context.h"
 
 namespace labrix::ui {
 
@@ -14,8 +15,10 @@ namespace labrix::ui {
 // taken as its template gives it.
 class ObjectPrompts final : public document::ObjectSettingsDialogs {
 public:
-    ObjectPrompts(QWidget* parent, std::int32_t printerPixelsPerInch)
-        : parent_(parent), printerPixelsPerInch_(printerPixelsPerInch) {}
+    // A text is measured at the printer's resolution with the measurer, as it prints.
+    ObjectPrompts(QWidget* parent, std::int32_t printerPixelsPerInch,
+                  variables::ObjectMeasurer& measurer)
+        : parent_(parent), printerPixelsPerInch_(printerPixelsPerInch), measurer_(measurer) {}
 
     bool editText(document::TextObject& settings) override;
     bool editBarcode(document::BarcodeObject& settings) override;
@@ -26,6 +29,7 @@ public:
 private:
     QPointer<QWidget> parent_;
     std::int32_t printerPixelsPerInch_;
+    variables::ObjectMeasurer& measurer_;
 };
 
 }  // namespace labrix::ui

@@ -49,12 +49,14 @@ void restoreToolbars(QMainWindow& window, const std::array<QToolBar*, 5>& toolba
         if (i > 0 && docked[i].top != docked[i - 1].top) window.addToolBarBreak();
         window.addToolBar(Qt::TopToolBarArea, docked[i].toolbar);
     }
+    // A floating toolbar is a tool window of its own, kept above the main window.
     for (const auto& [toolbar, place] : floating) {
         window.addToolBar(Qt::TopToolBarArea, toolbar);
-        toolbar->setWindowFlag(Qt::Tool);
-        toolbar->setFloating(true);
+        const bool visible = !toolbar->isHidden();
+        toolbar->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
         toolbar->move(place);
         toolbar->adjustSize();
+        toolbar->setVisible(visible);
     }
 }
 

@@ -77,7 +77,6 @@ TEST(Selection, RebuildFollowsTheDocument) {
     Selection selection;
     selection.selectOnly(kept, label.rectOf(kept));
     selection.add(removed, label.rectOf(removed));
-    selection.setFrameTurn(1);
 
     label.document.shape(1).XPos = 12;
     label.document.eraseFromTable(label.ref(removed));
