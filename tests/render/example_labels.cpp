@@ -1,5 +1,7 @@
 #include "example_labels.h"
 
+#include "render/screen_mapping.h"
+
 #include <string>
 
 #include "base/byte_io.h"
@@ -8,6 +10,7 @@
 #include "canvas/recording_canvas.h"
 #include "render/frame_alignment.h"
 #include "render/object_measurer.h"
+#include "render/screen_mapping.h"
 #include "render/units.h"
 #include "support/picture_streams.h"
 
@@ -258,11 +261,17 @@ LabelDocument multiLabelSheet() {
 
 }  // namespace
 
+// Saved scrolled to the page, as a new label opens, so the designer shows the label at once.
+LabelDocument openingAtThePage(LabelDocument label) {
+    label.scrollX = label.scrollY = initialScrollPosition(label.pixelsPerInch);
+    return label;
+}
+
 std::vector<ExampleLabel> exampleLabels() {
-    return {{"every-kind.etk", everyKind()},
-            {"every-turn.etk", everyTurn()},
-            {"frame-alignment.etk", frameAlignment()},
-            {"multi-label-sheet.etk", multiLabelSheet()}};
+    return {{"every-kind.etk", openingAtThePage(everyKind())},
+            {"every-turn.etk", openingAtThePage(everyTurn())},
+            {"frame-alignment.etk", openingAtThePage(frameAlignment())},
+            {"multi-label-sheet.etk", openingAtThePage(multiLabelSheet())}};
 }
 
 }  // namespace labrix::render
