@@ -26,6 +26,12 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     labrix::ui::MainWindow window(QDir::currentPath().toStdString());
+    if (!window.hasPrinter()) {
+        splash.close();
+        QMessageBox::critical(nullptr, QStringLiteral("Labrix-Designer"),
+                              QStringLiteral("Kein Drucker installiert!\nAnwendung wird geschlossen."));
+        return 1;
+    }
     window.show();
     splash.finish(&window);
     window.openFromCommandLine(QApplication::arguments().mid(1));

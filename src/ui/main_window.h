@@ -36,6 +36,8 @@ public:
     bool openLabelFile(const std::filesystem::path& path);
     LabelWindow* newLabel();
     LabelWindow* activeLabel() const;
+    // The built-in PDF printer always counts, so only a broken printer layer leaves none.
+    bool hasPrinter() { return !printers_->printers().empty(); }
     QList<LabelWindow*> labelWindows() const;
     const DesignerActions& actions() const { return actions_; }
     QMdiArea& area() { return *area_; }
