@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libqt6svg6
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libqt6svg6 qt6-translations-l10n
   fonts-liberation
   zint zbar-tools cups cups-client printer-driver-cups-pdf poppler-utils ghostscript libcups2-dev glabels
   libsqlite3-dev zlib1g-dev libfreetype-dev locales

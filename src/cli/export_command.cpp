@@ -1,13 +1,13 @@
-#include <cmath>
 #include <optional>
 #include <string>
 
+#include "base/file_io.h"
 #include "cli/command.h"
 #include "cli/label_loading.h"
 #include "cli/option_arguments.h"
 #include "cli/stream_messages.h"
 #include "platform/headless_gui.h"
-#include "platform/qt_canvas.h"
+#include "platform/exported_picture.h"
 #include "render/export_area.h"
 #include "render/units.h"
 
@@ -63,27 +63,21 @@ int runExport(Arguments arguments) {
     const render::ExportArea exported =
         view.selection.empty() ? render::allObjectsArea(document, windowResolution)
                                : render::selectionArea(document, view.selection, windowResolution);
-    const render::Size area{exported.area.width(), exported.area.height()};
-    if (exported.objects.empty() || area.cx <= 0 || area.cy <= 0)
+    if (exported.objects.empty() || exported.area.width() <= 0 || exported.area.height() <= 0)
         throw CommandFailure("nothing to export in " + split.words[0]);
 
     platform::ensureGuiApplication();
     StreamMessages messages;
-    const auto draw = [&](render::Canvas& canvas) {
-        render::DrawTarget target{canvas, view, messages};
-        render::renderToMetafile(document, exported, kPrinterResolution, target);
-    };
-    bool written = false;
-    std::string why;
-    if (platform::isVectorFormat(*format)) {
-        const double scale = static_cast<double>(kPrinterResolution) / windowResolution;
-        const render::Size page{static_cast<int>(std::lround(area.cx * scale)),
-                                static_cast<int>(std::lround(area.cy * scale))};
-        written = platform::drawToImageFile(out, page, kPrinterResolution, draw, 0, &why);
-    } else {
-        written =
-            platform::drawToImageFile(out, area, windowResolution, draw, kPrinterResolution, &why);
-    }
+    const std::optional<QByteArray> picture = platform::exportedPicture(
+        *format, document, exported, view, messages, kPrinterResolution);
+    std::error_code error;
+    const bool written =
+        picture && base::writeFileAtomically(
+                       out,
+                       std::string_view(picture->constData(),
+                                        static_cast<std::size_t>(picture->size())),
+                       &error);
+    const std::string why = picture ? error.message() : "the picture cannot be made";
     if (!written) throw CommandFailure("cannot write " + out + ": " + why);
     return 0;
 }

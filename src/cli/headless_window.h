@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QImage>
-#include <QPainter>
-
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "cli/stream_messages.h"
-#include "platform/qt_canvas.h"
+#include "platform/printer_measurer.h"
 #include "print/renderer_drawing.h"
-#include "render/object_measurer.h"
 #include "session/label_session.h"
 
 namespace labrix::cli {
@@ -44,10 +39,7 @@ private:
     std::string caption_;
     StreamMessages messages_;
     print::RendererDrawing drawing_{messages_};
-    QImage measuringPage_;
-    QPainter measuringPainter_;
-    std::unique_ptr<platform::QtCanvas> measuringCanvas_;
-    std::unique_ptr<render::RendererMeasurer> measurer_;
+    platform::PrinterMeasurer measuring_;
 };
 
 }  // namespace labrix::cli

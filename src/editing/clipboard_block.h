@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/clock.h"
 #include "document/edit_history.h"
 
 namespace labrix::editing {
@@ -30,8 +31,10 @@ struct ClipboardObjects {
 };
 
 // The objects of a block; nothing when the block is damaged in any way (its counts, sizes or
-// records disagree), so that foreign or broken data never reaches a label.
-std::optional<ClipboardObjects> readClipboardBlock(std::string_view block);
+// records disagree), so that foreign or broken data never reaches a label. Date contents show
+// the day now.
+std::optional<ClipboardObjects> readClipboardBlock(std::string_view block,
+                                                   const base::LocalDateTime& now);
 
 // Inserts the objects as one edit, shifted so that the frame's top-left corner lands on
 // (xMm, yMm). Objects beyond a full table are left out. The ids of the new objects.

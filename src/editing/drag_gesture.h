@@ -8,24 +8,17 @@
 #include <memory>
 #include <vector>
 
-#include "base/message_port.h"
 #include "document/edit_history.h"
+#include "editing/object_sizers.h"
 #include "editing/selection.h"
 
 namespace labrix::editing {
 
-// What the sizers measure against.
-struct SizerContext {
-    std::int32_t windowPixelsPerInch = 120;
-    // The printer's horizontal resolution: barcodes are fitted at it.
-    std::int32_t printerPixelsPerInch = 600;
-    base::MessagePort& messages;
-};
-
 class DragGesture {
 public:
     // grab Inside moves, a handle resizes (only a single selection can be resized: with
-    // several objects any grab moves them). anchor is the press point in label pixels.
+    // several objects any grab moves them); a nudge starts with Inside. anchor is the press
+    // point in label pixels.
     DragGesture(const document::LabelDocument& document, const Selection& selection, Grab grab,
                 Point anchor, const SizerContext& context);
     ~DragGesture();
@@ -48,7 +41,8 @@ public:
     // "Grösse" for a resize or a nudge): positions snap to the window's pixel grid, a freely
     // resized object takes its rectangle's size (swapped for quarter turns 1 and 3), a sized
     // text or barcode the sizes its sizer set, and the origin moves to the corner its turn uses.
-    // Even a release without movement snaps the positions. Returns what changed.
+    // Every text then gets the character width that fills its block on the printer. Even a
+    // release without movement snaps the positions. Returns what changed.
     document::DocumentChange finish(document::EditHistory& history);
 
 private:
@@ -61,6 +55,7 @@ private:
     Point anchor_;
     SizerContext context_;
     std::unique_ptr<Sizing> sizing_;  // the scratch copy the sizers measure on
+    bool nudged_ = false;             // arrow-key steps are recorded as a resize
 };
 
 }  // namespace labrix::editing

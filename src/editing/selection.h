@@ -55,7 +55,10 @@ public:
     Rect startFrame() const { return startFrame_; }
     // Quarter turns applied to the selection as a whole since it was made, 0..3.
     std::int32_t frameTurn() const { return frameTurn_; }
-    void setFrameTurn(std::int32_t turn) { frameTurn_ = turn; }
+    // After a turn of the whole selection: the frame is the turned frame, not the union of
+    // the turned objects rounded to pixels, and further turns still start from startFrame, so
+    // that four turns restore the selection exactly.
+    void keepTurn(std::int32_t frameTurn, Rect frame, Rect startFrame);
 
     void clear();
     // Makes the object the only selected one.

@@ -25,6 +25,13 @@ void refreshTextLayout(document::LabelDocument& document, std::int32_t index,
     layout.TextHoehe = atLeastOne(size.height);
 }
 
+void refreshTextLayout(document::TextObject& text, const EvaluationContext& context) {
+    document::LabelDocument scratch;
+    const std::int32_t index = scratch.appendLoadedObject(ObjectKind::Text, text);
+    refreshTextLayout(scratch, index, context);
+    text = scratch.text(index);
+}
+
 void measureBarcodeInto(document::LabelDocument& document, std::int32_t index, double boxWidth,
                         double boxHeight, ObjectMeasurer& measurer) {
     const MeasuredSize size = measurer.measureBarcode(document, index, boxWidth, boxHeight);

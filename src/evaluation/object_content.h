@@ -15,6 +15,9 @@ namespace labrix::variables {
 void refreshTextLayout(document::LabelDocument& document, std::int32_t index,
                        const EvaluationContext& context);
 
+// The same for a text that is not part of a label yet: a template its dialog filled.
+void refreshTextLayout(document::TextObject& text, const EvaluationContext& context);
+
 // Measures a barcode into a box of boxWidth x boxHeight mm and stores the size it takes as
 // `BarBreite` and `BarHoehe`.
 void measureBarcodeInto(document::LabelDocument& document, std::int32_t index, double boxWidth,

@@ -244,6 +244,17 @@ std::optional<QByteArray> encodePdf(render::Size pixels, int pixelsPerInch, cons
 
 }  // namespace
 
+std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixels,
+                                      int pixelsPerInch, const Drawing& draw,
+                                      int drawingPixelsPerInch) {
+    if (pixels.cx <= 0 || pixels.cy <= 0 || pixelsPerInch <= 0) return std::nullopt;
+    switch (format) {
+    case ImageFileFormat::Svg: return encodeSvg(pixels, pixelsPerInch, draw);
+    case ImageFileFormat::Pdf: return encodePdf(pixels, pixelsPerInch, draw);
+    default: return encodeRaster(format, pixels, pixelsPerInch, draw, drawingPixelsPerInch);
+    }
+}
+
 bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int pixelsPerInch,
                      const Drawing& draw, int drawingPixelsPerInch, std::string* why) {
     const auto failed = [why](std::string reason) {
@@ -254,18 +265,8 @@ bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int
     if (!format) return failed("no picture format is known by this name");
     if (pixels.cx <= 0 || pixels.cy <= 0 || pixelsPerInch <= 0)
         return failed("the picture would be empty");
-    std::optional<QByteArray> bytes;
-    switch (*format) {
-        case ImageFileFormat::Svg:
-            bytes = encodeSvg(pixels, pixelsPerInch, draw);
-            break;
-        case ImageFileFormat::Pdf:
-            bytes = encodePdf(pixels, pixelsPerInch, draw);
-            break;
-        default:
-            bytes = encodeRaster(*format, pixels, pixelsPerInch, draw, drawingPixelsPerInch);
-            break;
-    }
+    const std::optional<QByteArray> bytes =
+        encodeImage(*format, pixels, pixelsPerInch, draw, drawingPixelsPerInch);
     if (!bytes)
         return failed("a picture of " + std::to_string(pixels.cx) + " x " +
                       std::to_string(pixels.cy) + " pixels cannot be made");

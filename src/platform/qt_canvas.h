@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPainter>
 
 #include <filesystem>
@@ -42,6 +43,13 @@ enum class ImageFileFormat { Png, Bmp, Jpeg, Tiff, Svg, Pdf };
 // ".tiff", ".svg", ".pdf", any case).
 std::optional<ImageFileFormat> imageFileFormatOf(const std::filesystem::path& path);
 bool isVectorFormat(ImageFileFormat format);
+
+// The bytes of a picture in the format drawn as drawToImageFile draws it; nothing when the
+// picture would be empty or cannot be made.
+std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixels,
+                                      int pixelsPerInch,
+                                      const std::function<void(render::Canvas&)>& draw,
+                                      int drawingPixelsPerInch = 0);
 
 // Draws on a white page of the given size in pixels at pixelsPerInch and writes it in the
 // format of the file's extension, replacing the file only once it is complete. When

@@ -10,13 +10,6 @@ namespace {
 
 constexpr double kNotPlaced = -100000.0;
 
-// The font size at which the text's lines with their spacing fill the frame's height.
-double fillSize(const document::TEXTZEILE& layout, double frameHeight) {
-    const std::int32_t lines = std::max(layout.Zeilen, 1);
-    const double units = static_cast<double>(layout.Zeilenabstand) * (lines - 1) + lines * 100.0;
-    return units > 0.0 ? frameHeight * 100.0 / units : layout.SchriftGroesse;
-}
-
 void fitTextWidth(document::LabelDocument& document, std::int32_t index, DrawTarget& printer) {
     DrawRequest request;
     request.fitWidth = true;
@@ -24,6 +17,12 @@ void fitTextWidth(document::LabelDocument& document, std::int32_t index, DrawTar
 }
 
 }  // namespace
+
+double fillSize(const document::TEXTZEILE& layout, double height) {
+    const std::int32_t lines = std::max(layout.Zeilen, 1);
+    const double units = static_cast<double>(layout.Zeilenabstand) * (lines - 1) + lines * 100.0;
+    return units > 0.0 ? height * 100.0 / units : layout.SchriftGroesse;
+}
 
 void alignToFormatFrame(document::LabelDocument& document, std::int32_t index,
                         DrawTarget& printer) {

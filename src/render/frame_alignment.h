@@ -16,6 +16,10 @@ enum class FrameAlignment : std::int32_t {
     Filled = 4,        // "Ausgefüllt"
 };
 
+// The font size (mm) at which the text's lines with their spacing fill a height of mm; the
+// size it has when the spacing leaves no room.
+double fillSize(const document::TEXTZEILE& layout, double height);
+
 // Places text `index` inside its format frame (`RahmenNr`) by its `RahmenArt`, keeping its
 // offsets in the frame (`RahmenAbstandX`, `RahmenAbstandY`). A text that must change its
 // width to fit gets its character width recomputed by a fit-width drawing on printer, which

@@ -47,6 +47,12 @@ datasource::LinkedSource& LabelSession::source(const datasource::DatabaseLink& l
     return source_;
 }
 
+bool LabelSession::openDataSource() {
+    // The source belongs to the job thread, like everything a print touches.
+    return jobs_.submit([this, link = document_.databaseLink] { return source(link).isOpen(); })
+        .get();
+}
+
 void LabelSession::keepWhatLasts(const document::LabelDocument& printed) {
     for (const document::ObjectRef& ref : printed.order)
         if (variables::isSteppedCounter(printed, ref))

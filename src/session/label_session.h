@@ -51,6 +51,10 @@ public:
     print::PrintTally& tally() { return tally_; }
     const SessionSettings& settings() const { return settings_; }
 
+    // Opens the label's data source as the designer does when it loads a label (a failure leaves
+    // it closed); whether it is open.
+    bool openDataSource();
+
     // Prints quantity labels from the 0-based start position, turned; returns the start
     // position for the next print.
     std::int32_t printLabels(std::int32_t quantity, std::int32_t start, std::int32_t turn);

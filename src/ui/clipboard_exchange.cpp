@@ -1,0 +1,106 @@
+#include "ui/clipboard_exchange.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+#include "base/clock.h"
+#include "document/edits.h"
+#include "document/picture_stream.h"
+#include "editing/clipboard_block.h"
+#include "editing/picture_insertion.h"
+#include "platform/exported_picture.h"
+#include "render/export_area.h"
+#include "ui/label_window.h"
+#include "ui/texts.h"
+
+namespace labrix::ui {
+
+namespace {
+
+QString privateType() { return QString::fromLatin1(editing::kClipboardMimeType); }
+
+void addPicture(QMimeData& data, const QString& type, platform::ImageFileFormat format,
+                LabelWindow& window, const render::ExportArea& exported) {
+    render::WindowView view = window.view();
+    const std::optional<QByteArray> picture =
+        platform::exportedPicture(format, window.document(), exported, view, window.messages(),
+                                  kClipboardPrinterResolution);
+    if (picture) data.setData(type, *picture);
+}
+
+std::optional<document::Picture> bitmapOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
+        return std::nullopt;
+    return document::pictureAtStart(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace
+
+bool copySelection(LabelWindow& window) {
+    const editing::Selection& selection = window.selection();
+    if (selection.empty()) return false;
+    const std::vector<document::ObjectId> ids = selection.ids();
+    const auto [left, top] = window.selectionOriginMm();
+    const std::string block = editing::writeClipboardBlock(window.document(), ids, left, top);
+    if (block.empty()) return false;
+
+    auto data = std::make_unique<QMimeData>();
+    data->setData(privateType(), QByteArray(block.data(), static_cast<qsizetype>(block.size())));
+    const std::string text = editing::clipboardText(window.document(), ids);
+    if (!text.empty()) data->setText(fromCp1252(text));
+    const render::ExportArea exported = render::selectionArea(
+        window.document(), ids, window.pixelsPerInch(), selection.frame());
+    addPicture(*data, QStringLiteral("image/png"), platform::ImageFileFormat::Png, window,
+               exported);
+    addPicture(*data, QStringLiteral("image/svg+xml"), platform::ImageFileFormat::Svg, window,
+               exported);
+    QGuiApplication::clipboard()->setMimeData(data.release());
+    return true;
+}
+
+bool clipboardOffersPaste(const QMimeData* data) {
+    if (data == nullptr) return false;
+    return data->hasFormat(privateType()) || data->hasImage() ||
+           (data->hasText() && !data->text().isEmpty());
+}
+
+void pasteClipboard(LabelWindow& window, double xMm, double yMm) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr) return;
+    if (data->hasFormat(privateType())) {
+        const QByteArray block = data->data(privateType());
+        std::optional<editing::ClipboardObjects> objects = editing::readClipboardBlock(
+            std::string_view(block.constData(), static_cast<std::size_t>(block.size())),
+            base::SystemClock().now());
+        if (!objects) return;
+        window.selectObjects(
+            editing::pasteObjects(window.history(), std::move(*objects), xMm, yMm));
+        return;
+    }
+    if (data->hasImage()) {
+        std::optional<document::Picture> picture = bitmapOf(qvariant_cast<QImage>(data->imageData()));
+        if (!picture) return;
+        const document::ObjectId id = editing::pastePicture(
+            window.history(), std::move(*picture), xMm, yMm, window.printerPixelsPerInch());
+        if (id != 0) window.selectObjects({id});
+        return;
+    }
+    const QString text = data->text();
+    if (text.isEmpty()) return;
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    window.clearSelection();
+    const document::ObjectId id =
+        document::addObject(window.history(), window.editingPorts(), document::ObjectKind::Text,
+                            xMm, yMm, toCp1252(lines));
+    if (id != 0) window.selectObjects({id});
+}
+
+}  // namespace labrix::ui

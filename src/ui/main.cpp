@@ -1,0 +1,33 @@
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QMessageBox>
+#include <QSplashScreen>
+
+#include "ui/main_window.h"
+#include "ui/splash_picture.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Labrix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Labrix-Designer"));
+    QApplication::setDesktopFileName(QStringLiteral("labrix"));
+    QApplication::setWindowIcon(labrix::ui::programIcon());
+    // The program speaks German, Qt's own dialogs and buttons too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    // The splash shows while the designer starts, and no longer.
+    QSplashScreen splash(labrix::ui::splashPicture());
+    splash.show();
+    QApplication::processEvents();
+
+    labrix::ui::MainWindow window(QDir::currentPath().toStdString());
+    window.show();
+    splash.finish(&window);
+    window.openFromCommandLine(QApplication::arguments().mid(1));
+    return QApplication::exec();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "app/form_pos_reg.h"
+#include "datasource/driver.h"
+#include "format/sheet_format.h"
+#include "platform/qt_printer_port.h"
+#include "platform/qt_settings_backend.h"
+#include "ui/designer_actions.h"
+#include "ui/label_window.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace labrix::ui {
+
+// The designer's main window: the label windows in an MDI area, the menus and toolbars whose
+// commands act on the active label window, and the settings kept between runs.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(std::filesystem::path startDirectory);
+    ~MainWindow() override;
+
+    // Opens every argument that names an existing file as a label, in order; others are skipped.
+    void openFromCommandLine(const QStringList& arguments);
+    // Opens a label file in a new window; false when it could not be read (the user was told).
+    bool openLabelFile(const std::filesystem::path& path);
+    LabelWindow* newLabel();
+    LabelWindow* activeLabel() const;
+    QList<LabelWindow*> labelWindows() const;
+    const DesignerActions& actions() const { return actions_; }
+    QMdiArea& area() { return *area_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectCommands();
+    void restoreStartValues();
+    void saveStartValues();
+    LabelWindow* addLabelWindow(document::LabelDocument document, const QString& title);
+    void openWithDialog();
+    bool save(LabelWindow& window);
+    bool saveWithDialog(LabelWindow& window);
+    // Asks whether a changed label is to be saved; false when the user keeps it open.
+    bool mayClose(LabelWindow& window);
+    void copy();
+    void cut();
+    void pasteAtViewOrigin();
+    void setInsertMode(InsertMode mode);
+    void setRulersShown(bool shown);
+    void stepZoom(bool larger);
+    void updateCommands();
+    void rebuildWindowList();
+    void about();
+
+    platform::QtSettingsBackend settingsBackend_;
+    app::TFormPosReg settings_;
+    std::filesystem::path startDirectory_;
+    std::filesystem::path lastOpenDirectory_;
+    bool objectsLocked_ = false;
+    bool savingLocked_ = false;
+    std::unique_ptr<platform::QtPrinterPort> printers_;
+    datasource::DriverRegistry drivers_;
+    std::unique_ptr<DesignerContext> context_;
+    format::SheetFormat workingFormat_;
+
+    QMdiArea* area_;
+    DesignerActions actions_;
+    std::array<QToolBar*, 5> toolbars_{};
+    QMenu* windowMenu_ = nullptr;
+    int fixedWindowItems_ = 0;
+};
+
+}  // namespace labrix::ui

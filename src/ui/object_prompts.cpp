@@ -1,0 +1,92 @@
+#include "ui/object_prompts.h"
+
+#include <QBuffer>
+#include <QFileDialog>
+#include <QImage>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "document/picture_stream.h"
+#include "editing/picture_insertion.h"
+#include "evaluation/object_content.h"
+#include "ui/texts.h"
+
+namespace labrix::ui {
+
+namespace {
+
+// The document separates lines with CR LF, the text field with LF.
+QString editableLines(const std::string& stored) {
+    return fromCp1252(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string storedLines(QString typed) {
+    return toCp1252(typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                        .replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+}
+
+QString imageFilter() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("Bilder (%1);;Alle Dateien (*)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+// A picture file as the bitmap stream a label keeps.
+std::optional<document::Picture> pictureOf(const QString& path) {
+    QImage image(path);
+    if (image.isNull()) return std::nullopt;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) return std::nullopt;
+    return document::pictureAtStart(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace
+
+bool ObjectPrompts::editText(document::TextObject& settings) {
+    bool accepted = false;
+    const QString typed = QInputDialog::getMultiLineText(
+        parent_, QStringLiteral("Text"), QStringLiteral("Text:"),
+        editableLines(settings.strings.Text), &accepted);
+    if (!accepted) return false;
+    settings.strings.Text = storedLines(typed);
+    variables::refreshTextLayout(settings, {measurer_, printerPixelsPerInch_, {}});
+    return true;
+}
+
+bool ObjectPrompts::editBarcode(document::BarcodeObject& settings) {
+    bool accepted = false;
+    const QString typed =
+        QInputDialog::getText(parent_, QStringLiteral("Barcode"), QStringLiteral("Barcode-Daten:"),
+                              QLineEdit::Normal, fromCp1252(settings.strings.BarcodeDaten),
+                              &accepted);
+    if (!accepted) return false;
+    settings.strings.BarcodeDaten = toCp1252(typed);
+    settings.layout.DatenLaenge = static_cast<std::int32_t>(settings.strings.BarcodeDaten.size());
+    return true;
+}
+
+bool ObjectPrompts::editGraphic(document::GraphicObject& settings) {
+    const QString path =
+        QFileDialog::getOpenFileName(parent_, QStringLiteral("Grafik"), QString(), imageFilter());
+    if (path.isEmpty()) return false;
+    std::optional<document::Picture> picture = pictureOf(path);
+    if (!picture) {
+        QMessageBox::warning(parent_, QStringLiteral("Grafik"),
+                             QStringLiteral("Die Grafik kann nicht gelesen werden:\n%1").arg(path));
+        return false;
+    }
+    settings.strings.Dateiname = toCp1252(path);
+    editing::takePicture(settings, std::move(*picture), printerPixelsPerInch_);
+    return true;
+}
+
+bool ObjectPrompts::editShape(document::OBJEKTZEICHEN&) { return true; }
+
+bool ObjectPrompts::editLabelFormat() { return false; }
+
+}  // namespace labrix::ui

@@ -1,0 +1,22 @@
+#pragma once
+
+// The document keeps its texts in code page 1252; the widgets show Unicode.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+#include "base/cp1252.h"
+
+namespace labrix::ui {
+
+inline QString fromCp1252(std::string_view text) {
+    return QString::fromStdString(base::cp1252ToUtf8(text));
+}
+
+inline std::string toCp1252(const QString& text) {
+    return base::utf8ToCp1252(text.toStdString());
+}
+
+}  // namespace labrix::ui
