@@ -7,7 +7,9 @@ processes it started, and only those.
 """
 
 import json
+import math
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -85,9 +87,11 @@ def source_path(*parts):
 
 
 def mm_to_pixels(mm, pixels_per_inch=120):
-    """The program's conversion: rounded half up on the hundredths, then truncated."""
-    hundredths = int(pixels_per_inch / 25.4 * mm * 100 + 0.5)
-    return hundredths // 100
+    """The program's conversion to whole pixels: up when the first two decimals of the exact
+    value are 50 or more, else down (300 mm at 240 pixels per inch, 2834.65, gives 2835)."""
+    exact = pixels_per_inch / 25.4 * mm
+    hundredths = math.trunc(exact * 100) - math.trunc(exact) * 100
+    return math.floor(exact) if hundredths < 50 else math.ceil(exact)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -210,8 +214,14 @@ class Labrix:
     # Windows -----------------------------------------------------------------------------
 
     def main_window(self, timeout=DEFAULT_TIMEOUT):
-        return wait_for(lambda: find_in(self.app, role="frame", name_starts="Labrix-Designer"),
-                        "the main window", timeout)
+        """The main window: the frame titled "Labrix-Designer…" with the menu bar (the splash
+        screen that shows while the program starts has none)."""
+        def main():
+            for frame in find_all_in(self.app, role="frame"):
+                if frame.name.startswith("Labrix-Designer") and find_in(frame, role="menu bar"):
+                    return frame
+            return None
+        return wait_for(main, "the main window", timeout)
 
     def window(self, title, timeout=DEFAULT_TIMEOUT):
         """A label window (an MDI child, a frame on the tree) or a top-level window by title.
@@ -312,7 +322,7 @@ class Labrix:
 
     def menu(self, *path, timeout=DEFAULT_TIMEOUT):
         """Chooses a menu command by its captions as shown, without the "&": menu("Datei", "Neu"),
-        menu("Ansicht", "200%"). Each step is a real click on the item once it shows."""
+        menu("Ansicht", "Zoom", "200%"). Each step is a real click on the item once it shows."""
         menubar = wait_for(lambda: find_in(self.app, role="menu bar"), "the menu bar", timeout)
         parent = menubar
         for depth, caption in enumerate(path):
@@ -320,13 +330,8 @@ class Labrix:
                             or find_in(parent, name=caption, role="menu"),
                             f"the menu item {' > '.join(path[:depth + 1])!r}", timeout)
             wait_for(lambda: extents(item)[2] > 0, f"{caption!r} to be laid out", timeout)
-            if depth + 1 < len(path):
-                x, y = center(item)
-                click(x, y) if depth == 0 else move_to(x, y)
-                parent = self.app  # submenus are popups of their own on the tree
-            else:
-                x, y = center(item)
-                click(x, y)
+            click(*center(item))
+            parent = self.app  # an opened menu is a popup of its own on the tree
         # The popup closes once the command runs.
         wait_for(lambda: find_in(self.app, name=path[-1], role="menu item") is None,
                  f"the menu to close after {path[-1]!r}", timeout)
@@ -349,18 +354,40 @@ class Labrix:
         ppi = zoom * 120 // 100
         return ax + RULER + mm_to_pixels(x_mm, ppi), ay + RULER + mm_to_pixels(y_mm, ppi)
 
+    def type_into(self, dialog, field, text, replace=False):
+        """Types into a dialog's field once it has the keyboard focus, and waits until the field
+        holds the text (keys typed before the X server gives the dialog the focus would be lost;
+        this way a lost key fails here, by name, and not later)."""
+        import pyatspi
+
+        def focused():
+            return field.getState().contains(pyatspi.STATE_FOCUSED)
+        if not focused():
+            click(*center(field))
+        try:
+            wait_for(focused, f"the field of {dialog.name!r} to have the focus", 3)
+        except GuiError:
+            # Without a window manager nobody gives a new window the input focus but the program.
+            xdotool("search", "--all", "--sync", "--onlyvisible", "--pid", self.pid, "--name",
+                    "^" + re.escape(dialog.name) + "$", "windowfocus", "--sync")
+            click(*center(field))
+            wait_for(focused, f"the field of {dialog.name!r} to have the focus")
+        if replace:
+            key("ctrl+a")
+        type_text(text)
+        wait_for(lambda: field.text.replace("\r", "") == text,
+                 f"the field of {dialog.name!r} to hold {text!r}")
+
     def insert_text(self, x, y, text):
-        """Chooses "Texte" (Ctrl+T), clicks at the screen point and accepts the text dialog."""
+        """Chooses "Texte" (Ctrl+T), clicks at the screen point, types into the dialog "Text"
+        and accepts it with "OK"."""
         self.shortcut("ctrl+t")
         click(x, y)
         dialog = self.dialog("Text")
         field = wait_for(lambda: find_in(dialog, role="text") or find_in(dialog, role="entry"),
                          "the text field of the dialog \"Text\"")
-        fx, fy = center(field)
-        click(fx, fy)
-        type_text(text)
-        ok = self.find("OK", role="push button", within=dialog)
-        click(*center(ok))
+        self.type_into(dialog, field, text)
+        click(*center(self.find("OK", role="push button", within=dialog)))
         self.wait_dialog_gone("Text")
 
     def insert_barcode(self, x, y, data):
@@ -371,18 +398,21 @@ class Labrix:
         dialog = self.dialog("Barcode")
         field = wait_for(lambda: find_in(dialog, role="text") or find_in(dialog, role="entry"),
                          "the data field of the dialog \"Barcode\"")
-        click(*center(field))
-        type_text(data)
+        self.type_into(dialog, field, data)
         key("Return")
         self.wait_dialog_gone("Barcode")
 
     def save_as_from_dialog(self, path, timeout=DEFAULT_TIMEOUT):
-        """Answers the save dialog (Qt's own): the file name field has the focus; the full path
-        is typed over what it holds and Enter accepts."""
-        wait_for(lambda: find_in(self.app, role="dialog") or find_in(self.app, role="file chooser"),
-                 "the save dialog", timeout)
-        key("ctrl+a")
-        type_text(path)
+        """Answers the save dialog (Qt's own): the path is typed over what its file name field
+        (the field with the focus) holds, and Enter accepts."""
+        import pyatspi
+        dialog = wait_for(lambda: find_in(self.app, role="dialog")
+                          or find_in(self.app, role="file chooser"), "the save dialog", timeout)
+
+        field = wait_for(lambda: dialog.findChild(
+            lambda n: n.roleName == "text" and n.getState().contains(pyatspi.STATE_FOCUSED),
+            retry=False, requireResult=False), f"the file name field of {dialog.name!r}", timeout)
+        self.type_into(dialog, field, path, replace=True)
         key("Return")
         wait_for_file(path, timeout)
 

@@ -74,6 +74,9 @@ setsid Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset \
 started+=($!)
 wait_for_file "$work/display" "the X server"
 export DISPLAY=":$(head -n 1 "$work/display")"
+# A German keyboard: the umlauts of the program's texts are keys of their own, so xdotool types
+# them without remapping a key for each one (a remap can race with the program reading it).
+setxkbmap -layout de 2>/dev/null || true
 
 mkdir -p "$work/home" "$work/config" "$work/runtime" "$work/global" "$work/out"
 chmod 0700 "$work/runtime"

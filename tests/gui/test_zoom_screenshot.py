@@ -1,5 +1,5 @@
 """The label window paints a label as labrix-cli renders it, at 100 % and at 200 % zoom chosen
-from the "Ansicht" menu.
+from the menu "Ansicht", "Zoom".
 
 Where the page lands: the example labels are written by a generator and store the scroll
 positions 0, which shows the empty world 300 mm left of and above the page. The test therefore
@@ -91,9 +91,9 @@ def test(session):
     window = gui.wait_for(labrix.any_label_window, "the label window")
     area = gui.wait_for(lambda: gui.find_in(window, name="Etikett"), "the drawing area")
 
-    labrix.menu("Ansicht", "100%")
+    labrix.menu("Ansicht", "Zoom", "100%")
     check_zoom(session, labrix, label, area, 100, position)
-    labrix.menu("Ansicht", "200%")
+    labrix.menu("Ansicht", "Zoom", "200%")
     check_zoom(session, labrix, label, area, 200, position * 240 // 120)
 
 
