@@ -10,6 +10,8 @@ packages=(
   zint zbar-tools cups cups-client printer-driver-cups-pdf poppler-utils ghostscript libcups2-dev glabels
   libsqlite3-dev zlib1g-dev libfreetype-dev locales
   unixodbc-dev odbc-postgresql postgresql libfreexl-dev mdbtools odbc-mdbtools
+  xdg-utils shared-mime-info desktop-file-utils
+  xvfb xauth xdotool python3-dogtail python3-pyatspi at-spi2-core dbus-x11 imagemagick
 )
 
 missing=()
