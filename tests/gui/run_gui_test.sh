@@ -16,17 +16,17 @@ here=$(dirname "$(readlink -f "$0")")
 python=/usr/bin/python3
 [ -x "$python" ] || python=$(command -v python3)
 
-# A machine without the tools skips the test (exit code 77, which CTest reports as skipped).
+# A machine without the tools fails the test: scripts/install-deps.sh installs them all.
 for tool in Xvfb dbus-daemon dbus-send xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh" >&2; exit 77; }
+  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh" >&2; exit 1; }
 done
 "$python" -c 'import dogtail, pyatspi' 2>/dev/null ||
-  { echo "missing python3-dogtail or python3-pyatspi: run scripts/install-deps.sh" >&2; exit 77; }
+  { echo "missing python3-dogtail or python3-pyatspi: run scripts/install-deps.sh" >&2; exit 1; }
 bus_launcher=""
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
   [ -x "$candidate" ] && { bus_launcher=$candidate; break; }
 done
-[ -n "$bus_launcher" ] || { echo "missing at-spi-bus-launcher: install at-spi2-core" >&2; exit 77; }
+[ -n "$bus_launcher" ] || { echo "missing at-spi-bus-launcher: install at-spi2-core" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/labrix-gui.XXXXXX")
 started=()  # process ids; each leads a process group of its own (setsid)

@@ -1,39 +1,22 @@
 """The label window paints a label as labrix-cli renders it, at 100 % and at 200 % zoom chosen
 from the menu "Ansicht", "Zoom".
 
-Where the page lands: the example labels are written by a generator and store the scroll
-positions 0, which shows the empty world 300 mm left of and above the page. The test therefore
-opens a copy whose stored scroll positions are those of a new window (the pixel width of 300 mm
-at 120 pixels per inch, in units of 10 pixels), as a label saved by the designer has them. With
-P300 = 300 mm in pixels at the zoom's resolution, the page's top-left corner is then at
+Where the page lands: the example labels store the scroll positions of a new window (the pixel
+width of 300 mm at 120 pixels per inch, in units of 10 pixels). With P300 = 300 mm in pixels at
+the zoom's resolution, the page's top-left corner is then at
 RULER + P300 - 10 * position in the drawing area; a zoom change scales the positions by the
 ratio of the resolutions (truncated). The match is searched a few pixels around that point, so
 that a ruler of another thickness does not fail the test, while a page drawn elsewhere, at
 another scale or with other contents does.
 """
 
-import struct
-
 import labrix_gui as gui
 import page_images
 
-# Offsets of the stored vertical and horizontal scroll positions in a version 6 label file:
-# magic, resolution, version, the 936-byte sheet format, the drawing order count.
-SCROLL_Y_OFFSET = 952
-SCROLL_X_OFFSET = 956
 SEARCH_RADIUS = 12
 # Share of the page's dark pixels that may differ in black and white (glyph edges).
 ALLOWED_DIFFERENCE = 0.02
 RENDER_MARGIN = 10  # labrix-cli render puts the page this many pixels inside its picture
-
-
-def with_scroll(source, target, position):
-    with open(source, "rb") as f:
-        data = bytearray(f.read())
-    assert data[:4] == b"ZORB" and struct.unpack_from("<i", data, 8)[0] == 6
-    struct.pack_into("<ii", data, SCROLL_Y_OFFSET, position, position)
-    with open(target, "wb") as f:
-        f.write(data)
 
 
 def settled_screenshot(area, path):
@@ -80,9 +63,8 @@ def check_zoom(session, labrix, label, area, zoom, position):
 
 
 def test(session):
-    label = session.path("every-kind.etk")
+    label = gui.source_path("examples", "every-kind.etk")
     position = 120 * 300 // 254  # a new window's scroll position at 100 %
-    with_scroll(gui.source_path("examples", "every-kind.etk"), label, position)
     dump = session.dump(label)
     assert (dump["scrollX"], dump["scrollY"]) == (position, position)
 
