@@ -1,7 +1,5 @@
 #include "example_labels.h"
 
-#include "render/screen_mapping.h"
-
 #include <string>
 
 #include "base/byte_io.h"
@@ -13,6 +11,7 @@
 #include "render/screen_mapping.h"
 #include "render/units.h"
 #include "support/picture_streams.h"
+#include "variables/source_kind.h"
 
 namespace labrix::render {
 
@@ -21,6 +20,8 @@ namespace {
 using namespace document;
 
 constexpr std::int32_t kDuplicate = 255;
+constexpr std::int32_t kBarTypeCode128 = 21;
+using variables::kSourceDatabase;
 
 class SilentMessages final : public base::MessagePort {
 public:
@@ -259,6 +260,35 @@ LabelDocument multiLabelSheet() {
     return b.label();
 }
 
+// The shipping labels of a sheet filled from a text file of shipments: recipient, town and
+// parcel number come from the fields of each record, one label per record.
+LabelDocument shipmentsFromDatabase() {
+    LabelDocument label = multiLabelSheet();
+    label.texts.clear();
+    label.barcodes.clear();
+    label.graphics.clear();
+    label.shapes.clear();
+    label.order.clear();
+    LabelBuilder b(label.sheetFormat);
+    b.shape(0, 6.0, 6.0, 58.0, 33.0);
+    const auto field = [&](std::int32_t text, const char* name) {
+        b.label().text(text).layout.Daten = kSourceDatabase;
+        b.label().text(text).strings.Datenfeld = name;
+    };
+    field(b.text(8.0, 8.0, "EMPFAENGER", 3.5), "EMPFAENGER");
+    field(b.text(8.0, 14.0, "ORT", 3.0), "ORT");
+    const std::int32_t parcel = b.barcode(8.0, 20.0, kBarTypeCode128, "SENDUNG", 50.0, 14.0);
+    b.label().barcode(parcel).layout.Daten = kSourceDatabase;
+    b.label().barcode(parcel).strings.Datenfeld = "SENDUNG";
+    LabelDocument shipments = b.label();
+    datasource::DatabaseLink& link = shipments.databaseLink;
+    link.databaseName = "/srv/versand/daten/";
+    link.tableOrSql = "sendungen.csv";
+    link.Druckart = 1;  // every record, a fixed quantity each
+    link.MengeDefinieren = "1";
+    return shipments;
+}
+
 }  // namespace
 
 // Saved scrolled to the page, as a new label opens, so the designer shows the label at once.
@@ -271,7 +301,8 @@ std::vector<ExampleLabel> exampleLabels() {
     return {{"every-kind.etk", openingAtThePage(everyKind())},
             {"every-turn.etk", openingAtThePage(everyTurn())},
             {"frame-alignment.etk", openingAtThePage(frameAlignment())},
-            {"multi-label-sheet.etk", openingAtThePage(multiLabelSheet())}};
+            {"multi-label-sheet.etk", openingAtThePage(multiLabelSheet())},
+            {"versand-datenbank.etk", openingAtThePage(shipmentsFromDatabase())}};
 }
 
 }  // namespace labrix::render
