@@ -185,7 +185,9 @@ void LabelCanvas::pressInPointerMode(QMouseEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     editing::Selection& selection = window_.selection();
     if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) {
-        selectAt(point, modifiers & Qt::ShiftModifier);
+        // Shift toggles; Ctrl selects only while nothing is selected.
+        const bool shift = modifiers & Qt::ShiftModifier;
+        if (shift || selection.empty()) selectAt(point, shift);
         return;
     }
     const editing::Grab grab = selection.grabAt(toLabel(point));

@@ -93,7 +93,10 @@ MainWindow::MainWindow(std::filesystem::path startDirectory)
     updateCommands();
 }
 
-MainWindow::~MainWindow() = default;
+// The label windows use the printer and the drivers: they go first.
+MainWindow::~MainWindow() {
+    for (QMdiSubWindow* sub : area_->subWindowList()) delete sub;
+}
 
 void MainWindow::restoreStartValues() {
     restoreToolbars(*this, toolbars_, settings_);

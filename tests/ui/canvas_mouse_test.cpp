@@ -66,8 +66,11 @@ TEST_F(CanvasMouse, ClickSelectsWhatIsUnderTheMouseAndABandWhatLiesWhollyInside)
     }
 }
 
-TEST_F(CanvasMouse, ShiftClickTogglesButKeepsTheLastObject) {
+TEST_F(CanvasMouse, ShiftClickTogglesButKeepsTheLastObjectAndCtrlClickAddsNothing) {
     click(*window, rectOf(left).center());
+    // Ctrl selects only into an empty selection.
+    click(*window, rectOf(right).center(), Qt::ControlModifier);
+    EXPECT_EQ(selected(*window), std::vector{left});
     click(*window, rectOf(right).center(), Qt::ShiftModifier);
     EXPECT_EQ(selected(*window), (std::vector{left, right}));
     click(*window, rectOf(left).center(), Qt::ShiftModifier);
