@@ -8,7 +8,8 @@ HeadlessWindow::HeadlessWindow(print::PrinterPort& printer, std::string caption)
       measuring_(printer.pixelsPerInchX(), messages_) {}
 
 session::SessionPorts HeadlessWindow::ports() {
-    return {messages_, printer_, drawing_, measuring_.measurer(), *this, *this, *this, *this};
+    return {messages_,   printer_,    drawing_,   measuring_.measurer(), *this,
+            unanswered_, unanswered_, unanswered_};
 }
 
 }  // namespace labrix::cli

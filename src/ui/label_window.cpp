@@ -34,7 +34,7 @@ LabelWindow::LabelWindow(DesignerContext& context, document::LabelDocument docum
     session_ = std::make_unique<session::LabelSession>(
         std::move(document), context.settings,
         session::SessionPorts{messages_, printer_, drawing_, measuring_.measurer(), *this,
-                              pending_, pending_, pending_},
+                              unanswered_, unanswered_, unanswered_},
         context.drivers);
     session_->history().addListener(*this);
 

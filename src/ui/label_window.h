@@ -15,9 +15,9 @@
 #include "print/renderer_drawing.h"
 #include "render/window_view.h"
 #include "session/label_session.h"
+#include "session/unanswered_windows.h"
 #include "ui/message_boxes.h"
 #include "ui/object_prompts.h"
-#include "ui/pending_windows.h"
 
 class QScrollBar;
 class QToolButton;
@@ -129,7 +129,7 @@ private:
     std::int32_t printerPixelsPerInch_;
     print::RendererDrawing drawing_;
     platform::PrinterMeasurer measuring_;
-    PendingWindows pending_;
+    session::UnansweredWindows unanswered_;
     ObjectPrompts prompts_;
     std::unique_ptr<session::LabelSession> session_;
 

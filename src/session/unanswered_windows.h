@@ -1,14 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "print/database_window.h"
 #include "print/print_dialog_port.h"
 #include "print/print_window.h"
 
-namespace labrix::ui {
+namespace labrix::session {
 
-// The windows a print asks through that the designer does not show yet: the print dialog is
-// answered with Cancel, the record browser with Cancel, and automatic printing never runs.
-class PendingWindows final : public print::AutoPrintTimer,
+// The windows a print asks through, where nobody answers them: the print dialog and the record
+// browser are cancelled, and automatic printing never runs. Headless tools print without them,
+// and the designer until it shows them.
+class UnansweredWindows final : public print::AutoPrintTimer,
                              public print::PrintDialogPort,
                              public print::RecordBrowserWindow {
 public:
@@ -22,4 +25,4 @@ public:
     bool show(datasource::RecordBrowser&) override { return false; }
 };
 
-}  // namespace labrix::ui
+}  // namespace labrix::session
