@@ -29,9 +29,9 @@ std::int32_t rescaledScroll(std::int32_t position, std::int32_t fromPixelsPerInc
 enum class RulerAxis { Horizontal, Vertical };
 
 struct RulerTick {
-    std::int32_t at = 0;      // pixels along the ruler, in the ruler's own coordinates
-    std::int32_t length = 0;  // 20 every centimetre, 15 every half, 10 every millimetre
-    std::string number;       // centimetres from the page origin, at whole centimetres only
+    std::int32_t at = 0;        // pixels along the ruler, in the ruler's own coordinates
+    std::int32_t length = 0;    // 20 every centimetre, 15 every half, 10 every millimetre
+    std::string number;         // centimetres from the page origin, at whole centimetres only
     std::int32_t numberAt = 0;  // where the number's text begins: 15 pixels before the tick
                                 // across, 2 pixels after it down (the vertical ruler starts
                                 // one ruler thickness below the window's top)

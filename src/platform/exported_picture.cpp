@@ -4,8 +4,7 @@
 
 namespace labrix::platform {
 
-std::optional<QByteArray> exportedPicture(ImageFileFormat format,
-                                          document::LabelDocument& document,
+std::optional<QByteArray> exportedPicture(ImageFileFormat format, document::LabelDocument& document,
                                           const render::ExportArea& exported,
                                           render::WindowView& view, base::MessagePort& messages,
                                           std::int32_t printerPixelsPerInch) {

@@ -12,8 +12,8 @@ namespace labrix::session {
 // browser are cancelled, and automatic printing never runs. Headless tools print without them,
 // and the designer until it shows them.
 class UnansweredWindows final : public print::AutoPrintTimer,
-                             public print::PrintDialogPort,
-                             public print::RecordBrowserWindow {
+                                public print::PrintDialogPort,
+                                public print::RecordBrowserWindow {
 public:
     bool isRunning() const override { return false; }
     void start() override {}

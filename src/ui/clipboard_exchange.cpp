@@ -20,14 +20,15 @@ namespace labrix::ui {
 
 namespace {
 
-QString privateType() { return QString::fromLatin1(editing::kClipboardMimeType); }
+QString privateType() {
+    return QString::fromLatin1(editing::kClipboardMimeType);
+}
 
 void addPicture(QMimeData& data, const QString& type, platform::ImageFileFormat format,
                 LabelWindow& window, const render::ExportArea& exported) {
     render::WindowView view = window.view();
-    const std::optional<QByteArray> picture =
-        platform::exportedPicture(format, window.document(), exported, view, window.messages(),
-                                  kClipboardPrinterResolution);
+    const std::optional<QByteArray> picture = platform::exportedPicture(
+        format, window.document(), exported, view, window.messages(), kClipboardPrinterResolution);
     if (picture) data.setData(type, *picture);
 }
 
@@ -55,8 +56,8 @@ bool copySelection(LabelWindow& window) {
     data->setData(privateType(), QByteArray(block.data(), static_cast<qsizetype>(block.size())));
     const std::string text = editing::clipboardText(window.document(), ids);
     if (!text.empty()) data->setText(fromCp1252(text));
-    const render::ExportArea exported = render::selectionArea(
-        window.document(), ids, window.pixelsPerInch(), selection.frame());
+    const render::ExportArea exported =
+        render::selectionArea(window.document(), ids, window.pixelsPerInch(), selection.frame());
     addPicture(*data, QStringLiteral("image/png"), platform::ImageFileFormat::Png, window,
                exported);
     addPicture(*data, QStringLiteral("image/svg+xml"), platform::ImageFileFormat::Svg, window,
@@ -85,7 +86,8 @@ void pasteClipboard(LabelWindow& window, double xMm, double yMm) {
         return;
     }
     if (data->hasImage()) {
-        std::optional<document::Picture> picture = bitmapOf(qvariant_cast<QImage>(data->imageData()));
+        std::optional<document::Picture> picture =
+            bitmapOf(qvariant_cast<QImage>(data->imageData()));
         if (!picture) return;
         const document::ObjectId id = editing::pastePicture(
             window.history(), std::move(*picture), xMm, yMm, window.printerPixelsPerInch());
@@ -95,7 +97,8 @@ void pasteClipboard(LabelWindow& window, double xMm, double yMm) {
     const QString text = data->text();
     if (text.isEmpty()) return;
     QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     window.clearSelection();
     const document::ObjectId id =
         document::addObject(window.history(), window.editingPorts(), document::ObjectKind::Text,

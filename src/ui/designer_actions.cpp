@@ -45,10 +45,11 @@ QIcon standardIcon(QMainWindow& window, QStyle::StandardPixmap pixmap) {
 }  // namespace
 
 QList<QAction*> DesignerActions::labelCommands() const {
-    return {save, saveAs, format, exportPicture, variablePrint, print, close, rebuild,
-            insertText, insertBarcode, insertGraphic, insertShape, insertFrame, pointer,
-            zoomIn, zoomOut, turnLabel, zooms[0], zooms[1], zooms[2], zooms[3], zooms[4],
-            zooms[5], defineStandard, defineAlias, defineSql};
+    return {save,        saveAs,   format,     exportPicture, variablePrint, print,
+            close,       rebuild,  insertText, insertBarcode, insertGraphic, insertShape,
+            insertFrame, pointer,  zoomIn,     zoomOut,       turnLabel,     zooms[0],
+            zooms[1],    zooms[2], zooms[3],   zooms[4],      zooms[5],      defineStandard,
+            defineAlias, defineSql};
 }
 
 QList<QAction*> DesignerActions::selectionCommands() const {
@@ -69,12 +70,12 @@ DesignerActions createActions(QMainWindow& w) {
     a.saveAs = command(w, "Speichern &unter...", QKeySequence(Qt::CTRL | Qt::Key_U));
     a.format = command(w, "&Format", QKeySequence(Qt::CTRL | Qt::Key_F));
     a.exportPicture = command(w, "Exportieren", QKeySequence(Qt::Key_F3));
-    a.variablePrint = withIcon(command(w, "Variabel", QKeySequence(Qt::Key_F8),
-                                       "Drucken mit Eingabe der Variablen"),
-                               glyphIcon(Glyph::VariablePrint));
-    a.print = withIcon(command(w, "&Drucken", QKeySequence(Qt::CTRL | Qt::Key_D),
-                               "druckt das aktuelle Etikett"),
-                       glyphIcon(Glyph::Print));
+    a.variablePrint = withIcon(
+        command(w, "Variabel", QKeySequence(Qt::Key_F8), "Drucken mit Eingabe der Variablen"),
+        glyphIcon(Glyph::VariablePrint));
+    a.print = withIcon(
+        command(w, "&Drucken", QKeySequence(Qt::CTRL | Qt::Key_D), "druckt das aktuelle Etikett"),
+        glyphIcon(Glyph::Print));
     a.close = command(w, "S&chlie\u00DFen", QKeySequence(Qt::CTRL | Qt::Key_W));
     a.quit = command(w, "&Beenden", QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -98,8 +99,8 @@ DesignerActions createActions(QMainWindow& w) {
     auto* zoomGroup = new QActionGroup(&w);
     const int zoomSteps[] = {50, 100, 150, 200, 300, 400};
     for (std::size_t i = 0; i < a.zooms.size(); ++i) {
-        a.zooms[i] = checkable(command(w, QStringLiteral("%1%").arg(zoomSteps[i])),
-                               zoomSteps[i] == 100);
+        a.zooms[i] =
+            checkable(command(w, QStringLiteral("%1%").arg(zoomSteps[i])), zoomSteps[i] == 100);
         a.zooms[i]->setData(zoomSteps[i]);
         zoomGroup->addAction(a.zooms[i]);
     }
@@ -111,32 +112,31 @@ DesignerActions createActions(QMainWindow& w) {
         a.toolbarToggles[i] = checkable(command(w, toolbarNames[i]));
 
     auto* modes = new QActionGroup(&w);
-    a.pointer = checkable(withIcon(command(w, "Mauszeiger", QKeySequence(),
-                                           "R\u00FCcksetzung des Mauszeigers"),
-                                   glyphIcon(Glyph::Pointer)));
+    a.pointer = checkable(
+        withIcon(command(w, "Mauszeiger", QKeySequence(), "R\u00FCcksetzung des Mauszeigers"),
+                 glyphIcon(Glyph::Pointer)));
     a.insertText = checkable(withIcon(command(w, "&Texte", QKeySequence(Qt::CTRL | Qt::Key_T),
                                               "f\u00FCgt einen Text ein"),
                                       glyphIcon(Glyph::Text)),
                              false);
-    a.insertBarcode =
-        checkable(withIcon(command(w, "Bar&code", QKeySequence(Qt::CTRL | Qt::Key_B),
-                                   "f\u00FCgt einen Barcode ein"),
-                           glyphIcon(Glyph::Barcode)),
-                  false);
-    a.insertGraphic =
-        checkable(withIcon(command(w, "&Grafik", QKeySequence(Qt::CTRL | Qt::Key_G),
-                                   "f\u00FCgt eine Grafik ein"),
-                           glyphIcon(Glyph::Graphic)),
-                  false);
+    a.insertBarcode = checkable(withIcon(command(w, "Bar&code", QKeySequence(Qt::CTRL | Qt::Key_B),
+                                                 "f\u00FCgt einen Barcode ein"),
+                                         glyphIcon(Glyph::Barcode)),
+                                false);
+    a.insertGraphic = checkable(withIcon(command(w, "&Grafik", QKeySequence(Qt::CTRL | Qt::Key_G),
+                                                 "f\u00FCgt eine Grafik ein"),
+                                         glyphIcon(Glyph::Graphic)),
+                                false);
     // Ctrl+O opens a file; the shape insert mode keeps its access key only.
-    a.insertShape = checkable(withIcon(command(w, "&Objekt", QKeySequence(),
-                                               "f\u00FCgt einen Rahmen, eine Linie oder ein Oval ein"),
-                                       glyphIcon(Glyph::Shape)),
-                              false);
+    a.insertShape =
+        checkable(withIcon(command(w, "&Objekt", QKeySequence(),
+                                   "f\u00FCgt einen Rahmen, eine Linie oder ein Oval ein"),
+                           glyphIcon(Glyph::Shape)),
+                  false);
     a.insertFrame =
         checkable(command(w, "Formatierungs-Rahmen", QKeySequence(Qt::CTRL | Qt::Key_A)), false);
-    for (QAction* mode : {a.pointer, a.insertText, a.insertBarcode, a.insertGraphic,
-                          a.insertShape, a.insertFrame})
+    for (QAction* mode :
+         {a.pointer, a.insertText, a.insertBarcode, a.insertGraphic, a.insertShape, a.insertFrame})
         modes->addAction(mode);
     a.duplicateInLabels = command(w, "Objekte in Etikett kopieren", QKeySequence(Qt::Key_F9));
 
@@ -151,8 +151,8 @@ DesignerActions createActions(QMainWindow& w) {
     a.removeDatabase = command(w, "Datenbank entfernen");
 
     a.cascade = withIcon(command(w, "\u00DC&berlappend"), glyphIcon(Glyph::Cascade));
-    a.tileHorizontally = withIcon(command(w, "Hori&zontal anordnen"),
-                                  glyphIcon(Glyph::TileHorizontally));
+    a.tileHorizontally =
+        withIcon(command(w, "Hori&zontal anordnen"), glyphIcon(Glyph::TileHorizontally));
     a.tileVertically = withIcon(command(w, "&Vertikal anordnen"), glyphIcon(Glyph::TileVertically));
     a.minimizeAll = command(w, "&Alle verkleinern");
     a.arrangeAll = command(w, "Alle an&ordnen");
@@ -172,9 +172,9 @@ DesignerActions createActions(QMainWindow& w) {
     a.zoomIn = withIcon(command(w, "Vergr\u00F6\u00DFern", QKeySequence(),
                                 "Die Ansicht des Formulars vergr\u00F6\u00DFern"),
                         glyphIcon(Glyph::ZoomIn));
-    a.zoomOut = withIcon(command(w, "Verkleinern", QKeySequence(),
-                                 "Die Ansicht des Formulars verkleinern"),
-                         glyphIcon(Glyph::ZoomOut));
+    a.zoomOut =
+        withIcon(command(w, "Verkleinern", QKeySequence(), "Die Ansicht des Formulars verkleinern"),
+                 glyphIcon(Glyph::ZoomOut));
     a.turnLabel = withIcon(command(w, "Etikett drehen", QKeySequence(),
                                    "Das gesamte Formular um 90\u00B0 rechts herum drehen"),
                            glyphIcon(Glyph::TurnLabel));
@@ -183,18 +183,19 @@ DesignerActions createActions(QMainWindow& w) {
         const char* hint;
         Glyph glyph;
     } aligns[] = {
-        {"Linksb\u00FCndig", "Mehrere ausgew\u00E4hlte Objekte werden linksb\u00FCndig ausgerichtet",
-         Glyph::AlignLeft},
-        {"Rechtsb\u00FCndig", "Mehrere ausgew\u00E4hlte Objekte werden rechtsb\u00FCndig ausgerichtet",
+        {"Linksb\u00FCndig",
+         "Mehrere ausgew\u00E4hlte Objekte werden linksb\u00FCndig ausgerichtet", Glyph::AlignLeft},
+        {"Rechtsb\u00FCndig",
+         "Mehrere ausgew\u00E4hlte Objekte werden rechtsb\u00FCndig ausgerichtet",
          Glyph::AlignRight},
         {"\u00DCbereinander zentrieren",
          "Mehrere ausgew\u00E4hlte Objekte werden mittig ausgerichtet", Glyph::CentreAcross},
         {"\u00DCbereinander verteilen",
          "Die Objekte werden mit gleichem Abstand \u00DCbereinander angeordnet", Glyph::SpreadDown},
-        {"Oben ausrichten",
-         "Alle ausgew\u00E4hlten Objekte werden an der Oberkante ausgerichtet", Glyph::AlignTop},
-        {"Unten ausrichten",
-         "Alle ausgew\u00E4hlten Objekte werden an der Unterkante ausgerichtet", Glyph::AlignBottom},
+        {"Oben ausrichten", "Alle ausgew\u00E4hlten Objekte werden an der Oberkante ausgerichtet",
+         Glyph::AlignTop},
+        {"Unten ausrichten", "Alle ausgew\u00E4hlten Objekte werden an der Unterkante ausgerichtet",
+         Glyph::AlignBottom},
         {"Nebeneinander zentrieren",
          "Alle ausgew\u00E4hlten Objekte werden mittig nebeneinander ausgerichtet",
          Glyph::CentreDown},
@@ -229,8 +230,8 @@ void fillFullMenus(QMenuBar& bar, const DesignerActions& a, QMenu*& windowMenu) 
     view->addActions({a.rebuild, a.formatFrames});
 
     QMenu* objects = bar.addMenu("&Objekt");
-    objects->addActions({a.pointer, a.insertText, a.insertBarcode, a.insertGraphic,
-                         a.insertShape, a.insertFrame});
+    objects->addActions(
+        {a.pointer, a.insertText, a.insertBarcode, a.insertGraphic, a.insertShape, a.insertFrame});
     objects->addSeparator();
     objects->addAction(a.duplicateInLabels);
 
@@ -282,8 +283,8 @@ std::array<QToolBar*, 5> createToolbars(QMainWindow& window, const DesignerActio
     QToolBar* objects = toolbar("Objekte", "ToolBar1");
     objects->addActions({a.pointer, a.insertText, a.insertBarcode, a.insertGraphic, a.insertShape});
     QToolBar* file = toolbar("Datei-Bearbeiten", "ToolBar2");
-    file->addActions({a.newLabel, a.open, a.save, a.print, a.variablePrint, a.remove, a.cut,
-                      a.copy, a.paste, a.undo});
+    file->addActions({a.newLabel, a.open, a.save, a.print, a.variablePrint, a.remove, a.cut, a.copy,
+                      a.paste, a.undo});
     QToolBar* view = toolbar("Ansicht", "ToolBar3");
     view->addActions({a.turnRight, a.turnLeft, a.zoomIn, a.zoomOut, a.turnLabel});
     QToolBar* arrange = toolbar("Objekte anordnen", "ToolBar4");

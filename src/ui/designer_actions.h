@@ -37,7 +37,8 @@ struct DesignerActions {
     QAction* rulers;
     QAction* rebuild;
     QAction* formatFrames;
-    std::array<QAction*, 5> toolbarToggles;  // "Standard", "Objekte", "Ansicht", "Ausrichten", "Fenster"
+    std::array<QAction*, 5>
+        toolbarToggles;  // "Standard", "Objekte", "Ansicht", "Ausrichten", "Fenster"
 
     QAction* pointer;
     QAction* insertText;

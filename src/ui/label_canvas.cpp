@@ -1,7 +1,5 @@
 #include "ui/label_canvas.h"
 
-#include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -33,23 +31,23 @@ constexpr int kHandleReach = 2;
 
 Qt::CursorShape cursorShapeOf(editing::GrabCursor cursor) {
     switch (cursor) {
-    case editing::GrabCursor::SizeNWSE: return Qt::SizeFDiagCursor;
-    case editing::GrabCursor::SizeNESW: return Qt::SizeBDiagCursor;
-    case editing::GrabCursor::SizeWE: return Qt::SizeHorCursor;
-    case editing::GrabCursor::SizeNS: return Qt::SizeVerCursor;
-    case editing::GrabCursor::SizeAll: return Qt::SizeAllCursor;
-    case editing::GrabCursor::Default: break;
+        case editing::GrabCursor::SizeNWSE: return Qt::SizeFDiagCursor;
+        case editing::GrabCursor::SizeNESW: return Qt::SizeBDiagCursor;
+        case editing::GrabCursor::SizeWE: return Qt::SizeHorCursor;
+        case editing::GrabCursor::SizeNS: return Qt::SizeVerCursor;
+        case editing::GrabCursor::SizeAll: return Qt::SizeAllCursor;
+        case editing::GrabCursor::Default: break;
     }
     return Qt::ArrowCursor;
 }
 
 document::ObjectKind kindOf(InsertMode mode) {
     switch (mode) {
-    case InsertMode::Barcode: return document::ObjectKind::Barcode;
-    case InsertMode::Graphic: return document::ObjectKind::Graphic;
-    case InsertMode::Shape: return document::ObjectKind::Shape;
-    case InsertMode::Frame: return document::ObjectKind::Frame;
-    default: return document::ObjectKind::Text;
+        case InsertMode::Barcode: return document::ObjectKind::Barcode;
+        case InsertMode::Graphic: return document::ObjectKind::Graphic;
+        case InsertMode::Shape: return document::ObjectKind::Shape;
+        case InsertMode::Frame: return document::ObjectKind::Frame;
+        default: return document::ObjectKind::Text;
     }
 }
 
@@ -125,8 +123,6 @@ void LabelCanvas::paintSelection(QPainter& painter) const {
     const editing::Selection& selection = window_.selection();
     if (selection.empty()) return;
     const render::ScreenMapping map = mapping();
-    painter.setPen(Qt::red);
-    painter.setBrush(Qt::red);
     for (const editing::Point point : editing::handlePoints(selection.frame())) {
         const int x = map.DocToScreenX(point.x);
         const int y = map.DocToScreenY(point.y);
@@ -156,7 +152,9 @@ QRect LabelCanvas::feedbackArea() const {
 }
 
 // Only the area the feedback covered before and covers now is painted again.
-void LabelCanvas::refreshFeedback(const QRect& before) { update(before.united(feedbackArea())); }
+void LabelCanvas::refreshFeedback(const QRect& before) {
+    update(before.united(feedbackArea()));
+}
 
 void LabelCanvas::setLifted(bool lifted) {
     if (lifted_ == lifted) return;
@@ -164,9 +162,13 @@ void LabelCanvas::setLifted(bool lifted) {
     invalidate();
 }
 
-void LabelCanvas::resizeEvent(QResizeEvent*) { pictureValid_ = false; }
+void LabelCanvas::resizeEvent(QResizeEvent*) {
+    pictureValid_ = false;
+}
 
-bool LabelCanvas::focusNextPrevChild(bool) { return false; }  // Tab and arrows stay here
+bool LabelCanvas::focusNextPrevChild(bool) {
+    return false;
+}  // Tab and arrows stay here
 
 void LabelCanvas::mousePressEvent(QMouseEvent* event) {
     if (window_.editingLocked()) return;
@@ -279,8 +281,8 @@ void LabelCanvas::finishBand(QPoint point) {
     const editing::Point from = toLabel(bandAnchor_);
     const editing::Point to = toLabel(point);
     const document::LabelDocument& document = window_.document();
-    const std::vector<document::ObjectRef> caught = editing::objectsInBand(
-        document, {from.x, from.y, to.x, to.y}, window_.pixelsPerInch());
+    const std::vector<document::ObjectRef> caught =
+        editing::objectsInBand(document, {from.x, from.y, to.x, to.y}, window_.pixelsPerInch());
     std::vector<document::ObjectId> ids;
     for (const document::ObjectRef& ref : caught) ids.push_back(document.idOf(ref));
     update(before);
@@ -337,22 +339,22 @@ void LabelCanvas::insertAt(QPoint point) {
 void LabelCanvas::keyPressEvent(QKeyEvent* event) {
     if (window_.editingLocked()) return;
     switch (event->key()) {
-    case Qt::Key_Delete:
-        if (!(event->modifiers() & Qt::ShiftModifier) && !gestureRunning())
-            window_.deleteSelection();
-        return;
-    case Qt::Key_Escape:
-        cancelGesture();
-        window_.setInsertMode(InsertMode::Pointer);
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        // Shift moves the selection a pixel per key; Ctrl with an arrow changes nothing.
-        if (event->modifiers() & Qt::ShiftModifier) nudge(event->key());
-        return;
-    default: QWidget::keyPressEvent(event);
+        case Qt::Key_Delete:
+            if (!(event->modifiers() & Qt::ShiftModifier) && !gestureRunning())
+                window_.deleteSelection();
+            return;
+        case Qt::Key_Escape:
+            cancelGesture();
+            window_.setInsertMode(InsertMode::Pointer);
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            // Shift moves the selection a pixel per key; Ctrl with an arrow changes nothing.
+            if (event->modifiers() & Qt::ShiftModifier) nudge(event->key());
+            return;
+        default: QWidget::keyPressEvent(event);
     }
 }
 
@@ -415,14 +417,22 @@ void LabelCanvas::showContextMenu(QPoint global, bool overSelection) {
     const editing::Point at = toLabel(lastPress_);
 
     QAction* chosen = menu.exec(global);
-    if (chosen == settings) window_.editFirstSelected();
-    else if (chosen == remove) window_.deleteSelection();
-    else if (chosen == cut) emit window_.cutRequested();
-    else if (chosen == copy) emit window_.copyRequested();
-    else if (chosen == paste) emit window_.pasteRequested(window_.toMm(at.x), window_.toMm(at.y));
-    else if (chosen == front) window_.reorderSelected(true);
-    else if (chosen == back) window_.reorderSelected(false);
-    else if (chosen == format) window_.editingPorts().dialogs.editLabelFormat();
+    if (chosen == settings)
+        window_.editFirstSelected();
+    else if (chosen == remove)
+        window_.deleteSelection();
+    else if (chosen == cut)
+        emit window_.cutRequested();
+    else if (chosen == copy)
+        emit window_.copyRequested();
+    else if (chosen == paste)
+        emit window_.pasteRequested(window_.toMm(at.x), window_.toMm(at.y));
+    else if (chosen == front)
+        window_.reorderSelected(true);
+    else if (chosen == back)
+        window_.reorderSelected(false);
+    else if (chosen == format)
+        window_.editingPorts().dialogs.editLabelFormat();
 }
 
 }  // namespace labrix::ui

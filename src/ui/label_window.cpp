@@ -10,8 +10,8 @@
 
 #include "document/edits.h"
 #include "document/label_file.h"
-#include "render/object_rect.h"
 #include "editing/view_steps.h"
+#include "render/object_rect.h"
 #include "render/screen_mapping.h"
 #include "render/sheet_painter.h"
 #include "render/units.h"
@@ -68,14 +68,18 @@ LabelWindow::LabelWindow(DesignerContext& context, document::LabelDocument docum
     setFocusProxy(canvas_);
 }
 
-LabelWindow::~LabelWindow() { session_->history().removeListener(*this); }
+LabelWindow::~LabelWindow() {
+    session_->history().removeListener(*this);
+}
 
 void LabelWindow::setFilePath(std::filesystem::path path) {
     filePath_ = std::move(path);
     setWindowTitle(QString::fromStdString(filePath_.string()));
 }
 
-std::string LabelWindow::caption() const { return toCp1252(windowTitle()); }
+std::string LabelWindow::caption() const {
+    return toCp1252(windowTitle());
+}
 
 bool LabelWindow::saveAs(const std::filesystem::path& path) {
     document::LabelDocument& label = document();

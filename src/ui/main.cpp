@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <QMessageBox>
 #include <QSplashScreen>
+#include <QTranslator>
 
 #include "ui/main_window.h"
 #include "ui/splash_picture.h"
@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
     labrix::ui::MainWindow window(QDir::currentPath().toStdString());
     if (!window.hasPrinter()) {
         splash.close();
-        QMessageBox::critical(nullptr, QStringLiteral("Labrix-Designer"),
-                              QStringLiteral("Kein Drucker installiert!\nAnwendung wird geschlossen."));
+        QMessageBox::critical(
+            nullptr, QStringLiteral("Labrix-Designer"),
+            QStringLiteral("Kein Drucker installiert!\nAnwendung wird geschlossen."));
         return 1;
     }
     window.show();

@@ -18,11 +18,11 @@
 #include "app/settings_catalog.h"
 #include "base/clock.h"
 #include "base/cp1252.h"
+#include "datasource/standard_drivers.h"
 #include "document/label_file_printer.h"
 #include "editing/view_steps.h"
 #include "format/presets.h"
 #include "format/printer_choice.h"
-#include "datasource/standard_drivers.h"
 #include "print/printer_selection.h"
 #include "render/screen_mapping.h"
 #include "render/units.h"
@@ -31,15 +31,16 @@
 #include "ui/label_canvas.h"
 #include "ui/label_sub_window.h"
 #include "ui/main_window_place.h"
-#include "ui/toolbar_places.h"
 #include "ui/texts.h"
+#include "ui/toolbar_places.h"
 
 namespace labrix::ui {
 
 namespace {
 
 const QString kLabelFilter = QStringLiteral("Etiketten (*.etk *.ETK);;Alle Dateien (*)");
-constexpr const char* kDatabaseFailure = "Fehler der Datenbank!\n\nEs wurde ohne Datenbank geladen...";
+constexpr const char* kDatabaseFailure =
+    "Fehler der Datenbank!\n\nEs wurde ohne Datenbank geladen...";
 
 std::filesystem::path pdfDirectory(app::TFormPosReg& settings) {
     const std::string setting = app::readSetting(settings, app::kPdfPrinterDirectory);
@@ -49,9 +50,9 @@ std::filesystem::path pdfDirectory(app::TFormPosReg& settings) {
 
 // The window list shows a label by its file name without directory and ".ETK".
 QString windowListCaption(QString title) {
-    const qsizetype cut = std::max(title.lastIndexOf(QLatin1Char('/')),
-                             std::max(title.lastIndexOf(QLatin1Char('\\')),
-                                      title.lastIndexOf(QLatin1Char(':'))));
+    const qsizetype cut = std::max(
+        title.lastIndexOf(QLatin1Char('/')),
+        std::max(title.lastIndexOf(QLatin1Char('\\')), title.lastIndexOf(QLatin1Char(':'))));
     title = title.mid(cut + 1);
     if (title.endsWith(QStringLiteral(".ETK"), Qt::CaseInsensitive)) title.chop(4);
     return title;
@@ -278,8 +279,7 @@ LabelWindow* MainWindow::newLabel() {
     format::takeChosenPrinter(label.sheetFormat, printer.device, printer.driver, printer.port);
     label.pixelsPerInch = render::restingPixelsPerInch(100);
     label.scrollX = label.scrollY = render::initialScrollPosition(label.pixelsPerInch);
-    const QString title =
-        QStringLiteral("NONAME%1").arg(area_->subWindowList().size() + 1);
+    const QString title = QStringLiteral("NONAME%1").arg(area_->subWindowList().size() + 1);
     label.fileName = toCp1252(title);
     return addLabelWindow(std::move(label), title);
 }
@@ -297,8 +297,8 @@ bool MainWindow::openLabelFile(const std::filesystem::path& path) {
     print::PrinterSelection selection(*printers_);
     document::selectStoredPrinter(loaded.document.sheetFormat, selection);
     const bool namesDatabase = !loaded.document.databaseLink.databaseName.empty();
-    LabelWindow* window = addLabelWindow(std::move(loaded.document),
-                                         QString::fromStdString(path.string()));
+    LabelWindow* window =
+        addLabelWindow(std::move(loaded.document), QString::fromStdString(path.string()));
     window->setFilePath(path);
     if (namesDatabase && !window->session().openDataSource())
         messages.show(base::MessageKind::Information, kDatabaseFailure, base::Buttons::Ok);
@@ -412,8 +412,7 @@ void MainWindow::updateCommands() {
     for (QAction* action : {a.format, a.exportPicture, a.variablePrint, a.print, a.settings,
                             a.password, a.defineStandard, a.defineAlias, a.defineSql,
                             a.chooseRecords, a.printFromPageStart, a.printFromChosenLabel,
-                            a.removeDatabase, a.databaseAdmin, a.globalVariables, a.script,
-                            a.help})
+                            a.removeDatabase, a.databaseAdmin, a.globalVariables, a.script, a.help})
         action->setEnabled(false);
     a.save->setVisible(!objectsLocked_);
     const bool selected = open && !window->selection().empty();
@@ -461,7 +460,8 @@ void MainWindow::about() {
     QMessageBox box(this);
     box.setWindowTitle(QStringLiteral("Info"));
     box.setIconPixmap(windowIcon().pixmap(64, 64));
-    box.setText(QStringLiteral("<b>Labrix-Designer</b><br>Version 2.8.1<br>Visuelle Etiketten-Gestaltung"));
+    box.setText(
+        QStringLiteral("<b>Labrix-Designer</b><br>Version 2.8.1<br>Visuelle Etiketten-Gestaltung"));
     box.exec();
 }
 

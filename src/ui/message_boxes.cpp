@@ -10,29 +10,29 @@ namespace {
 
 QMessageBox::Icon iconOf(base::MessageKind kind) {
     switch (kind) {
-    case base::MessageKind::Error: return QMessageBox::Critical;
-    case base::MessageKind::Warning: return QMessageBox::Warning;
-    case base::MessageKind::Question: return QMessageBox::Question;
-    case base::MessageKind::Information: break;
+        case base::MessageKind::Error: return QMessageBox::Critical;
+        case base::MessageKind::Warning: return QMessageBox::Warning;
+        case base::MessageKind::Question: return QMessageBox::Question;
+        case base::MessageKind::Information: break;
     }
     return QMessageBox::Information;
 }
 
 QMessageBox::StandardButtons buttonsOf(base::Buttons buttons) {
     switch (buttons) {
-    case base::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case base::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case base::Buttons::Ok: break;
+        case base::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case base::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case base::Buttons::Ok: break;
     }
     return QMessageBox::Ok;
 }
 
 base::Answer answerOf(int button) {
     switch (button) {
-    case QMessageBox::Cancel: return base::Answer::Cancel;
-    case QMessageBox::Yes: return base::Answer::Yes;
-    case QMessageBox::No: return base::Answer::No;
-    default: return base::Answer::Ok;
+        case QMessageBox::Cancel: return base::Answer::Cancel;
+        case QMessageBox::Yes: return base::Answer::Yes;
+        case QMessageBox::No: return base::Answer::No;
+        default: return base::Answer::Ok;
     }
 }
 

@@ -49,9 +49,9 @@ std::optional<document::Picture> pictureOf(const QString& path) {
 
 bool ObjectPrompts::editText(document::TextObject& settings) {
     bool accepted = false;
-    const QString typed = QInputDialog::getMultiLineText(
-        parent_, QStringLiteral("Text"), QStringLiteral("Text:"),
-        editableLines(settings.strings.Text), &accepted);
+    const QString typed =
+        QInputDialog::getMultiLineText(parent_, QStringLiteral("Text"), QStringLiteral("Text:"),
+                                       editableLines(settings.strings.Text), &accepted);
     if (!accepted) return false;
     settings.strings.Text = storedLines(typed);
     variables::refreshTextLayout(settings, {measurer_, printerPixelsPerInch_, {}});
@@ -60,10 +60,9 @@ bool ObjectPrompts::editText(document::TextObject& settings) {
 
 bool ObjectPrompts::editBarcode(document::BarcodeObject& settings) {
     bool accepted = false;
-    const QString typed =
-        QInputDialog::getText(parent_, QStringLiteral("Barcode"), QStringLiteral("Barcode-Daten:"),
-                              QLineEdit::Normal, fromCp1252(settings.strings.BarcodeDaten),
-                              &accepted);
+    const QString typed = QInputDialog::getText(
+        parent_, QStringLiteral("Barcode"), QStringLiteral("Barcode-Daten:"), QLineEdit::Normal,
+        fromCp1252(settings.strings.BarcodeDaten), &accepted);
     if (!accepted) return false;
     settings.strings.BarcodeDaten = toCp1252(typed);
     settings.layout.DatenLaenge = static_cast<std::int32_t>(settings.strings.BarcodeDaten.size());
@@ -85,8 +84,12 @@ bool ObjectPrompts::editGraphic(document::GraphicObject& settings) {
     return true;
 }
 
-bool ObjectPrompts::editShape(document::OBJEKTZEICHEN&) { return true; }
+bool ObjectPrompts::editShape(document::OBJEKTZEICHEN&) {
+    return true;
+}
 
-bool ObjectPrompts::editLabelFormat() { return false; }
+bool ObjectPrompts::editLabelFormat() {
+    return false;
+}
 
 }  // namespace labrix::ui

@@ -13,9 +13,9 @@ void paintLabelMark(QPainter& painter, const QRectF& area) {
     const qreal unit = area.width() / 24;
     qreal x = area.left() + 4 * unit;
     for (const int width : {1, 2, 1, 1, 3, 1, 2, 1, 1, 2}) {
-        painter.fillRect(QRectF(x, area.top() + area.height() * 0.3, width * unit * 0.8,
-                                area.height() * 0.45),
-                         Qt::black);
+        painter.fillRect(
+            QRectF(x, area.top() + area.height() * 0.3, width * unit * 0.8, area.height() * 0.45),
+            Qt::black);
         x += (width + 0.8) * unit;
     }
 }

@@ -31,8 +31,8 @@ void restoreToolbars(QMainWindow& window, const std::array<QToolBar*, 5>& toolba
         const bool saved = settings.ReadBool(app::kStartValuesKey,
                                              app::kToolbarValueNames[n - 1].visible, visible);
         toolbar->setVisible(visible);
-        const std::int32_t top = app::readSetting(
-            settings, app::toolbarTop(n, saved ? 0 : app::kNeverSavedToolbarTop));
+        const std::int32_t top =
+            app::readSetting(settings, app::toolbarTop(n, saved ? 0 : app::kNeverSavedToolbarTop));
         const std::int32_t left = app::readSetting(settings, app::toolbarLeft(n, 0));
         if (saved && top == 0 && left == 0)
             floating.emplace_back(toolbar,
