@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPolygon>
@@ -14,6 +13,7 @@
 
 #include "base/cp1252.h"
 #include "base/file_io.h"
+#include "platform/hatch_tiles.h"
 #include "platform/pdf_canvas.h"
 
 namespace labrix::platform {
@@ -35,13 +35,13 @@ QtCanvas::QtCanvas(QPainter& painter, int pixelsPerInchX, int pixelsPerInchY)
 }
 
 void QtCanvas::textOut(render::Point origin, std::string_view text) {
-    const QFontMetricsF metrics(deviceFont(), painter_.device());
+    const DeviceFont& realized = realizedFont();
     painter_.save();
     painter_.translate(qtPoint(mapping().toDevice(origin)));
     painter_.rotate(-font().escapement / 10.0);  // counter-clockwise on a y-down device
-    painter_.setFont(deviceFont());
+    painter_.setFont(realized.font());
     painter_.setPen(qtColor(textColor()));
-    painter_.drawText(QPointF(0, metrics.ascent()), qtText(text));
+    painter_.drawText(QPointF(0, realized.ascent(painter_.device())), qtText(text));
     painter_.restore();
 }
 
@@ -94,6 +94,20 @@ Qt::BrushStyle qtBrushStyle(render::BrushStyle style) {
 
 }  // namespace
 
+QBrush QtCanvas::figureBrush() const {
+    const QColor color = qtColor(brush().color);
+    const Qt::BrushStyle style = qtBrushStyle(brush().style);
+    // On an untransformed raster device an opaque hatch fills as a texture of its pixels.
+    const bool hatch = style != Qt::SolidPattern && style != Qt::NoBrush;
+    const bool plainRaster = painter_.paintEngine() &&
+                             painter_.paintEngine()->type() == QPaintEngine::Raster &&
+                             painter_.deviceTransform().isIdentity() &&
+                             painter_.brushOrigin() == QPoint(0, 0);
+    if (hatch && plainRaster && backgroundMode() == render::BackgroundMode::Opaque)
+        return opaqueHatchTexture(style, color, Qt::white);
+    return QBrush(color, style);
+}
+
 void QtCanvas::drawFigure(const render::Rect& rect,
                           const std::function<void(const QRectF&)>& draw) {
     const render::Rect device = mapping().toDevice(rect).normalized();
@@ -102,7 +116,7 @@ void QtCanvas::drawFigure(const render::Rect& rect,
     painter_.setBackgroundMode(backgroundMode() == render::BackgroundMode::Opaque ? Qt::OpaqueMode
                                                                             : Qt::TransparentMode);
     painter_.setBackground(Qt::white);
-    painter_.setBrush(QBrush(qtColor(brush().color), qtBrushStyle(brush().style)));
+    painter_.setBrush(figureBrush());
     painter_.setPen(devicePen());
     // GDI's figures end one pixel inside their right and bottom edges.
     draw(QRectF(device.left + 0.5, device.top + 0.5, device.width() - 1, device.height() - 1));
@@ -132,13 +146,16 @@ void QtCanvas::stretchImageAnd(const render::Rect& rect, const render::RasterIma
                         painter_.paintEngine()->type() == QPaintEngine::Raster;
     QImage pixels(image.width, image.height,
                   raster ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-    for (int y = 0; y < image.height; ++y) {
+    // 0x00BBGGRR to 0xAARRGGBB, row by row without branches so the compiler vectorises it.
+    constexpr render::ColorRef kWhite = 0xFFFFFF;
+    const render::ColorRef* source = image.pixels.data();
+    for (int y = 0; y < image.height; ++y, source += image.width) {
         auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
         for (int x = 0; x < image.width; ++x) {
-            const render::ColorRef colour = image.at(x, y);
-            const bool white = colour == 0xFFFFFF;
-            row[x] = qRgba(render::redOf(colour), render::greenOf(colour), render::blueOf(colour),
-                           raster || !white ? 255 : 0);
+            const render::ColorRef colour = source[x];
+            const QRgb opaque = raster || colour != kWhite ? 0xFF000000u : 0u;
+            row[x] = opaque | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) |
+                     ((colour >> 16) & 0xFFu);
         }
     }
     painter_.save();

@@ -31,6 +31,7 @@ public:
 
 private:
     QPen devicePen() const;
+    QBrush figureBrush() const;
     // Fills and outlines a figure through the centres of its edge pixels.
     void drawFigure(const render::Rect& rect, const std::function<void(const QRectF&)>& draw);
 

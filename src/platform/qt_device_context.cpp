@@ -1,34 +1,33 @@
 #include "platform/qt_device_context.h"
 
-#include <QFontMetricsF>
-
 #include <cmath>
 #include <cstdlib>
 
 #include "base/cp1252.h"
-#include "platform/qt_font_mapping.h"
 
 namespace labrix::platform {
 
 QtDeviceContext::QtDeviceContext(int pixelsPerInchX, int pixelsPerInchY,
                                  const QPaintDevice* measuringDevice)
-    : dpiX_(pixelsPerInchX), dpiY_(pixelsPerInchY), measuringDevice_(measuringDevice) {
-    realizeFont();
-}
+    : dpiX_(pixelsPerInchX), dpiY_(pixelsPerInchY), measuringDevice_(measuringDevice) {}
 
 void QtDeviceContext::setMapping(const render::Mapping& mapping) {
+    if (mapping == mapping_) return;
     mapping_ = mapping;
-    realizeFont();
+    deviceFont_.reset();
 }
 
 void QtDeviceContext::selectFont(const render::LogFont& font) {
+    if (font == font_) return;
     font_ = font;
-    realizeFont();
+    deviceFont_.reset();
 }
 
-void QtDeviceContext::realizeFont() {
-    deviceFont_ = qtFontForLogFont(font_, mapping_.heightToDevice(font_.height),
-                                   widthToDevice(font_.width));
+const DeviceFont& QtDeviceContext::realizedFont() const {
+    if (!deviceFont_)
+        deviceFont_ = deviceFontFor(font_, mapping_.heightToDevice(font_.height),
+                                    widthToDevice(font_.width));
+    return *deviceFont_;
 }
 
 QString QtDeviceContext::qtText(std::string_view cp1252) {
@@ -46,10 +45,9 @@ int QtDeviceContext::devicePenWidth() const {
 }
 
 render::Size QtDeviceContext::textExtent(std::string_view text) {
-    const QFontMetricsF metrics(deviceFont_, measuringDevice_);
-    const render::Point device{
-        static_cast<int>(std::lround(metrics.horizontalAdvance(qtText(text)))),
-        static_cast<int>(std::lround(metrics.height()))};
+    const QSizeF extent = realizedFont().extent(text, measuringDevice_);
+    const render::Point device{static_cast<int>(std::lround(extent.width())),
+                               static_cast<int>(std::lround(extent.height()))};
     const render::Point origin = mapping_.toLogical(render::Point{0, 0});
     const render::Point corner = mapping_.toLogical(device);
     return {std::abs(corner.x - origin.x), std::abs(corner.y - origin.y)};

@@ -3,7 +3,10 @@
 #include <QFont>
 #include <QPaintDevice>
 
+#include <memory>
+
 #include "canvas/canvas.h"
+#include "platform/device_font.h"
 
 namespace labrix::platform {
 
@@ -33,7 +36,10 @@ protected:
     // measuringDevice (may be null) gives the resolution the fonts are measured at.
     QtDeviceContext(int pixelsPerInchX, int pixelsPerInchY, const QPaintDevice* measuringDevice);
 
-    const QFont& deviceFont() const { return deviceFont_; }
+    const QFont& deviceFont() const { return realizedFont().font(); }
+    // The selected font at its device size; realised when first needed, as drawing selects and
+    // restores fonts far more often than it draws or measures with them.
+    const DeviceFont& realizedFont() const;
     // The text in the form Qt draws it.
     static QString qtText(std::string_view cp1252);
     // The selected pen's width in device pixels; 0 for a line one device pixel wide.
@@ -42,15 +48,13 @@ protected:
     render::Point position() const { return position_; }
 
 private:
-    void realizeFont();
-
     int dpiX_;
     int dpiY_;
     const QPaintDevice* measuringDevice_;
     render::Mapping mapping_;
     render::ColorRef textColor_ = 0;
     render::LogFont font_;
-    QFont deviceFont_;  // font_ at its device size
+    mutable std::shared_ptr<const DeviceFont> deviceFont_;  // font_ at its device size, or null
     render::Pen pen_;
     render::Brush brush_;
     render::BackgroundMode background_ = render::BackgroundMode::Opaque;

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <mutex>
-#include <tuple>
 
 #include "base/cp1252.h"
 
@@ -15,9 +12,10 @@ namespace labrix::platform {
 namespace {
 
 constexpr int kDefaultPixelHeight = 16;
-constexpr std::size_t kCachedFonts = 1024;
 
-QFont mappedFont(const render::LogFont& font, int deviceHeight, int deviceWidth) {
+}  // namespace
+
+QFont qtFontForLogFont(const render::LogFont& font, int deviceHeight, int deviceWidth) {
     QFont qtFont(QString::fromStdString(base::cp1252ToUtf8(font.faceName)));
     qtFont.setHintingPreference(QFont::PreferNoHinting);
     if (deviceHeight < 0) {
@@ -42,21 +40,6 @@ QFont mappedFont(const render::LogFont& font, int deviceHeight, int deviceWidth)
                 std::clamp(static_cast<int>(std::lround(100 * deviceWidth / natural)), 1, 4000));
     }
     return qtFont;
-}
-
-using FontKey = std::tuple<std::string, int, int, int, bool, bool, bool>;
-
-}  // namespace
-
-QFont qtFontForLogFont(const render::LogFont& font, int deviceHeight, int deviceWidth) {
-    static std::mutex guard;
-    static std::map<FontKey, QFont> cache;
-    const FontKey key{font.faceName, deviceHeight, deviceWidth, font.weight,
-                      font.italic,   font.underline, font.strikeOut};
-    const std::lock_guard lock(guard);
-    if (const auto found = cache.find(key); found != cache.end()) return found->second;
-    if (cache.size() >= kCachedFonts) cache.clear();
-    return cache.emplace(key, mappedFont(font, deviceHeight, deviceWidth)).first->second;
 }
 
 }  // namespace labrix::platform

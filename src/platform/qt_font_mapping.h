@@ -13,7 +13,7 @@ namespace labrix::platform {
 //   horizontally; 0 keeps the face's natural width;
 // - weight 0 is normal (400); escapement is left to the drawing.
 // Faces Linux lacks ("Arial") are substituted by fontconfig with metric-compatible ones.
-// Results are kept, as drawing asks for the same fonts over and over.
+// Drawing takes its fonts through deviceFontFor (device_font.h), which keeps them.
 QFont qtFontForLogFont(const render::LogFont& font, int deviceHeight, int deviceWidth);
 
 }  // namespace labrix::platform

@@ -1,9 +1,7 @@
-#include <optional>
-
 #include "render/drawing_positions.h"
 #include "render/kind_drawing.h"
 #include "render/object_rect.h"
-#include "render/picture_image.h"
+#include "render/picture_cache.h"
 #include "render/printout_turn.h"
 
 namespace labrix::render {
@@ -21,7 +19,8 @@ void drawGraphicObject(const document::LabelDocument& document, std::int32_t ind
                    target.placement.pixelsPerInch),
         turn);
     if (rect.width() <= 0 || rect.height() <= 0) return;
-    const std::optional<RasterImage> image = turnedPictureImage(graphic.picture, turn);
+    const std::shared_ptr<const RasterImage> image =
+        cachedTurnedPictureImage(graphic.picture, turn);
     if (image) target.canvas.stretchImageAnd(rect, *image);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace labrix::render {
 
@@ -28,13 +29,24 @@ double pixelsToMm(double pixels, std::int32_t pixelsPerInch) {
                                (static_cast<long double>(pixelsPerInch) * kInchesPerMm));
 }
 
-std::int32_t truncateToInt32(long double value) {
+namespace {
+
+template <typename Number>
+std::int32_t truncated(Number value) {
     constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
     constexpr auto highest = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(value)) return 0;
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (std::isnan(value)) return 0;
+    }
     if (value <= lowest) return lowest;
     if (value >= highest) return highest;
     return static_cast<std::int32_t>(value);
 }
+
+}  // namespace
+
+std::int32_t truncateToInt32(long double value) { return truncated(value); }
+std::int32_t truncateToInt32(double value) { return truncated(value); }
+std::int32_t truncateToInt32(std::int64_t value) { return truncated(value); }
 
 }  // namespace labrix::render

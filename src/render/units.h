@@ -31,6 +31,10 @@ inline double printerPixelsToMm(double pixels, std::int32_t printerLogPixelsX) {
 // Cuts toward zero to a 32-bit integer. Values beyond the range (from damaged files) pin to its
 // ends and NaN gives 0, so no caller ever meets an undefined conversion.
 std::int32_t truncateToInt32(long double value);
+// The same for values that long double holds exactly, without converting through the x87
+// unit, which is slow: positions are computed wide for every object on every paint.
+std::int32_t truncateToInt32(double value);
+std::int32_t truncateToInt32(std::int64_t value);
 
 // trunc(mmToPixels(mm)): the pixel coordinate every caller works with.
 inline std::int32_t mmToWholePixels(double mm, std::int32_t pixelsPerInch) {

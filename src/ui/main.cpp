@@ -5,8 +5,26 @@
 #include <QSplashScreen>
 #include <QTranslator>
 
+#include <cstdlib>
+
+#include "ui/label_canvas.h"
 #include "ui/main_window.h"
 #include "ui/splash_picture.h"
+
+namespace {
+
+// With LABRIX_EXIT_AFTER_FIRST_PAINT=1 the program ends as soon as a label window has painted
+// its label, saving nothing: bench/designer_start.sh times the start-up with it.
+class ExitAfterFirstLabelPaint final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<labrix::ui::LabelCanvas*>(watched))
+            QMetaObject::invokeMethod(this, [] { std::_Exit(0); }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -24,6 +42,10 @@ int main(int argc, char** argv) {
     QSplashScreen splash(labrix::ui::splashPicture());
     splash.show();
     QApplication::processEvents();
+
+    ExitAfterFirstLabelPaint exitAfterFirstPaint;
+    if (qEnvironmentVariableIntValue("LABRIX_EXIT_AFTER_FIRST_PAINT") == 1)
+        application.installEventFilter(&exitAfterFirstPaint);
 
     labrix::ui::MainWindow window(QDir::currentPath().toStdString());
     if (!window.hasPrinter()) {
