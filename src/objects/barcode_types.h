@@ -35,6 +35,15 @@ enum BarcodeTypeIndex : int {
     kCode128B = 22,
     kCode128C = 23,
     kQuelle = 24,
+    kQrCode = 25,
+    kDataMatrix = 26,
+    kGs1DataMatrix = 27,
+    kGs1QrCode = 28,
+    kPdf417 = 29,
+    kAztec = 30,
+    kDataBar = 31,
+    kDataBarLimited = 32,
+    kDataBarExpanded = 33,
 };
 
 inline constexpr int kBarcodeTypeCount = barcode::kSymbologyCount;

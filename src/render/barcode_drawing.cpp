@@ -50,6 +50,7 @@ void drawBarcodeObject(document::LabelDocument& document, std::int32_t index,
     barcode::BarSetData(bar.get(), call->data, call->dataLength, call->caption,
                         call->captionLength);
     if (call->hasAddOn) barcode::BarSetAddOnData(bar.get(), call->addOn, call->addOnLength);
+    barcode::BarSetSymbolOptions(bar.get(), call->symbolOptions);
 
     const std::uint32_t options =
         kitDrawOptions(layout.Klarschrift, !target.placement.onPage, mode == DrawMode::Measure);

@@ -6,6 +6,7 @@
 #include "barcode/kit.h"
 #include "barcode/segment_code128.h"
 #include "barcode/symbologies.h"
+#include "document/symbol_option_bytes.h"
 #include "objects/ean128_data.h"
 
 namespace labrix::render {
@@ -60,6 +61,7 @@ std::optional<KitCall> prepareKitCall(const document::BarcodeObject& barcodeObje
 
     KitCall call;
     call.type = kitType;
+    call.symbolOptions = document::symbolOptionsOf(barcodeObject.layout);
     switch (symbology->feed) {
     case barcode::KitFeed::Nothing: return std::nullopt;
     case barcode::KitFeed::Plain:
@@ -98,6 +100,12 @@ std::optional<KitCall> prepareKitCall(const document::BarcodeObject& barcodeObje
         }
         return segmented;
     }
+    case barcode::KitFeed::Gs1Groups:
+        call.data = objects::prepareEan128Data(content, separatorChar, messages);
+        call.dataLength = static_cast<int>(call.data.size());
+        call.caption = content;
+        call.captionLength = static_cast<int>(content.size());
+        return call;
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "barcode/symbol_options.h"
 #include "base/message_port.h"
 #include "document/objects.h"
 
@@ -21,11 +22,12 @@ struct KitCall {
     bool hasAddOn = false;
     std::string addOn;    // may be shorter than addOnLength
     int addOnLength = 0;
+    barcode::SymbolOptions symbolOptions;  // of the two-dimensional types
 };
 
 // The kit call for the barcode's `BarTyp` and content; nothing for the reserved type, an
 // unknown one, or a Code 128 content without any character to encode. Preparing UCC/EAN-128
-// data may report to messages.
+// and other GS1 data may report to messages.
 std::optional<KitCall> prepareKitCall(const document::BarcodeObject& barcode,
                                       std::int32_t separatorChar, base::MessagePort& messages);
 
