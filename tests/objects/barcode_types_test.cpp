@@ -29,6 +29,15 @@ TEST(BarcodeTypesTest, ListRowsCarryTheirDataRules) {
         {kReserved, "Reserviert", 0, 0, false, 0},
         {kCode128C, "CODE 128C", 0, 0, false, 0},
         {kQuelle, "Quelle", 20, 2, false, 0},
+        {kQrCode, "QR-Code", 0, 0, false, 0},
+        {kDataMatrix, "DataMatrix", 0, 0, false, 0},
+        {kGs1DataMatrix, "GS1 DataMatrix", 0, 0, false, 0},
+        {kGs1QrCode, "GS1 QR-Code", 0, 0, false, 0},
+        {kPdf417, "PDF417", 0, 0, false, 0},
+        {kAztec, "Aztec", 0, 0, false, 0},
+        {kDataBar, "GS1 DataBar", 0, 0, false, 0},
+        {kDataBarLimited, "GS1 DataBar Limited", 0, 0, false, 0},
+        {kDataBarExpanded, "GS1 DataBar Expanded", 0, 0, false, 0},
     };
     for (const TypeRow& row : rows) {
         const DataRule rule = barcodeDataRule(row.index);
