@@ -56,6 +56,9 @@ DataRule barcodeDataRule(int index);
 int addOnRule(int index);
 // The caption in the list "BarTyp" (code page 1252); empty outside the list.
 std::string_view barcodeTypeCaption(int index);
+// UCC/EAN-128 and the GS1 types: their content is application identifier groups, entered and
+// completed group by group.
+bool takesAiGroups(int index);
 // UPC-E and its add-on types, whose check digit comes from the expanded UPC-A number.
 bool isUpcEType(int index);
 

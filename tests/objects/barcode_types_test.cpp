@@ -50,6 +50,14 @@ TEST(BarcodeTypesTest, ListRowsCarryTheirDataRules) {
     }
 }
 
+TEST(BarcodeTypesTest, UccEan128AndTheGs1TypesTakeAiGroups) {
+    for (int index = -1; index <= kBarcodeTypeCount; ++index) {
+        const bool gs1 = index == kUccEan128 || index == kGs1DataMatrix || index == kGs1QrCode ||
+                         index == kDataBar || index == kDataBarLimited || index == kDataBarExpanded;
+        EXPECT_EQ(takesAiGroups(index), gs1) << index;
+    }
+}
+
 TEST(BarcodeTypesTest, IndexesOutsideTheListHaveNoRule) {
     for (const int index : {-1, kBarcodeTypeCount, 1000}) {
         const DataRule rule = barcodeDataRule(index);
