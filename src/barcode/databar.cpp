@@ -10,8 +10,8 @@ namespace labrix::barcode {
 
 namespace {
 
-// The standard asks for no quiet zone; one module keeps the guard's first space apart from
-// anything drawn beside the symbol.
+// DataBar Limited asks for one module of quiet zone each side, the others for none; one module
+// serves all three.
 constexpr int kDataBarQuiet = 1;
 constexpr std::string_view kGtinIdentifier = "(01)";
 
@@ -34,7 +34,7 @@ LinearResult encodeDataBar(DataBarKind kind, std::string_view data, std::string_
         // A GTIN alone: its identifier is implied by the symbology.
         if (input.starts_with(kGtinIdentifier)) input.remove_prefix(kGtinIdentifier.size());
         if (input.find('(') != std::string_view::npos) return KitError::BadGs1Data;
-        // Limited holds GTINs from 0 or 1 only, an indicator its standard leaves no room for.
+        // Limited holds GTINs whose indicator digit is 0 or 1 only.
         if (kind == DataBarKind::Limited && input.size() >= 13 && input[0] >= '2' &&
             input[0] <= '9')
             return KitError::NotEncodable;
