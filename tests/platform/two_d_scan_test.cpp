@@ -17,9 +17,10 @@
 #include "barcode/kit_types.h"
 #include "barcode/quarter_turn.h"
 #include "platform/headless_gui.h"
-#include "platform/qt_canvas.h"
 #include "support/command_output.h"
+#include "support/temporary_directory.h"
 #include "support/zint_dump.h"
+#include "turned_symbol_images.h"
 
 namespace labrix::platform {
 namespace {
@@ -157,13 +158,8 @@ std::string sampledModules(const fs::path& png, const barcode::QuarterTurn& turn
 class TwoDScan : public ::testing::TestWithParam<TwoDCase> {
 protected:
     static void SetUpTestSuite() { ensureGuiApplication(); }
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("labrix-2d-scan-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
-    fs::path dir;
+    testing::TemporaryDirectory dir;
 };
 
 TEST_P(TwoDScan, ReadsExactlyAtPrinterResolutionsInEveryTurn) {
@@ -173,40 +169,19 @@ TEST_P(TwoDScan, ReadsExactlyAtPrinterResolutionsInEveryTurn) {
     barcode::BarSetSymbolOptions(bar.get(), c.options);
     ASSERT_EQ(barcode::BarDataFault(bar.get()), "");
 
-    for (const int dpi : {203, 300, 600}) {
-        // 0.33 mm modules rounded to whole pixels; linear symbols 12 mm high with their text.
-        const int modulePixels = std::max(1, static_cast<int>(0.33 / 25.4 * dpi + 0.5));
-        const std::optional<int> length = barcode::BarSymbolLength(bar.get(), modulePixels);
-        ASSERT_TRUE(length.has_value());
-        const int breadth =
-            barcode::BarSymbolBreadth(bar.get(), modulePixels).value_or(12 * dpi * 10 / 254);
-        for (const int angle : {0, 90, 180, 270}) {
-            SCOPED_TRACE(std::to_string(dpi) + " dpi, " + std::to_string(angle) + " degrees");
-            const bool sideways = angle % 180 != 0;
-            const render::Size page =
-                sideways ? render::Size{breadth, *length} : render::Size{*length, breadth};
-            const fs::path png = dir / (c.name + ".png");
-            ASSERT_TRUE(drawToImageFile(png, page, dpi, [&](render::Canvas& canvas) {
-                render::LogFont font;
-                font.height = 25 * dpi / 254;
-                canvas.selectFont(font);
-                barcode::BarDrawEx(bar.get(), canvas, {0, 0, page.cx, page.cy}, angle,
-                                   barcode::kReadableBelow);
-            }));
-            if (c.check == Check::ZintModules) {
+    const fs::path png = dir.path() / (c.name + ".png");
+    forEachTurnedImage(bar.get(), png, [&](const barcode::QuarterTurn& turn, int modulePixels) {
+        switch (c.check) {
+            case Check::ZintModules: {
                 const std::vector<std::string> zint = testing::zintDumpRows(c.expected);
                 ASSERT_EQ(zint.size(), 1u);
-                const barcode::QuarterTurn turn({0, 0, page.cx, page.cy},
-                                                barcode::QuarterTurn::quartersOf(angle));
                 EXPECT_EQ(sampledModules(png, turn, modulePixels), withoutOuterSpaces(zint[0]));
-                continue;
+                return;
             }
-            EXPECT_EQ(zxingBytes(png), c.expected);
-            if (c.check == Check::ZXingAndZbar) {
-                EXPECT_EQ(zbarText(png), c.expected);
-            }
+            case Check::ZXingAndZbar: EXPECT_EQ(zbarText(png), c.expected); [[fallthrough]];
+            case Check::ZXing: EXPECT_EQ(zxingBytes(png), c.expected); return;
         }
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTwoDimensionalSymbology, TwoDScan, ::testing::ValuesIn(cases()),
