@@ -110,6 +110,21 @@ std::optional<KitCall> prepareKitCall(const document::BarcodeObject& barcodeObje
     return std::nullopt;
 }
 
+barcode::UniqueBar kitSymbolOf(const KitCall& call) {
+    barcode::UniqueBar bar(barcode::BarCreate(call.type, 256));
+    barcode::BarSetData(bar.get(), call.data, call.dataLength, call.caption, call.captionLength);
+    if (call.hasAddOn) barcode::BarSetAddOnData(bar.get(), call.addOn, call.addOnLength);
+    barcode::BarSetSymbolOptions(bar.get(), call.symbolOptions);
+    return bar;
+}
+
+std::string barcodeDataFault(const document::BarcodeObject& barcodeObject,
+                             std::int32_t separatorChar, base::MessagePort& messages) {
+    const std::optional<KitCall> call = prepareKitCall(barcodeObject, separatorChar, messages);
+    if (!call) return {};
+    return std::string(barcode::BarDataFault(kitSymbolOf(*call).get()));
+}
+
 std::uint32_t kitDrawOptions(std::int32_t klarschrift, bool onWindow, bool measuring) {
     std::uint32_t options = 0;
     switch (klarschrift) {

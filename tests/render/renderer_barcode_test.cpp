@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "barcode/kit.h"
+#include "barcode/kit_error.h"
 #include "render/barcode_preparation.h"
 #include "render_fixture.h"
 
@@ -112,6 +113,29 @@ TEST(KitCalls, CarryTheSymbolOptionsOfTheReservedBytes) {
     barcode.layout.Reserve100[2] = 1;
     EXPECT_EQ(prepareKitCall(barcode, 102, messages)->symbolOptions,
               (barcode::SymbolOptions{0, 8, true}));
+}
+
+TEST(KitCalls, BadDataHasAReasonForTheDialog) {
+    const struct {
+        std::int32_t barTyp;
+        std::string content;
+        barcode::KitError fault;
+    } cases[] = {
+        {1, "4006381333931", barcode::KitError::None},
+        {1, "12AB", barcode::KitError::NotEncodable},
+        {20, "123", barcode::KitError::None},  // the reserved type draws nothing, and no fault
+        {26, std::string(8000, 'A'), barcode::KitError::TooLong},
+        {28, "(01)04012345678901(10)AB12", barcode::KitError::None},
+        {28, "(23)12", barcode::KitError::BadGs1Data},
+        {29, "(10)\xFC", barcode::KitError::BadCharacter},
+        {32, "(01)04012345678902", barcode::KitError::BadCheckDigit},
+    };
+    NoMessages messages;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.barTyp);
+        EXPECT_EQ(barcodeDataFault(barcodeOf(c.barTyp, c.content), 102, messages),
+                  barcode::kitErrorText(c.fault));
+    }
 }
 
 TEST(KitCalls, OptionsShowBadDataOnlyOnTheWindow) {
