@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "barcode/symbol_options.h"
 #include "canvas/canvas.h"
 
 namespace labrix::barcode {
@@ -36,13 +37,21 @@ void BarDestroy(BarHandle handle);
 void BarSetData(BarHandle handle, std::string_view data, int length, std::string_view caption,
                 int captionLength);
 void BarSetAddOnData(BarHandle handle, std::string_view addOn, int length);
+// Error correction, size and shape of the two-dimensional types; the others ignore them.
+void BarSetSymbolOptions(BarHandle handle, const SymbolOptions& options);
+
+// Why the data as set cannot be drawn, for the settings dialog (code page 1252); empty when it
+// can.
+std::string_view BarDataFault(BarHandle handle);
 
 // Draws the symbol into rect (logical units of the canvas) turned by angle degrees
 // counter-clockwise, bars and text in the canvas's text colour, the text in its selected font
 // (face and height). Every module is a whole number of device pixels: the largest that lets
 // the symbol with its quiet zones fit the rectangle's length, but at least one. The symbol
-// starts at the rectangle's edge on its start side and fills its breadth. With kMeasureOnly it
-// only computes the rectangle.
+// starts at the rectangle's edge on its start side and fills its breadth. A two-dimensional
+// symbol takes the largest whole-pixel module with which it fits both ways, from the corner
+// where its start side meets the top of its rows; it has no human-readable text. With
+// kMeasureOnly it only computes the rectangle.
 void BarDraw(BarHandle handle, render::Canvas& canvas, const render::Rect& rect, int angle,
              std::uint32_t options);
 void BarDrawEx(BarHandle handle, render::Canvas& canvas, const render::Rect& rect, int angle,
@@ -55,6 +64,9 @@ bool BarGetRect(BarHandle handle, render::Rect& rect);
 // Length of the symbol with its quiet zones at modulePixels per module, for callers that choose
 // a module width rather than a rectangle; nothing when the data cannot be encoded.
 std::optional<int> BarSymbolLength(BarHandle handle, int modulePixels);
+// Breadth of a two-dimensional symbol with its quiet zones at modulePixels per module; nothing
+// for a linear one, whose bars take any breadth, or for data that cannot be encoded.
+std::optional<int> BarSymbolBreadth(BarHandle handle, int modulePixels);
 
 // Owns a handle and destroys it.
 struct BarDeleter {

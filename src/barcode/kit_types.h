@@ -1,9 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
+#include <variant>
 
+#include "barcode/kit_error.h"
+#include "barcode/matrix_symbol.h"
 #include "barcode/symbol.h"
+#include "barcode/symbol_options.h"
 
 namespace labrix::barcode {
 
@@ -34,6 +37,15 @@ enum class KitType : int {
     Code128StartA = 23,
     Code128StartB = 24,
     Code128StartC = 25,
+    QrCode = 26,
+    DataMatrix = 27,
+    Gs1DataMatrix = 28,
+    Gs1QrCode = 29,
+    Pdf417 = 30,
+    Aztec = 31,
+    DataBarOmnidirectional = 32,
+    DataBarLimited = 33,
+    DataBarExpanded = 34,
 };
 
 bool isKitType(int type);
@@ -41,9 +53,12 @@ bool isKitType(int type);
 // The symbology a kit type draws, in words ("EAN-13 with 2-digit add-on").
 std::string_view kitTypeName(KitType type);
 
+// A linear symbol, a two-dimensional one, or why the data does not fit the symbology.
+using KitEncoding = std::variant<KitError, Symbol, MatrixSymbol>;
+
 // The symbol of a kit type for its data and add-on, with the caption as human-readable text
-// when one is given; nothing when the data does not fit the symbology.
-std::optional<Symbol> encodeKitType(KitType type, std::string_view data, std::string_view addOn,
-                                    std::string_view caption);
+// when one is given; options matter to the two-dimensional types only.
+KitEncoding encodeKitType(KitType type, std::string_view data, std::string_view addOn,
+                          std::string_view caption, const SymbolOptions& options);
 
 }  // namespace labrix::barcode

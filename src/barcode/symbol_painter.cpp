@@ -52,6 +52,14 @@ void paintSymbol(render::Canvas& canvas, const Symbol& symbol, const QuarterTurn
     }
 }
 
+void paintMatrix(render::Canvas& canvas, const MatrixSymbol& symbol, const QuarterTurn& turn,
+                 int modulePixels) {
+    const CanvasStateGuard guard(canvas);
+    const render::ColorRef color = canvas.textColor();
+    for (const FrameBox& box : matrixBoxes(symbol, modulePixels))
+        canvas.fillRect(turn.place(box), color);
+}
+
 void paintFaultBox(render::Canvas& canvas, const render::Rect& deviceRect) {
     const CanvasStateGuard guard(canvas);
     canvas.selectPen(render::Pen{render::PenStyle::Solid, 1, canvas.textColor()});

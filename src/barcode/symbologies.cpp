@@ -44,6 +44,15 @@ constexpr std::array<Symbology, kSymbologyCount> kSymbologies{{
     {"CODE 128C", kFree, 0, Code128StartC, MarkersDoubled},
     // Stored by older labels; drawn as UCC/EAN-128 from start code C, its content as it is.
     {"Quelle", kQuelleRule, 0, Ean128StartC, Plain},
+    {"QR-Code", kFree, 0, QrCode, Plain},
+    {"DataMatrix", kFree, 0, DataMatrix, Plain},
+    {"GS1 DataMatrix", kFree, 0, Gs1DataMatrix, Gs1Groups},
+    {"GS1 QR-Code", kFree, 0, Gs1QrCode, Gs1Groups},
+    {"PDF417", kFree, 0, Pdf417, Plain},
+    {"Aztec", kFree, 0, Aztec, Plain},
+    {"GS1 DataBar", kFree, 0, DataBarOmnidirectional, Gs1Groups},
+    {"GS1 DataBar Limited", kFree, 0, DataBarLimited, Gs1Groups},
+    {"GS1 DataBar Expanded", kFree, 0, DataBarExpanded, Gs1Groups},
 }};
 
 }  // namespace

@@ -30,6 +30,8 @@ enum class KitFeed {
                       // the caption is the first `DatenLaenge` characters
     Ean128Groups,     // application identifier groups, then as Code128Segments; the caption is
                       // the whole content
+    Gs1Groups,        // application identifier groups as they are prepared for UCC/EAN-128,
+                      // handed to the kit whole; the caption is the whole content
     Nothing,          // draws nothing
 };
 
@@ -41,7 +43,7 @@ struct Symbology {
     KitFeed feed = KitFeed::Nothing;
 };
 
-inline constexpr int kSymbologyCount = 25;
+inline constexpr int kSymbologyCount = 34;
 
 // The symbology stored as `BarTyp` (1 to kSymbologyCount); null for any other value.
 const Symbology* symbologyOfBarTyp(std::int32_t barTyp);

@@ -23,6 +23,7 @@ constexpr double kModuleMillimetres = 0.33;
 constexpr int kBarModules = 60;
 constexpr int kTextModules = 10;
 constexpr int kHighestDpi = 2400;
+constexpr int kHighestType = static_cast<int>(barcode::KitType::DataBarExpanded);
 
 // "--name value" pairs; every option takes a value and may appear once.
 std::map<std::string, std::string> optionsOf(Arguments arguments) {
@@ -65,7 +66,7 @@ int runBarcode(Arguments arguments) {
         return 0;
     }
     const std::map<std::string, std::string> options = optionsOf(arguments);
-    const int type = wholeNumberArgument(options.at("type"), 1, 25, "the type");
+    const int type = wholeNumberArgument(options.at("type"), 1, kHighestType, "the type");
     const int dpi = options.count("dpi")
                         ? wholeNumberArgument(options.at("dpi"), 1, kHighestDpi, "the resolution")
                         : 300;
@@ -87,9 +88,14 @@ int runBarcode(Arguments arguments) {
         std::max(1, static_cast<int>(std::lround(kModuleMillimetres / 25.4 * dpi)));
     const std::optional<int> length = barcode::BarSymbolLength(bar.get(), modulePixels);
     if (!length)
-        throw CommandFailure("kit type " + std::to_string(type) + " cannot encode this data");
-    const int textPixels = readable == barcode::kReadableNone ? 0 : kTextModules * modulePixels;
-    const render::Size page{*length, kBarModules * modulePixels + textPixels};
+        throw CommandFailure("kit type " + std::to_string(type) + " cannot encode this data: " +
+                             base::cp1252ToUtf8(barcode::BarDataFault(bar.get())));
+    // A two-dimensional symbol has its own breadth and no text line.
+    const std::optional<int> matrixBreadth = barcode::BarSymbolBreadth(bar.get(), modulePixels);
+    const int textPixels =
+        readable == barcode::kReadableNone || matrixBreadth ? 0 : kTextModules * modulePixels;
+    const render::Size page{*length,
+                            matrixBreadth.value_or(kBarModules * modulePixels + textPixels)};
 
     platform::ensureGuiApplication();
     std::string why;

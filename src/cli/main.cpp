@@ -21,7 +21,7 @@ constexpr Command kCommands[] = {
     {"barcode",
      "--type N --data TEXT [--addon TEXT] [--readable none|above|below] [--dpi D] "
      "--out FILE.png|bmp|jpg|tif|svg|pdf | --list",
-     "draw one symbol of kit type N (1 to 25); --list names the symbology of each type",
+     "draw one symbol of kit type N (1 to 34); --list names the symbology of each type",
      labrix::cli::runBarcode},
     {"print",
      "FILE.etk [--printer NAME] [--quantity N] [--start S] [--turn T] [--database] "

@@ -94,7 +94,7 @@ ClosedRow closeAddOn(const EntryRow& row, const std::vector<SubRow>& subRows,
 }  // namespace
 
 std::vector<SubRow> openCompositeRow(const EntryRow& row) {
-    return row.barcodeType == objects::kUccEan128 ? groupSubRows(row.value) : addOnSubRows(row);
+    return objects::takesAiGroups(row.barcodeType) ? groupSubRows(row.value) : addOnSubRows(row);
 }
 
 std::string subRowValueAfterKey(const EntryRow& row, const SubRow& subRow, std::string_view value,
@@ -111,8 +111,8 @@ std::string subRowValueAfterKey(const EntryRow& row, const SubRow& subRow, std::
 
 ClosedRow closeCompositeRow(const EntryRow& row, const std::vector<SubRow>& subRows,
                             base::MessagePort& messages) {
-    return row.barcodeType == objects::kUccEan128 ? closeGroups(subRows, messages)
-                                                  : closeAddOn(row, subRows, messages);
+    return objects::takesAiGroups(row.barcodeType) ? closeGroups(subRows, messages)
+                                                   : closeAddOn(row, subRows, messages);
 }
 
 }  // namespace labrix::variables

@@ -19,7 +19,7 @@ std::vector<EntryRow> buildEntryRows(const document::LabelDocument& document) {
                         .typesCheckDigit = barcode.layout.Pruefziffer != 0,
                         .barcodeType = type,
                         .caption = barcode.strings.Bezeichnung,
-                        .value = type == objects::kUccEan128
+                        .value = objects::takesAiGroups(type)
                                      ? objects::stripEan128Markers(barcode.strings.BarcodeDaten,
                                                                    document.separatorChar)
                                      : barcode.strings.BarcodeDaten});
@@ -37,7 +37,7 @@ std::vector<EntryRow> buildEntryRows(const document::LabelDocument& document) {
 
 bool isCompositeRow(const EntryRow& row) {
     return row.kind == ObjectKind::Barcode &&
-           (row.barcodeType == objects::kUccEan128 || objects::addOnRule(row.barcodeType) > 0);
+           (objects::takesAiGroups(row.barcodeType) || objects::addOnRule(row.barcodeType) > 0);
 }
 
 }  // namespace labrix::variables

@@ -91,7 +91,7 @@ bool reevaluate(document::LabelDocument& document, document::ObjectRef ref,
         refreshTextLayout(document, ref.index, context);
     } else {
         std::string data = content.text ? std::move(*content.text) : objectContent(document, ref);
-        if (document.barcode(ref.index).layout.BarTyp == objects::kUccEan128 + 1) {
+        if (objects::takesAiGroups(document.barcode(ref.index).layout.BarTyp - 1)) {
             data = refreshEan128CheckDigits(data);
         }
         setObjectContent(document, ref, std::move(data));

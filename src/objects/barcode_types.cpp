@@ -25,6 +25,12 @@ std::string_view barcodeTypeCaption(int index) {
     return type ? type->caption : std::string_view{};
 }
 
+bool takesAiGroups(int index) {
+    const barcode::Symbology* type = typeAt(index);
+    return type && (type->feed == barcode::KitFeed::Ean128Groups ||
+                    type->feed == barcode::KitFeed::Gs1Groups);
+}
+
 bool isUpcEType(int index) {
     return index == kUpcE || index == kUpcEAddOn2 || index == kUpcEAddOn5;
 }

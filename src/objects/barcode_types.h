@@ -35,6 +35,15 @@ enum BarcodeTypeIndex : int {
     kCode128B = 22,
     kCode128C = 23,
     kQuelle = 24,
+    kQrCode = 25,
+    kDataMatrix = 26,
+    kGs1DataMatrix = 27,
+    kGs1QrCode = 28,
+    kPdf417 = 29,
+    kAztec = 30,
+    kDataBar = 31,
+    kDataBarLimited = 32,
+    kDataBarExpanded = 33,
 };
 
 inline constexpr int kBarcodeTypeCount = barcode::kSymbologyCount;
@@ -47,6 +56,9 @@ DataRule barcodeDataRule(int index);
 int addOnRule(int index);
 // The caption in the list "BarTyp" (code page 1252); empty outside the list.
 std::string_view barcodeTypeCaption(int index);
+// UCC/EAN-128 and the GS1 types: their content is application identifier groups, entered and
+// completed group by group.
+bool takesAiGroups(int index);
 // UPC-E and its add-on types, whose check digit comes from the expanded UPC-A number.
 bool isUpcEType(int index);
 

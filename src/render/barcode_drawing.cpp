@@ -46,10 +46,7 @@ void drawBarcodeObject(document::LabelDocument& document, std::int32_t index,
     }
     canvas.selectFont(font);
 
-    const barcode::UniqueBar bar(barcode::BarCreate(call->type, 256));
-    barcode::BarSetData(bar.get(), call->data, call->dataLength, call->caption,
-                        call->captionLength);
-    if (call->hasAddOn) barcode::BarSetAddOnData(bar.get(), call->addOn, call->addOnLength);
+    const barcode::UniqueBar bar = kitSymbolOf(*call);
 
     const std::uint32_t options =
         kitDrawOptions(layout.Klarschrift, !target.placement.onPage, mode == DrawMode::Measure);

@@ -6,6 +6,7 @@
 #include "barcode/kit.h"
 #include "barcode/segment_code128.h"
 #include "barcode/symbologies.h"
+#include "document/symbol_option_bytes.h"
 #include "objects/ean128_data.h"
 
 namespace labrix::render {
@@ -60,6 +61,7 @@ std::optional<KitCall> prepareKitCall(const document::BarcodeObject& barcodeObje
 
     KitCall call;
     call.type = kitType;
+    call.symbolOptions = document::symbolOptionsOf(barcodeObject.layout);
     switch (symbology->feed) {
     case barcode::KitFeed::Nothing: return std::nullopt;
     case barcode::KitFeed::Plain:
@@ -98,8 +100,29 @@ std::optional<KitCall> prepareKitCall(const document::BarcodeObject& barcodeObje
         }
         return segmented;
     }
+    case barcode::KitFeed::Gs1Groups:
+        call.data = objects::prepareEan128Data(content, separatorChar, messages);
+        call.dataLength = static_cast<int>(call.data.size());
+        call.caption = content;
+        call.captionLength = static_cast<int>(content.size());
+        return call;
     }
     return std::nullopt;
+}
+
+barcode::UniqueBar kitSymbolOf(const KitCall& call) {
+    barcode::UniqueBar bar(barcode::BarCreate(call.type, 256));
+    barcode::BarSetData(bar.get(), call.data, call.dataLength, call.caption, call.captionLength);
+    if (call.hasAddOn) barcode::BarSetAddOnData(bar.get(), call.addOn, call.addOnLength);
+    barcode::BarSetSymbolOptions(bar.get(), call.symbolOptions);
+    return bar;
+}
+
+std::string barcodeDataFault(const document::BarcodeObject& barcodeObject,
+                             std::int32_t separatorChar, base::MessagePort& messages) {
+    const std::optional<KitCall> call = prepareKitCall(barcodeObject, separatorChar, messages);
+    if (!call) return {};
+    return std::string(barcode::BarDataFault(kitSymbolOf(*call).get()));
 }
 
 std::uint32_t kitDrawOptions(std::int32_t klarschrift, bool onWindow, bool measuring) {

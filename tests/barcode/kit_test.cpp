@@ -36,10 +36,10 @@ Rect boundsOf(const std::vector<RecordedFill>& fills) {
     return bounds;
 }
 
-TEST(BarCreate, KnowsExactlyTheTypes1To25) {
-    for (int type = -1; type <= 27; ++type) {
+TEST(BarCreate, KnowsExactlyTheTypes1To34) {
+    for (int type = -1; type <= 36; ++type) {
         const UniqueBar bar(BarCreate(type, 256));
-        EXPECT_EQ(bar != nullptr, type >= 1 && type <= 25) << type;
+        EXPECT_EQ(bar != nullptr, type >= 1 && type <= 34) << type;
     }
 }
 
@@ -200,6 +200,8 @@ struct BadData {
     KitType type;
     std::string data;
     std::string addOn;
+    KitError fault = KitError::NotEncodable;
+    SymbolOptions options = {};
 };
 
 class BadDataTest : public ::testing::TestWithParam<BadData> {};
@@ -207,7 +209,10 @@ class BadDataTest : public ::testing::TestWithParam<BadData> {};
 TEST_P(BadDataTest, DrawsNothingForPrintersAndAMarkedBoxOnScreen) {
     const BadData& c = GetParam();
     const UniqueBar bar = makeBar(c.type, c.data, c.addOn);
+    BarSetSymbolOptions(bar.get(), c.options);
     Rect covered;
+    EXPECT_EQ(BarDataFault(bar.get()), kitErrorText(c.fault));
+    EXPECT_FALSE(BarSymbolLength(bar.get(), 1).has_value());
 
     RecordingCanvas printer;
     BarDraw(bar.get(), printer, {0, 0, 300, 100}, 0, kReadableBelow);
@@ -226,32 +231,74 @@ TEST_P(BadDataTest, DrawsNothingForPrintersAndAMarkedBoxOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     EverySymbology, BadDataTest,
-    ::testing::Values(BadData{"Ean13WrongCheckDigit", KitType::Ean13, "4006381333932", ""},
-                      BadData{"Ean13Letters", KitType::Ean13, "40063813339A1", ""},
-                      BadData{"Ean13TooShort", KitType::Ean13, "40063813339", ""},
-                      BadData{"Ean8WrongCheckDigit", KitType::Ean8, "96385075", ""},
-                      BadData{"UpcAWrongCheckDigit", KitType::UpcA, "036000291453", ""},
-                      BadData{"UpcENumberSystem2", KitType::UpcE, "21234565", ""},
-                      BadData{"UpcEWrongCheckDigit", KitType::UpcE, "01234566", ""},
-                      BadData{"AddOnShorterThanItsType", KitType::Ean13AddOn2, "4006381333931",
-                              "1"},
-                      BadData{"AddOnMissing", KitType::UpcAAddOn5, "036000291452", ""},
-                      BadData{"AddOnLetters", KitType::Ean8AddOn5, "96385074", "12a45"},
-                      BadData{"CodabarStopMissing", KitType::Codabar, "A123", ""},
-                      BadData{"CodabarStartInside", KitType::Codabar, "A12B34B", ""},
-                      BadData{"Code39LowerCase", KitType::Code39, "abc", ""},
-                      BadData{"Code39StartCharacter", KitType::Code39WithCheck, "A*B", ""},
-                      BadData{"TwoOfFiveLetters", KitType::TwoOfFive, "12A4", ""},
-                      BadData{"Interleaved2of5Empty", KitType::Interleaved2of5, "", ""},
-                      BadData{"Code93ExtendedByte", KitType::Code93,
-                              "Gr\xFC\xDF"
-                              "e",
-                              ""},
-                      BadData{"PostnetSixDigits", KitType::Postnet, "123456", ""},
-                      BadData{"Code128OnlyMarkers", KitType::Code128StartB, "\xE3\xE4", ""},
-                      BadData{"Gs1ControlCharacter", KitType::Ean128StartB, "(10)A\tB", ""},
-                      BadData{"Gs1ExtendedByte", KitType::Ean128StartB, "(10)\xFC", ""},
-                      BadData{"Gs1OnlySeparator", KitType::Ean128StartC, "\xE6", ""}),
+    ::testing::Values(
+        BadData{"Ean13WrongCheckDigit", KitType::Ean13, "4006381333932", ""},
+        BadData{"Ean13Letters", KitType::Ean13, "40063813339A1", ""},
+        BadData{"Ean13TooShort", KitType::Ean13, "40063813339", ""},
+        BadData{"Ean8WrongCheckDigit", KitType::Ean8, "96385075", ""},
+        BadData{"UpcAWrongCheckDigit", KitType::UpcA, "036000291453", ""},
+        BadData{"UpcENumberSystem2", KitType::UpcE, "21234565", ""},
+        BadData{"UpcEWrongCheckDigit", KitType::UpcE, "01234566", ""},
+        BadData{"AddOnShorterThanItsType", KitType::Ean13AddOn2, "4006381333931", "1"},
+        BadData{"AddOnMissing", KitType::UpcAAddOn5, "036000291452", ""},
+        BadData{"AddOnLetters", KitType::Ean8AddOn5, "96385074", "12a45"},
+        BadData{"CodabarStopMissing", KitType::Codabar, "A123", ""},
+        BadData{"CodabarStartInside", KitType::Codabar, "A12B34B", ""},
+        BadData{"Code39LowerCase", KitType::Code39, "abc", ""},
+        BadData{"Code39StartCharacter", KitType::Code39WithCheck, "A*B", ""},
+        BadData{"TwoOfFiveLetters", KitType::TwoOfFive, "12A4", ""},
+        BadData{"Interleaved2of5Empty", KitType::Interleaved2of5, "", ""},
+        BadData{"Code93ExtendedByte", KitType::Code93,
+                "Gr\xFC\xDF"
+                "e",
+                ""},
+        BadData{"PostnetSixDigits", KitType::Postnet, "123456", ""},
+        BadData{"Code128OnlyMarkers", KitType::Code128StartB, "\xE3\xE4", ""},
+        BadData{"Gs1ControlCharacter", KitType::Ean128StartB, "(10)A\tB", ""},
+        BadData{"Gs1ExtendedByte", KitType::Ean128StartB, "(10)\xFC", ""},
+        BadData{"Gs1OnlySeparator", KitType::Ean128StartC, "\xE6", ""},
+        BadData{"QrTooLong", KitType::QrCode, std::string(7100, 'A'), "", KitError::TooLong},
+        BadData{"QrEmpty", KitType::QrCode, "", ""},
+        BadData{"QrVersionTooSmall",
+                KitType::QrCode,
+                std::string(30, 'A'),
+                "",
+                KitError::BadOption,
+                {0, 1, false}},
+        BadData{"DataMatrixTooLong", KitType::DataMatrix, std::string(3200, 'A'), "",
+                KitError::TooLong},
+        BadData{"DataMatrixSizeTooSmall",
+                KitType::DataMatrix,
+                "Hello world",
+                "",
+                KitError::BadOption,
+                {0, 1, false}},
+        BadData{"Pdf417TooLong", KitType::Pdf417, std::string(3000, '\xC4'), "", KitError::TooLong},
+        BadData{"AztecTooLong", KitType::Aztec, std::string(3900, 'A'), "", KitError::TooLong},
+        BadData{
+            "AztecUnknownSize", KitType::Aztec, "Hello", "", KitError::BadOption, {0, 60, false}},
+        BadData{"Gs1DataMatrixUmlaut", KitType::Gs1DataMatrix, "(10)\xFC", "",
+                KitError::BadCharacter},
+        BadData{"Gs1DataMatrixWrongCheckDigit", KitType::Gs1DataMatrix, "(01)01234567890127", "",
+                KitError::BadGs1Data},
+        BadData{"Gs1QrUnknownIdentifier", KitType::Gs1QrCode, "(23)12", "", KitError::BadGs1Data},
+        BadData{"Gs1QrImpossibleDate", KitType::Gs1QrCode, "(17)201299", "", KitError::BadGs1Data},
+        BadData{"Gs1QrNoIdentifier", KitType::Gs1QrCode, "ABC", "", KitError::BadGs1Data},
+        BadData{"DataBarLetters", KitType::DataBarOmnidirectional, "(01)0123456789012A", "",
+                KitError::BadCharacter},
+        BadData{"DataBarWrongCheckDigit", KitType::DataBarOmnidirectional, "01234567890127", "",
+                KitError::BadCheckDigit},
+        BadData{"DataBarSecondGroup", KitType::DataBarOmnidirectional, "(01)01234567890128(10)AB",
+                "", KitError::BadGs1Data},
+        BadData{"DataBarLimitedIndicator2", KitType::DataBarLimited, "(01)21234567890120", ""},
+        BadData{"DataBarLimitedTooLong", KitType::DataBarLimited, "012345678901234", "",
+                KitError::TooLong},
+        BadData{"DataBarExpandedControlCharacter", KitType::DataBarExpanded, "(10)A\tB", "",
+                KitError::BadCharacter},
+        BadData{"DataBarExpandedTooLong", KitType::DataBarExpanded,
+                "(10)" + std::string(20, 'A') + "(21)" + std::string(20, 'B') + "(91)" +
+                    std::string(60, 'C'),
+                "", KitError::TooLong}),
     [](const ::testing::TestParamInfo<BadData>& param) { return param.param.what; });
 
 // The renderer passes the content with a length that can exceed it (an add-on cut short by a

@@ -2,14 +2,13 @@
 // test tools (Debian package zint).
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "barcode/kit_types.h"
 #include "barcode/segment_code128.h"
 #include "base/cp1252.h"
-#include "support/command_output.h"
+#include "support/zint_dump.h"
 
 namespace labrix::barcode {
 namespace {
@@ -109,24 +108,9 @@ std::vector<ZintCase> cases() {
     };
 }
 
-// zint --dump prints one line of hexadecimal digits per row, 1 bits for bars.
 std::vector<std::string> zintRows(const ZintCase& c) {
-    const std::optional<std::string> dump =
-        testing::commandOutput("zint " + c.zintOptions + " --dump -d " +
-                               testing::shellQuote(base::cp1252ToUtf8(c.zintData)));
-    if (!dump) return {};
-    std::vector<std::string> rows;
-    std::istringstream lines(*dump);
-    for (std::string line; std::getline(lines, line);) {
-        std::string bits;
-        for (const char digit : line) {
-            if (digit == ' ') continue;
-            const int value = std::stoi(std::string(1, digit), nullptr, 16);
-            for (int bit = 3; bit >= 0; --bit) bits += (value >> bit) & 1 ? '1' : '0';
-        }
-        rows.push_back(bits.substr(0, bits.find_last_of('1') + 1));  // drop the padding
-    }
-    return rows;
+    return testing::zintDumpRows(c.zintOptions + " -d " +
+                                 testing::shellQuote(base::cp1252ToUtf8(c.zintData)));
 }
 
 // Runs of wideFrom modules become three modules wide.
@@ -163,8 +147,9 @@ TEST_P(ZintPattern, MatchesTheReferenceEncoder) {
     ASSERT_FALSE(expected.empty()) << "zint failed for " << c.zintData;
     for (std::string& row : expected) row = withWideOfThree(row, c.zintWide);
 
-    const std::optional<Symbol> symbol = encodeKitType(c.type, c.data, c.addOn, "");
-    ASSERT_TRUE(symbol.has_value());
+    const KitEncoding encoding = encodeKitType(c.type, c.data, c.addOn, "", {});
+    const Symbol* symbol = std::get_if<Symbol>(&encoding);
+    ASSERT_NE(symbol, nullptr);
     EXPECT_EQ(ourRows(*symbol), expected);
 }
 

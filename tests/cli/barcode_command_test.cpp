@@ -40,6 +40,15 @@ TEST(BarcodeCommand, TakesUtf8TextAndWritesSvgAndPdf) {
               std::string::npos);
 }
 
+TEST(BarcodeCommand, DrawsTwoDimensionalSymbolsAtTheirOwnSize) {
+    const TemporaryDirectory dir;
+    const fs::path png = dir.path() / "datamatrix.png";
+    const CliResult result = runCli({"barcode", "--type", "27", "--data", "Labrix DataMatrix",
+                                     "--dpi", "300", "--out", png.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(commandOutput("ZXingReader -bytes " + shellQuote(png.string())), "Labrix DataMatrix");
+}
+
 TEST(BarcodeCommand, RefusesWhatItCannotDrawAndWritesNothing) {
     const TemporaryDirectory dir;
     const std::string out = (dir.path() / "bad.png").string();
@@ -49,7 +58,9 @@ TEST(BarcodeCommand, RefusesWhatItCannotDrawAndWritesNothing) {
     };
     const Case cases[] = {
         {{"--type", "1", "--data", "4006381333932", "--out", out}, "cannot encode"},
-        {{"--type", "26", "--data", "1", "--out", out}, "from 1 to 25"},
+        {{"--type", "35", "--data", "1", "--out", out}, "from 1 to 34"},
+        {{"--type", "28", "--data", "(17)201299", "--out", out},
+         "cannot encode this data: Fehlerhafte Datengruppe"},
         {{"--type", "1", "--data", "400638133393", "--dpi", "0", "--out", out}, "from 1 to 2400"},
         {{"--type", "1", "--data", "400638133393", "--out", (dir.path() / "bad.gif").string()},
          ".png, .bmp, .jpg, .tif, .svg or .pdf"},

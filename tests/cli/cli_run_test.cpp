@@ -239,7 +239,7 @@ TEST(CliHelp, AnswersEveryWayOfAskingWithinEightyColumns) {
         {{"help", "print"}, "usage: labrix-cli print FILE.etk", "  2  nothing was printed"},
         {{"print", "--help"}, "usage: labrix-cli print FILE.etk", "\nprint a label"},
         {{"barcode", "-h"}, "usage: labrix-cli barcode --type N", "--list"},
-        {{"barcode", "--list"}, " 1  EAN-13\n", "25  Code 128, start code C\n"},
+        {{"barcode", "--list"}, " 1  EAN-13\n", "34  GS1 DataBar Expanded\n"},
     };
     for (const auto& c : cases) {
         const CliResult result = runCli(c.arguments);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -14,11 +17,13 @@
 #include "datasource/source_kind.h"
 #include "datasource/sqlite_fixture.h"
 #include "document/label_file.h"
+#include "document/templates.h"
 #include "platform/qt_settings_backend.h"
 #include "printed_sheet.h"
 #include "sample_label.h"
 #include "support/file_size_limit.h"
 #include "support/private_cups.h"
+#include "support/zint_dump.h"
 #include "variables/source_kind.h"
 
 namespace labrix::testing {
@@ -39,6 +44,75 @@ document::LabelDocument labelOfDatabase(const fs::path& database, const std::str
     label.barcodes[1].layout.Daten = 3;
     label.barcodes[1].strings.Datenfeld = "CODE";
     return label;
+}
+
+// A label of the sample's sheet (70 x 37 mm) holding one barcode of the type, width x 25 mm
+// turned by quarters about an anchor that puts its top-left corner 3 mm into the label.
+document::LabelDocument labelWithBarcode(std::int32_t barTyp, const std::string& content,
+                                         std::int32_t turn, double width, std::uint8_t sizeByte) {
+    constexpr double kHeight = 25.0, kInset = 3.0;
+    const double alongX = turn % 2 == 0 ? width : kHeight;
+    const double alongY = turn % 2 == 0 ? kHeight : width;
+    const bool anchorRight = turn == 2 || turn == 3, anchorBottom = turn == 1 || turn == 2;
+    document::LabelDocument label;
+    label.sheetFormat = sampleLabel().sheetFormat;
+    document::BarcodeObject barcode = document::firstBarcodeTemplate();
+    barcode.layout.XPos = kInset + (anchorRight ? alongX : 0.0);
+    barcode.layout.YPos = kInset + (anchorBottom ? alongY : 0.0);
+    barcode.layout.BarTyp = barTyp;
+    barcode.layout.BarBreite = width;
+    barcode.layout.BarHoehe = kHeight;
+    barcode.layout.SchriftGroesse = 2.5;
+    barcode.layout.Klarschrift = 2;
+    barcode.layout.Drehrichtung = turn;
+    barcode.layout.Reserve100[1] = sizeByte;
+    barcode.layout.DatenLaenge = static_cast<std::int32_t>(content.size());
+    barcode.strings.BarcodeDaten = content;
+    const std::int32_t index =
+        label.appendLoadedObject(document::ObjectKind::Barcode, std::move(barcode));
+    label.order.push_back({document::ObjectKind::Barcode, {}, index});
+    return label;
+}
+
+// The modules of the unturned linear symbol on an image, read along the pixel row that most
+// rows repeat (the bars), divided into as many modules as the symbol is wide.
+std::string modulesAcrossTheBars(const fs::path& image, std::size_t modules) {
+    const QImage picture(QString::fromStdString(image.string()));
+    std::map<std::string, int> rows;
+    for (int y = 0; y < picture.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < picture.width(); ++x)
+            row += qGray(picture.pixel(x, y)) < 128 ? '1' : '0';
+        if (row.find('1') != std::string::npos) ++rows[row];
+    }
+    if (rows.empty()) return {};
+    const std::string& bars =
+        std::max_element(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    const std::size_t first = bars.find('1'), last = bars.find_last_of('1');
+    const double modulePixels =
+        static_cast<double>(last - first + 1) / static_cast<double>(modules);
+    std::string bits;
+    for (std::size_t m = 0; m < modules; ++m)
+        bits +=
+            bars[first + static_cast<std::size_t>((static_cast<double>(m) + 0.5) * modulePixels)];
+    return bits;
+}
+
+// The image cut to its dark content and a white margin, as a scanner is aimed at a symbol: the
+// reader's detector misses some symbols in a wide empty image.
+fs::path aimedAtTheSymbol(const fs::path& image) {
+    const QImage picture(QString::fromStdString(image.string()));
+    QRect dark;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) dark |= QRect(x, y, 1, 1);
+    constexpr int kMargin = 60;
+    const fs::path aimed = fs::path(image).replace_extension(".png");
+    picture.copy(dark.adjusted(-kMargin, -kMargin, kMargin, kMargin).intersected(picture.rect()))
+        .save(QString::fromStdString(aimed.string()));
+    return aimed;
 }
 
 class PrintCommandTest : public ::testing::Test {
@@ -86,6 +160,56 @@ TEST_F(PrintCommandTest, PrintsFromTheStartPositionColumnByColumnWithTheCounterS
     EXPECT_EQ(barcodesAt(files[0], 1, {0, 2}, dir.path()), sample);
     EXPECT_EQ(barcodesAt(files[0], 1, {0, 6}, dir.path()), sample);
     EXPECT_TRUE(barcodesAt(files[0], 1, {0, 7}, dir.path()).empty());
+}
+
+// Each two-dimensional type and GS1 DataBar saved in a label file, printed from it on the
+// built-in PDF printer in one of the four turns, and read off the rasterised page. No installed
+// reader knows DataBar Limited: its modules are matched with zint's.
+TEST_F(PrintCommandTest, PrintsTheTwoDimensionalTypesReadablyInEveryTurn) {
+    struct Case {
+        std::int32_t barTyp;
+        std::string content;
+        std::int32_t turn;
+        double width;  // the long DataBar Expanded wants room for modules a scan resolves
+        std::uint8_t sizeByte;
+        std::string read;  // by ZXingReader; for DataBar Limited zint's arguments instead
+    };
+    const Case cases[] = {
+        {26, "Labrix QR-Code \xE4\xF6\xFC", 2, 30.0, 0, "Labrix QR-Code \xE4\xF6\xFC"},
+        {27, "Labrix DataMatrix", 3, 30.0, 0, "Labrix DataMatrix"},
+        {28, "(01)01234567890128(10)AB12(17)271231", 0, 30.0, 0,
+         "010123456789012810AB12\x1D"
+         "17271231"},
+        {29, "(01)01234567890128(21)XYZ1(30)12", 1, 30.0, 3,
+         "010123456789012821XYZ1\x1D"
+         "3012"},
+        {30, "Labrix PDF417", 2, 30.0, 0, "Labrix PDF417"},
+        {31, "Labrix Aztec", 3, 30.0, 0, "Labrix Aztec"},
+        {32, "(01)01234567890128", 1, 30.0, 0, "01234567890128"},
+        {33, "(01)01234567890128", 0, 30.0, 0, ""},
+        {34, "(01)01234567890128(10)AB12", 2, 64.0, 0, "(01)01234567890128(10)AB12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.barTyp);
+        const std::string name = "Symbol" + std::to_string(c.barTyp);
+        const fs::path pdfs = out / name;
+        const CliResult result = print(
+            save(labelWithBarcode(c.barTyp, c.content, c.turn, c.width, c.sizeByte), name + ".etk"),
+            {"--quantity", "1", "--out", pdfs.string()});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const std::vector<fs::path> files = pdfFilesIn(pdfs);
+        ASSERT_EQ(files.size(), 1u);
+        const fs::path image = labelImage(files[0], 1, {0, 0}, dir.path());
+        if (c.read.empty()) {
+            const std::vector<std::string> zint = zintDumpRows("-b DBAR_LTD -d 01234567890128");
+            ASSERT_EQ(zint.size(), 1u);
+            const std::string bars = zint[0].substr(zint[0].find('1'));
+            EXPECT_EQ(modulesAcrossTheBars(image, bars.size()), bars);
+        } else {
+            const fs::path aimed = aimedAtTheSymbol(image);
+            EXPECT_EQ(commandOutput("ZXingReader -bytes " + shellQuote(aimed.string())), c.read);
+        }
+    }
 }
 
 TEST_F(PrintCommandTest, ThePdfPrinterWritesIntoTheDirectoryOfItsSetting) {

@@ -46,8 +46,7 @@ std::vector<Position> positionsFrom(int first, int count) {
     return positions;
 }
 
-std::multiset<std::string> barcodesAt(const fs::path& pdf, int page, Position position,
-                                      const fs::path& scratch) {
+fs::path labelImage(const fs::path& pdf, int page, Position position, const fs::path& scratch) {
     constexpr double kDotsPerMillimetre = 300 / 25.4;
     const auto pixels = [&](double millimetres) {
         return std::to_string(std::lround(millimetres * kDotsPerMillimetre));
@@ -58,8 +57,13 @@ std::multiset<std::string> barcodesAt(const fs::path& pdf, int page, Position po
                   " -y " + pixels(kTopMargin + position.row * kLabelHeight) + " -W " +
                   pixels(kLabelWidth) + " -H " + pixels(kLabelHeight) + " " +
                   shellQuote(pdf.string()) + " " + shellQuote(image.string()));
-    const auto read = commandOutput("zbarimg -q --nodbus --raw " +
-                                    shellQuote(image.string() + ".pgm"));
+    return image.string() + ".pgm";
+}
+
+std::multiset<std::string> barcodesAt(const fs::path& pdf, int page, Position position,
+                                      const fs::path& scratch) {
+    const fs::path image = labelImage(pdf, page, position, scratch);
+    const auto read = commandOutput("zbarimg -q --nodbus --raw " + shellQuote(image.string()));
     std::multiset<std::string> values;
     std::istringstream lines(read.value_or(""));
     for (std::string line; std::getline(lines, line);) values.insert(line);

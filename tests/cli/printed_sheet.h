@@ -24,6 +24,11 @@ std::vector<Position> positionsOf(const std::filesystem::path& pdf, const std::s
 // Column-major positions from a 0-based position number on.
 std::vector<Position> positionsFrom(int first, int count);
 
+// One label position of a page (1-based) rasterised at 300 dpi in grey: the image file written
+// into scratch.
+std::filesystem::path labelImage(const std::filesystem::path& pdf, int page, Position position,
+                                 const std::filesystem::path& scratch);
+
 // The barcodes on one label position of a page (1-based), scanned at 300 dpi.
 std::multiset<std::string> barcodesAt(const std::filesystem::path& pdf, int page,
                                       Position position, const std::filesystem::path& scratch);

@@ -198,15 +198,28 @@ TEST_F(EvaluateDependentsTest, NegativeIndexChangesNothing) {
     EXPECT_EQ(doc().text(2).strings.Text, "alt");
 }
 
-TEST_F(EvaluateDependentsTest, UccEan128BarcodesGetTheirCheckDigitsRefreshed) {
-    label.addText("(01)");
-    label.addText("0401234567890");
-    auto& barcode = label.addBarcode("", kSourceCopy, 17);
-    barcode.strings.Verknuepfungen[1] = Slot('T', 1, 1, 99);
-    barcode.strings.Verknuepfungen[2] = Slot('T', 2, 1, 99);
-    evaluate();
-    EXPECT_EQ(doc().barcode(1).strings.BarcodeDaten, "(01)04012345678901");
-    EXPECT_EQ(doc().barcode(1).layout.DatenLaenge, 18);
+// UCC/EAN-128 (17) and the GS1 types, GS1 DataMatrix (28) and DataBar (32) among them; QR Code
+// (26) takes the content as it is.
+TEST_F(EvaluateDependentsTest, AiGroupBarcodesGetTheirCheckDigitsRefreshed) {
+    const struct {
+        std::int32_t barTyp;
+        const char* content;
+    } cases[] = {{17, "(01)04012345678901"},
+                 {28, "(01)04012345678901"},
+                 {32, "(01)04012345678901"},
+                 {26, "(01)0401234567890"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.barTyp);
+        label = labrix::testing::TestLabel();
+        label.addText("(01)");
+        label.addText("0401234567890");
+        auto& barcode = label.addBarcode("", kSourceCopy, c.barTyp);
+        barcode.strings.Verknuepfungen[1] = Slot('T', 1, 1, 99);
+        barcode.strings.Verknuepfungen[2] = Slot('T', 2, 1, 99);
+        evaluate();
+        EXPECT_EQ(doc().barcode(1).strings.BarcodeDaten, c.content);
+        EXPECT_EQ(doc().barcode(1).layout.DatenLaenge, std::string_view(c.content).size());
+    }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ using labrix::document::ObjectKind;
 constexpr std::int32_t kEan13 = 1;
 constexpr std::int32_t kEan13AddOn2 = 9;
 constexpr std::int32_t kUccEan128 = 17;
+constexpr std::int32_t kGs1DataMatrix = 28;
+constexpr std::int32_t kDataBarExpanded = 34;
 constexpr std::int32_t kCode39 = 6;
 const std::string kWrongLength = "Falsche Barcodel\xE4nge!";
 const std::string kWrongCheckDigit =
@@ -137,7 +139,7 @@ TEST_F(VariableEntryTest, AnAddOnRowOpensIntoMainDataAndAddOn) {
     EXPECT_EQ(entry.rows()[0].value, "400638133393134");
 }
 
-TEST_F(VariableEntryTest, AUccEan128RowOpensIntoItsGroups) {
+TEST_F(VariableEntryTest, AnAiGroupRowOpensIntoItsGroups) {
     const struct {
         const char* value;
         std::vector<std::string> captions;
@@ -150,20 +152,22 @@ TEST_F(VariableEntryTest, AUccEan128RowOpensIntoItsGroups) {
         {"(10)AfB(XY)z(37", {"  Gruppe (10)", "  Gruppe (XY)", "  Gruppe (37)"}, {"AB", "z", ""}},
         {"", {}, {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        labrix::testing::TestLabel one;
-        one.addBarcode(c.value, kSourceUser, kUccEan128);
-        VariableEntry entry(one.document);
-        ASSERT_TRUE(entry.open(0, messages));
-        std::vector<std::string> captions;
-        std::vector<std::string> values;
-        for (const auto& sub : entry.subRows()) {
-            captions.push_back(sub.caption);
-            values.push_back(sub.value);
+    for (const std::int32_t barTyp : {kUccEan128, kGs1DataMatrix, kDataBarExpanded}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(barTyp) + " " + c.value);
+            labrix::testing::TestLabel one;
+            one.addBarcode(c.value, kSourceUser, barTyp);
+            VariableEntry entry(one.document);
+            ASSERT_TRUE(entry.open(0, messages));
+            std::vector<std::string> captions;
+            std::vector<std::string> values;
+            for (const auto& sub : entry.subRows()) {
+                captions.push_back(sub.caption);
+                values.push_back(sub.value);
+            }
+            EXPECT_EQ(captions, c.captions);
+            EXPECT_EQ(values, c.values);
         }
-        EXPECT_EQ(captions, c.captions);
-        EXPECT_EQ(values, c.values);
     }
 }
 

@@ -29,6 +29,15 @@ TEST(BarcodeTypesTest, ListRowsCarryTheirDataRules) {
         {kReserved, "Reserviert", 0, 0, false, 0},
         {kCode128C, "CODE 128C", 0, 0, false, 0},
         {kQuelle, "Quelle", 20, 2, false, 0},
+        {kQrCode, "QR-Code", 0, 0, false, 0},
+        {kDataMatrix, "DataMatrix", 0, 0, false, 0},
+        {kGs1DataMatrix, "GS1 DataMatrix", 0, 0, false, 0},
+        {kGs1QrCode, "GS1 QR-Code", 0, 0, false, 0},
+        {kPdf417, "PDF417", 0, 0, false, 0},
+        {kAztec, "Aztec", 0, 0, false, 0},
+        {kDataBar, "GS1 DataBar", 0, 0, false, 0},
+        {kDataBarLimited, "GS1 DataBar Limited", 0, 0, false, 0},
+        {kDataBarExpanded, "GS1 DataBar Expanded", 0, 0, false, 0},
     };
     for (const TypeRow& row : rows) {
         const DataRule rule = barcodeDataRule(row.index);
@@ -38,6 +47,14 @@ TEST(BarcodeTypesTest, ListRowsCarryTheirDataRules) {
         EXPECT_EQ(rule.zeroInFront, row.zeroInFront) << row.caption;
         EXPECT_EQ(rule.fixed, row.length != 0) << row.caption;
         EXPECT_EQ(addOnRule(row.index), row.addOn) << row.caption;
+    }
+}
+
+TEST(BarcodeTypesTest, UccEan128AndTheGs1TypesTakeAiGroups) {
+    for (int index = -1; index <= kBarcodeTypeCount; ++index) {
+        const bool gs1 = index == kUccEan128 || index == kGs1DataMatrix || index == kGs1QrCode ||
+                         index == kDataBar || index == kDataBarLimited || index == kDataBarExpanded;
+        EXPECT_EQ(takesAiGroups(index), gs1) << index;
     }
 }
 

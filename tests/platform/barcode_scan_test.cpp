@@ -1,20 +1,20 @@
 // Symbols drawn by the kit on the Qt canvas, written as PNG at printer resolutions and turned
 // every way, must scan: zbarimg (Debian package zbar-tools) decodes them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "barcode/kit.h"
 #include "barcode/kit_types.h"
 #include "barcode/segment_code128.h"
 #include "platform/headless_gui.h"
-#include "platform/qt_canvas.h"
 #include "support/command_output.h"
+#include "turned_symbol_images.h"
 
 namespace labrix::platform {
 namespace {
@@ -94,28 +94,10 @@ TEST_P(BarcodeScan, ScansAtPrinterResolutionsInEveryTurn) {
     barcode::BarSetData(bar.get(), c.data, static_cast<int>(c.data.size()), {}, 0);
     barcode::BarSetAddOnData(bar.get(), c.addOn, static_cast<int>(c.addOn.size()));
 
-    for (const int dpi : {203, 300, 600}) {
-        // 0.33 mm modules rounded to whole pixels, 12 mm bars and a 2.5 mm text line.
-        const int modulePixels = std::max(1, static_cast<int>(0.33 / 25.4 * dpi + 0.5));
-        const std::optional<int> length = barcode::BarSymbolLength(bar.get(), modulePixels);
-        ASSERT_TRUE(length.has_value());
-        const int breadth = 12 * dpi * 10 / 254;
-        for (const int angle : {0, 90, 180, 270}) {
-            SCOPED_TRACE(std::to_string(dpi) + " dpi, " + std::to_string(angle) + " degrees");
-            const bool sideways = angle % 180 != 0;
-            const render::Size page =
-                sideways ? render::Size{breadth, *length} : render::Size{*length, breadth};
-            const fs::path png = dir / (c.name + ".png");
-            ASSERT_TRUE(drawToImageFile(png, page, dpi, [&](render::Canvas& canvas) {
-                render::LogFont font;
-                font.height = 25 * dpi / 254;
-                canvas.selectFont(font);
-                barcode::BarDrawEx(bar.get(), canvas, {0, 0, page.cx, page.cy}, angle,
-                                   barcode::kReadableBelow);
-            }));
-            EXPECT_EQ(zbarDecoded(png), c.decoded);
-        }
-    }
+    const fs::path png = dir / (c.name + ".png");
+    forEachTurnedImage(bar.get(), png, [&](const barcode::QuarterTurn&, int) {
+        EXPECT_EQ(zbarDecoded(png), c.decoded);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySymbologyZbarReads, BarcodeScan, ::testing::ValuesIn(cases()),

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "barcode/kit.h"
+#include "barcode/kit_error.h"
 #include "render/barcode_preparation.h"
 #include "render_fixture.h"
 
@@ -35,16 +36,38 @@ TEST(KitCalls, FollowTheSymbologyList) {
         {1, "4006381333931", 1, "4006381333931", 13, "", "", 0},
         {4, "01234565", 9, "01234565", 8, "", "", 0},
         {18, "ABC", 21, "ABC", 3, "", "", 0},
-        {25, "\xE3" "12", 20, "\xE3" "12", 3, "", "", 0},
+        {25,
+         "\xE3"
+         "12",
+         20,
+         "\xE3"
+         "12",
+         3, "", "", 0},
         {9, "400638133393112", 10, "4006381333931", 13, "", "12", 2},
         {9, "40063813339311", 10, "4006381333931", 13, "", "1", 2},
         {16, "0123456512345", 17, "01234565", 8, "", "12345", 5},
         {21, "12345678", 25, "12345678", 8, "12345678", "", 0},
-        {21, "ABC123", 24, "ABC\xE3" "12\xE4" "3", 8, "ABC123", "", 0},
+        {21, "ABC123", 24,
+         "ABC\xE3"
+         "12\xE4"
+         "3",
+         8, "ABC123", "", 0},
         {21, "abc", 24, "abc", 3, "abc", "", 0},
         {21, "(01)", 25, "01", 2, "(01)", "", 0},
+        {26, "Hallo\tWelt", 26, "Hallo\tWelt", 10, "", "", 0},
+        {31, "Aztec", 31, "Aztec", 5, "", "", 0},
+        // GS1 types get the groups prepared as for UCC/EAN-128 and show the content.
+        {28, "(10)AB12(00)340123450000000017", 28, "(10)AB12\xE6(00)340123450000000017", 31,
+         "(10)AB12(00)340123450000000017", "", 0},
+        {32, "(01)01234567890128", 32, "(01)01234567890128", 18, "(01)01234567890128", "", 0},
         // Raw Code 128 data: a marker byte of the content is doubled to stand for itself.
-        {23, "Gr\xE4" "n", 24, "Gr\xE4\xE4" "n", 5, "", "", 0},
+        {23,
+         "Gr\xE4"
+         "n",
+         24,
+         "Gr\xE4\xE4"
+         "n",
+         5, "", "", 0},
     };
     NoMessages messages;
     for (const KitCallCase& c : cases) {
@@ -77,9 +100,42 @@ TEST(KitCalls, Ean128PassesThePreparedGroupsAndShowsTheContent) {
 TEST(KitCalls, ReservedUnknownAndEmptyCode128DrawNothing) {
     NoMessages messages;
     EXPECT_FALSE(prepareKitCall(barcodeOf(20, "123"), 102, messages));
-    EXPECT_FALSE(prepareKitCall(barcodeOf(26, "123"), 102, messages));
+    EXPECT_FALSE(prepareKitCall(barcodeOf(35, "123"), 102, messages));
     EXPECT_FALSE(prepareKitCall(barcodeOf(0, "123"), 102, messages));
     EXPECT_FALSE(prepareKitCall(barcodeOf(21, "()"), 102, messages));
+}
+
+TEST(KitCalls, CarryTheSymbolOptionsOfTheReservedBytes) {
+    NoMessages messages;
+    document::BarcodeObject barcode = barcodeOf(27, "LOT 4711");
+    EXPECT_EQ(prepareKitCall(barcode, 102, messages)->symbolOptions, barcode::SymbolOptions{});
+    barcode.layout.Reserve100[1] = 8;
+    barcode.layout.Reserve100[2] = 1;
+    EXPECT_EQ(prepareKitCall(barcode, 102, messages)->symbolOptions,
+              (barcode::SymbolOptions{0, 8, true}));
+}
+
+TEST(KitCalls, BadDataHasAReasonForTheDialog) {
+    const struct {
+        std::int32_t barTyp;
+        std::string content;
+        barcode::KitError fault;
+    } cases[] = {
+        {1, "4006381333931", barcode::KitError::None},
+        {1, "12AB", barcode::KitError::NotEncodable},
+        {20, "123", barcode::KitError::None},  // the reserved type draws nothing, and no fault
+        {26, std::string(8000, 'A'), barcode::KitError::TooLong},
+        {28, "(01)04012345678901(10)AB12", barcode::KitError::None},
+        {28, "(23)12", barcode::KitError::BadGs1Data},
+        {29, "(10)\xFC", barcode::KitError::BadCharacter},
+        {32, "(01)04012345678902", barcode::KitError::BadCheckDigit},
+    };
+    NoMessages messages;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.barTyp);
+        EXPECT_EQ(barcodeDataFault(barcodeOf(c.barTyp, c.content), 102, messages),
+                  barcode::kitErrorText(c.fault));
+    }
 }
 
 TEST(KitCalls, OptionsShowBadDataOnlyOnTheWindow) {
@@ -130,13 +186,41 @@ TEST_F(BarcodeDrawing, DrawsIntoItsRectangleAndRestoresTheCanvas) {
 }
 
 TEST_F(BarcodeDrawing, BadDataShowsACrossedBoxOnTheWindowAndNothingPrinted) {
-    const std::int32_t index = addBarcode(1, "12AB");
+    struct Case {
+        std::int32_t barTyp;
+        std::string content;
+    };
+    const Case cases[] = {
+        {1, "12AB"}, {26, std::string(8000, 'A')}, {29, "(23)12"}, {33, "(01)0123456789012A"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.barTyp);
+        const std::int32_t index = addBarcode(c.barTyp, c.content);
+        canvas = RecordingCanvas(120);
+        target.placement.onPage = false;
+        draw(ObjectKind::Barcode, index);
+        EXPECT_FALSE(canvas.callsOf<RecordedLine>().empty());
+        EXPECT_TRUE(canvas.callsOf<RecordedFill>().empty());
+        canvas = RecordingCanvas(120);
+        target.placement.onPage = true;
+        draw(ObjectKind::Barcode, index);
+        EXPECT_TRUE(canvas.calls().empty());
+    }
+}
+
+// A QR Code in the object's 40 x 15 mm: square modules of whole pixels within its height.
+TEST_F(BarcodeDrawing, TwoDimensionalSymbolFitsItsRectangleWithSquareModules) {
+    const std::int32_t index = addBarcode(26, "Labrix");
     draw(ObjectKind::Barcode, index);
-    EXPECT_FALSE(canvas.callsOf<RecordedLine>().empty());
-    canvas = RecordingCanvas(120);
-    target.placement.onPage = true;
-    draw(ObjectKind::Barcode, index);
-    EXPECT_TRUE(canvas.calls().empty());
+    const auto fills = canvas.callsOf<RecordedFill>();
+    ASSERT_FALSE(fills.empty());
+    int modulePixels = fills.front().rect.height();
+    for (const RecordedFill& fill : fills) {
+        EXPECT_EQ(fill.rect.height(), modulePixels);
+        EXPECT_EQ(fill.rect.width() % modulePixels, 0);
+    }
+    // 21 modules and the quiet zone of 4 each side in 15 mm at 120 dpi (70 pixels).
+    EXPECT_EQ(modulePixels, 70 / 29);
+    EXPECT_TRUE(canvas.callsOf<RecordedText>().empty());
 }
 
 TEST_F(BarcodeDrawing, ReservedTypeLeavesTheTextMapping) {
