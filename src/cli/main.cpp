@@ -19,9 +19,13 @@ constexpr Command kCommands[] = {
      labrix::cli::runDump},
     {"resave", "IN OUT", "load a label and save it again", labrix::cli::runResave},
     {"barcode",
-     "--type N --data TEXT [--addon TEXT] [--readable none|above|below] [--dpi D] "
-     "--out FILE.png|bmp|jpg|tif|svg|pdf | --list",
-     "draw one symbol of kit type N (1 to 34); --list names the symbology of each type",
+     "--type N --data TEXT|--batch FILE [--addon TEXT] [--readable none|above|below] "
+     "[--dpi D] --out FILE.png|bmp|jpg|tif|svg|pdf | --list",
+     "draw one symbol of kit type N (1 to 34), or with --batch one for each line of FILE into "
+     "the --out file name with each run of ~ replaced by the line number padded to its length "
+     "(out~~~~.png: out0001.png; no ~: the number before the extension); a line that cannot be "
+     "drawn is told and the others still are, exit code 2 when none was drawn and 3 when some "
+     "were not; --list names the symbology of each type",
      labrix::cli::runBarcode},
     {"print",
      "FILE.etk [--printer NAME] [--quantity N] [--start S] [--turn T] [--database] "

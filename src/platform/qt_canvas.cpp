@@ -210,15 +210,29 @@ const char* rasterFormatName(ImageFileFormat format) {
     }
 }
 
+// The picture in the fewest bits a pixel that keep every pixel it has.
+QImage inFewestBits(const QImage& image) {
+    if (!image.allGray()) return image;
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        if (!std::all_of(line, line + grey.width(), [](uchar v) { return v == 0 || v == 255; }))
+            return grey;
+    }
+    return grey.convertToFormat(QImage::Format_Mono, {qRgb(0, 0, 0), qRgb(255, 255, 255)},
+                                Qt::ThresholdDither);
+}
+
 std::optional<QByteArray> encodeRaster(ImageFileFormat format, render::Size pixels,
                                        int pixelsPerInch, const Drawing& draw,
-                                       int drawingPixelsPerInch) {
+                                       int drawingPixelsPerInch, RasterDepth depth) {
     QImage image(pixels.cx, pixels.cy, QImage::Format_RGB32);
     if (image.isNull()) return std::nullopt;
     const int dotsPerMeter = static_cast<int>(std::lround(pixelsPerInch / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     if (!paintOn(image, pixels, pixelsPerInch, draw, drawingPixelsPerInch)) return std::nullopt;
+    if (depth == RasterDepth::Fewest) image = inFewestBits(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -263,17 +277,19 @@ std::optional<QByteArray> encodePdf(render::Size pixels, int pixelsPerInch, cons
 
 std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixels,
                                       int pixelsPerInch, const Drawing& draw,
-                                      int drawingPixelsPerInch) {
+                                      int drawingPixelsPerInch, RasterDepth depth) {
     if (pixels.cx <= 0 || pixels.cy <= 0 || pixelsPerInch <= 0) return std::nullopt;
     switch (format) {
     case ImageFileFormat::Svg: return encodeSvg(pixels, pixelsPerInch, draw);
     case ImageFileFormat::Pdf: return encodePdf(pixels, pixelsPerInch, draw);
-    default: return encodeRaster(format, pixels, pixelsPerInch, draw, drawingPixelsPerInch);
+    default:
+        return encodeRaster(format, pixels, pixelsPerInch, draw, drawingPixelsPerInch, depth);
     }
 }
 
 bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int pixelsPerInch,
-                     const Drawing& draw, int drawingPixelsPerInch, std::string* why) {
+                     const Drawing& draw, int drawingPixelsPerInch, std::string* why,
+                     RasterDepth depth) {
     const auto failed = [why](std::string reason) {
         if (why != nullptr) *why = std::move(reason);
         return false;
@@ -283,7 +299,7 @@ bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int
     if (pixels.cx <= 0 || pixels.cy <= 0 || pixelsPerInch <= 0)
         return failed("the picture would be empty");
     const std::optional<QByteArray> bytes =
-        encodeImage(*format, pixels, pixelsPerInch, draw, drawingPixelsPerInch);
+        encodeImage(*format, pixels, pixelsPerInch, draw, drawingPixelsPerInch, depth);
     if (!bytes)
         return failed("a picture of " + std::to_string(pixels.cx) + " x " +
                       std::to_string(pixels.cy) + " pixels cannot be made");

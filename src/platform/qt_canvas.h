@@ -40,6 +40,10 @@ private:
 
 enum class ImageFileFormat { Png, Bmp, Jpeg, Tiff, Svg, Pdf };
 
+// How many bits a raster file spends on a pixel: 24 for colour, or the fewest that keep every
+// drawn pixel (one bit for black and white only, eight for greys, else colour).
+enum class RasterDepth { Colour, Fewest };
+
 // The format named by a file's extension (".png", ".bmp", ".jpg" or ".jpeg", ".tif" or
 // ".tiff", ".svg", ".pdf", any case).
 std::optional<ImageFileFormat> imageFileFormatOf(const std::filesystem::path& path);
@@ -50,7 +54,8 @@ bool isVectorFormat(ImageFileFormat format);
 std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixels,
                                       int pixelsPerInch,
                                       const std::function<void(render::Canvas&)>& draw,
-                                      int drawingPixelsPerInch = 0);
+                                      int drawingPixelsPerInch = 0,
+                                      RasterDepth depth = RasterDepth::Colour);
 
 // Draws on a white page of the given size in pixels at pixelsPerInch and writes it in the
 // format of the file's extension, replacing the file only once it is complete. When
@@ -60,6 +65,7 @@ std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixel
 // Needs a QGuiApplication (for the fonts).
 bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int pixelsPerInch,
                      const std::function<void(render::Canvas&)>& draw,
-                     int drawingPixelsPerInch = 0, std::string* why = nullptr);
+                     int drawingPixelsPerInch = 0, std::string* why = nullptr,
+                     RasterDepth depth = RasterDepth::Colour);
 
 }  // namespace labrix::platform
