@@ -2,12 +2,15 @@
 # Symbols per second of our barcode kit beside the zint command-line tool on the same machine in
 # the same run: 100,000 mixed symbols (EAN-13, Code 128, GS1-128), a third each, new data for
 # every symbol. zint runs its own batch loop: module rows only (--dump), and PNG files for
-# 10,000 symbols. Usage: bench/barcode_vs_zint.sh [BUILD_DIR] (a release build; default build).
+# 10,000 symbols. Then 1,000 Code 128 PNG files from the same lines by labrix-cli barcode --batch
+# and by zint --batch, both at 4 pixels a module (300 dpi for us, --scale=2 for zint).
+# Usage: bench/barcode_vs_zint.sh [BUILD_DIR] (a release build; default build).
 set -euo pipefail
 build=${1:-build}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+export QT_QPA_PLATFORM=offscreen
 
 python3 - "$work" <<'PY'
 import sys
@@ -47,6 +50,25 @@ zint_png() {
   test "$(ls "$work/png" | wc -l)" -ge 10000
 }
 
+# zint_c128 and labrix_c128 write the same 1,000 Code 128 symbols as PNG files.
+zint_c128() {
+  mkdir -p "$work/zint128"
+  zint --batch -b CODE128 --scale=2 --filetype=png -i "$work/c128-1000.txt" \
+    -o "$work/zint128/c~~~~.png"
+  test "$(ls "$work/zint128" | wc -l)" -eq 1000
+}
+labrix_c128() {
+  mkdir -p "$work/labrix128"
+  "$build/src/cli/labrix-cli" barcode --batch "$work/c128-1000.txt" --type 24 --dpi 300 \
+    --out "$work/labrix128/c~~~~.png"
+  test "$(ls "$work/labrix128" | wc -l)" -eq 1000
+}
+head -n 1000 "$work/c128.txt" >"$work/c128-1000.txt"
+
 echo "zint, module rows only:  $(rate 100000 "$(seconds zint_dump | tail -n 1)")"
 echo "zint, PNG files:         $(rate 10002 "$(seconds zint_png | tail -n 1)")"
 "$build/bench/barcode_bench" --benchmark_counters_tabular=true
+zint_time=$(seconds zint_c128 | tail -n 1)
+labrix_time=$(seconds labrix_c128 | tail -n 1)
+python3 -c 'import sys; z, l = map(float, sys.argv[1:]); print(f"1,000 Code 128 PNG files: labrix-cli barcode --batch {l:.2f} s, zint --batch {z:.2f} s, labrix-cli/zint {l/z:.2f}")' \
+  "$zint_time" "$labrix_time"

@@ -210,17 +210,29 @@ const char* rasterFormatName(ImageFileFormat format) {
     }
 }
 
-// The picture in the fewest bits a pixel that keep every pixel it has.
+// The RGB32 picture in the fewest bits a pixel that keep every pixel it has. Made pixel by pixel:
+// Qt's own conversion to grey goes through colour management and costs more than the drawing.
 QImage inFewestBits(const QImage& image) {
     if (!image.allGray()) return image;
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* line = grey.constScanLine(y);
-        if (!std::all_of(line, line + grey.width(), [](uchar v) { return v == 0 || v == 255; }))
-            return grey;
+    QImage grey(image.size(), QImage::Format_Grayscale8);
+    QImage mono(image.size(), QImage::Format_Mono);
+    mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    mono.fill(0);
+    bool blackAndWhite = true;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* greys = grey.scanLine(y);
+        uchar* bits = mono.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            greys[x] = static_cast<uchar>(qBlue(source[x]));
+            blackAndWhite = blackAndWhite && (greys[x] == 0 || greys[x] == 255);
+            if (greys[x] == 255) bits[x >> 3] = static_cast<uchar>(bits[x >> 3] | (0x80 >> (x & 7)));
+        }
     }
-    return grey.convertToFormat(QImage::Format_Mono, {qRgb(0, 0, 0), qRgb(255, 255, 255)},
-                                Qt::ThresholdDither);
+    QImage& fewest = blackAndWhite ? mono : grey;
+    fewest.setDotsPerMeterX(image.dotsPerMeterX());
+    fewest.setDotsPerMeterY(image.dotsPerMeterY());
+    return fewest;
 }
 
 std::optional<QByteArray> encodeRaster(ImageFileFormat format, render::Size pixels,
