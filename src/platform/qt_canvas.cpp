@@ -226,7 +226,8 @@ QImage inFewestBits(const QImage& image) {
         for (int x = 0; x < image.width(); ++x) {
             greys[x] = static_cast<uchar>(qBlue(source[x]));
             blackAndWhite = blackAndWhite && (greys[x] == 0 || greys[x] == 255);
-            if (greys[x] == 255) bits[x >> 3] = static_cast<uchar>(bits[x >> 3] | (0x80 >> (x & 7)));
+            if (greys[x] == 255)
+                bits[x >> 3] = static_cast<uchar>(bits[x >> 3] | (0x80 >> (x & 7)));
         }
     }
     QImage& fewest = blackAndWhite ? mono : grey;
