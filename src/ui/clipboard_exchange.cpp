@@ -1,6 +1,5 @@
 #include "ui/clipboard_exchange.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,9 +7,9 @@
 
 #include "base/clock.h"
 #include "document/edits.h"
-#include "document/picture_stream.h"
 #include "editing/clipboard_block.h"
 #include "editing/picture_insertion.h"
+#include "platform/bitmap_picture.h"
 #include "platform/exported_picture.h"
 #include "render/export_area.h"
 #include "ui/label_window.h"
@@ -30,16 +29,6 @@ void addPicture(QMimeData& data, const QString& type, platform::ImageFileFormat 
     const std::optional<QByteArray> picture = platform::exportedPicture(
         format, window.document(), exported, view, window.messages(), kClipboardPrinterResolution);
     if (picture) data.setData(type, *picture);
-}
-
-std::optional<document::Picture> bitmapOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
-        return std::nullopt;
-    return document::pictureAtStart(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace
@@ -87,7 +76,7 @@ void pasteClipboard(LabelWindow& window, double xMm, double yMm) {
     }
     if (data->hasImage()) {
         std::optional<document::Picture> picture =
-            bitmapOf(qvariant_cast<QImage>(data->imageData()));
+            platform::bitmapPicture(qvariant_cast<QImage>(data->imageData()));
         if (!picture) return;
         const document::ObjectId id = editing::pastePicture(
             window.history(), std::move(*picture), xMm, yMm, window.printerPixelsPerInch());

@@ -45,11 +45,29 @@ QIcon standardIcon(QMainWindow& window, QStyle::StandardPixmap pixmap) {
 }  // namespace
 
 QList<QAction*> DesignerActions::labelCommands() const {
-    return {save,        saveAs,   format,     exportPicture, variablePrint, print,
-            close,       rebuild,  insertText, insertBarcode, insertGraphic, insertShape,
-            insertFrame, pointer,  zoomIn,     zoomOut,       turnLabel,     zooms[0],
-            zooms[1],    zooms[2], zooms[3],   zooms[4],      zooms[5],      defineStandard,
-            defineAlias, defineSql};
+    return {save,        saveAs,      close,    rebuild,  insertText, insertBarcode, insertGraphic,
+            insertShape, insertFrame, pointer,  zoomIn,   zoomOut,    turnLabel,     zooms[0],
+            zooms[1],    zooms[2],    zooms[3], zooms[4], zooms[5]};
+}
+
+QList<QAction*> DesignerActions::pendingCommands() const {
+    return {format,
+            exportPicture,
+            variablePrint,
+            print,
+            settings,
+            password,
+            defineStandard,
+            defineAlias,
+            defineSql,
+            chooseRecords,
+            printFromPageStart,
+            printFromChosenLabel,
+            removeDatabase,
+            databaseAdmin,
+            globalVariables,
+            script,
+            help};
 }
 
 QList<QAction*> DesignerActions::selectionCommands() const {

@@ -81,6 +81,8 @@ struct DesignerActions {
     // The commands that need an open label, and those that need a selection.
     QList<QAction*> labelCommands() const;
     QList<QAction*> selectionCommands() const;
+    // The commands whose dialogs the designer does not show yet: listed, and disabled.
+    QList<QAction*> pendingCommands() const;
 };
 
 // The actions, owned by the window.

@@ -414,6 +414,7 @@ void LabelCanvas::showContextMenu(QPoint global, bool overSelection) {
     QAction* back = order->addAction(QStringLiteral("Nach Hinten Setzen"));
     menu.addSeparator();
     QAction* format = menu.addAction(QStringLiteral("Etiketten-Format"));
+    format->setEnabled(false);  // until the designer shows the sheet format dialog
     const editing::Point at = toLabel(lastPress_);
 
     QAction* chosen = menu.exec(global);
@@ -431,8 +432,6 @@ void LabelCanvas::showContextMenu(QPoint global, bool overSelection) {
         window_.reorderSelected(true);
     else if (chosen == back)
         window_.reorderSelected(false);
-    else if (chosen == format)
-        window_.editingPorts().dialogs.editLabelFormat();
 }
 
 }  // namespace labrix::ui

@@ -25,7 +25,6 @@ LabelWindow::LabelWindow(DesignerContext& context, document::LabelDocument docum
                          QWidget* parent)
     : QWidget(parent),
       messages_(this),
-      printer_(context.printer),
       printerPixelsPerInch_(std::max(1, context.printer.pixelsPerInchX())),
       drawing_(messages_),
       measuring_(printerPixelsPerInch_, messages_),
@@ -33,7 +32,7 @@ LabelWindow::LabelWindow(DesignerContext& context, document::LabelDocument docum
       view_(render::savedView(document)) {
     session_ = std::make_unique<session::LabelSession>(
         std::move(document), context.settings,
-        session::SessionPorts{messages_, printer_, drawing_, measuring_.measurer(), *this,
+        session::SessionPorts{messages_, context.printer, drawing_, measuring_.measurer(), *this,
                               unanswered_, unanswered_, unanswered_},
         context.drivers);
     session_->history().addListener(*this);

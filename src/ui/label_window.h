@@ -125,7 +125,6 @@ private:
     friend class LabelCanvas;
 
     MessageBoxes messages_;
-    print::PrinterPort& printer_;
     std::int32_t printerPixelsPerInch_;
     print::RendererDrawing drawing_;
     platform::PrinterMeasurer measuring_;

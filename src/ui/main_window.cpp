@@ -58,6 +58,15 @@ QString windowListCaption(QString title) {
     return title;
 }
 
+std::array<std::pair<QAction*, InsertMode>, 6> insertModeActions(const DesignerActions& a) {
+    return {{{a.pointer, InsertMode::Pointer},
+             {a.insertText, InsertMode::Text},
+             {a.insertBarcode, InsertMode::Barcode},
+             {a.insertGraphic, InsertMode::Graphic},
+             {a.insertShape, InsertMode::Shape},
+             {a.insertFrame, InsertMode::Frame}}};
+}
+
 LabelWindow* labelOf(QMdiSubWindow* sub) {
     return sub == nullptr ? nullptr : qobject_cast<LabelWindow*>(sub->widget());
 }
@@ -91,6 +100,7 @@ MainWindow::MainWindow(std::filesystem::path startDirectory)
     restoreMainWindowPlace(*this, settings_);
     restoreStartValues();
     connectCommands();
+    for (QAction* action : actions_.pendingCommands()) action->setEnabled(false);
     updateCommands();
 }
 
@@ -169,11 +179,7 @@ void MainWindow::connectCommands() {
         if (LabelWindow* window = activeLabel()) window->setFormatFramesShown(shown);
     });
 
-    const std::pair<QAction*, InsertMode> modes[] = {
-        {a.pointer, InsertMode::Pointer},       {a.insertText, InsertMode::Text},
-        {a.insertBarcode, InsertMode::Barcode}, {a.insertGraphic, InsertMode::Graphic},
-        {a.insertShape, InsertMode::Shape},     {a.insertFrame, InsertMode::Frame}};
-    for (const auto& [action, mode] : modes)
+    for (const auto& [action, mode] : insertModeActions(a))
         connect(action, &QAction::triggered, this, [this, m = mode] { setInsertMode(m); });
     connect(a.duplicateInLabels, &QAction::triggered, this,
             onActive([](LabelWindow& w) { w.duplicateSelectionInLabels(); }));
@@ -195,20 +201,8 @@ void MainWindow::connectCommands() {
 
     connect(a.cascade, &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
     connect(a.arrangeAll, &QAction::triggered, area_, &QMdiArea::tileSubWindows);
-    connect(a.tileHorizontally, &QAction::triggered, this, [this] {
-        const QList<QMdiSubWindow*> windows = area_->subWindowList();
-        if (windows.isEmpty()) return;
-        const int height = area_->viewport()->height() / static_cast<int>(windows.size());
-        for (int i = 0; i < windows.size(); ++i)
-            windows[i]->setGeometry(0, i * height, area_->viewport()->width(), height);
-    });
-    connect(a.tileVertically, &QAction::triggered, this, [this] {
-        const QList<QMdiSubWindow*> windows = area_->subWindowList();
-        if (windows.isEmpty()) return;
-        const int width = area_->viewport()->width() / static_cast<int>(windows.size());
-        for (int i = 0; i < windows.size(); ++i)
-            windows[i]->setGeometry(i * width, 0, width, area_->viewport()->height());
-    });
+    connect(a.tileHorizontally, &QAction::triggered, this, [this] { tile(Qt::Vertical); });
+    connect(a.tileVertically, &QAction::triggered, this, [this] { tile(Qt::Horizontal); });
     connect(a.minimizeAll, &QAction::triggered, this, [this] {
         for (QMdiSubWindow* window : area_->subWindowList()) window->showMinimized();
     });
@@ -384,6 +378,22 @@ void MainWindow::pasteAtViewOrigin() {
     pasteClipboard(*window, x, y);
 }
 
+// The label windows side by side along the direction, each as long as the area across it.
+void MainWindow::tile(Qt::Orientation direction) {
+    const QList<QMdiSubWindow*> windows = area_->subWindowList();
+    if (windows.isEmpty()) return;
+    const QSize area = area_->viewport()->size();
+    const int count = static_cast<int>(windows.size());
+    for (int i = 0; i < count; ++i) {
+        if (direction == Qt::Vertical)
+            windows[i]->setGeometry(0, i * area.height() / count, area.width(),
+                                    area.height() / count);
+        else
+            windows[i]->setGeometry(i * area.width() / count, 0, area.width() / count,
+                                    area.height());
+    }
+}
+
 void MainWindow::setInsertMode(InsertMode mode) {
     if (objectsLocked_) return;
     if (LabelWindow* window = activeLabel()) {
@@ -408,12 +418,6 @@ void MainWindow::updateCommands() {
     LabelWindow* window = activeLabel();
     const bool open = window != nullptr;
     for (QAction* action : a.labelCommands()) action->setEnabled(open);
-    // Their dialogs are not part of the designer yet.
-    for (QAction* action : {a.format, a.exportPicture, a.variablePrint, a.print, a.settings,
-                            a.password, a.defineStandard, a.defineAlias, a.defineSql,
-                            a.chooseRecords, a.printFromPageStart, a.printFromChosenLabel,
-                            a.removeDatabase, a.databaseAdmin, a.globalVariables, a.script, a.help})
-        action->setEnabled(false);
     a.save->setVisible(!objectsLocked_);
     const bool selected = open && !window->selection().empty();
     for (QAction* action : a.selectionCommands()) action->setEnabled(selected);
@@ -433,11 +437,8 @@ void MainWindow::updateCommands() {
     a.zoomIn->setEnabled(zoom < editing::kMaximumZoom);
     a.zoomOut->setEnabled(zoom > editing::kMinimumZoom);
     for (QAction* step : a.zooms) step->setChecked(step->data().toInt() == zoom);
-    const std::pair<QAction*, InsertMode> modes[] = {
-        {a.pointer, InsertMode::Pointer},       {a.insertText, InsertMode::Text},
-        {a.insertBarcode, InsertMode::Barcode}, {a.insertGraphic, InsertMode::Graphic},
-        {a.insertShape, InsertMode::Shape},     {a.insertFrame, InsertMode::Frame}};
-    for (const auto& [action, mode] : modes) action->setChecked(window->insertMode() == mode);
+    for (const auto& [action, mode] : insertModeActions(a))
+        action->setChecked(window->insertMode() == mode);
 }
 
 void MainWindow::rebuildWindowList() {

@@ -58,6 +58,7 @@ private:
     void copy();
     void cut();
     void pasteAtViewOrigin();
+    void tile(Qt::Orientation direction);
     void setInsertMode(InsertMode mode);
     void setRulersShown(bool shown);
     void stepZoom(bool larger);

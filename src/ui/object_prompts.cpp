@@ -1,15 +1,14 @@
 #include "ui/object_prompts.h"
 
-#include <QBuffer>
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "document/picture_stream.h"
 #include "editing/picture_insertion.h"
 #include "evaluation/object_content.h"
+#include "platform/bitmap_picture.h"
 #include "ui/texts.h"
 
 namespace labrix::ui {
@@ -31,18 +30,6 @@ QString imageFilter() {
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     return QStringLiteral("Bilder (%1);;Alle Dateien (*)").arg(patterns.join(QLatin1Char(' ')));
-}
-
-// A picture file as the bitmap stream a label keeps.
-std::optional<document::Picture> pictureOf(const QString& path) {
-    QImage image(path);
-    if (image.isNull()) return std::nullopt;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) return std::nullopt;
-    return document::pictureAtStart(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace
@@ -73,7 +60,7 @@ bool ObjectPrompts::editGraphic(document::GraphicObject& settings) {
     const QString path =
         QFileDialog::getOpenFileName(parent_, QStringLiteral("Grafik"), QString(), imageFilter());
     if (path.isEmpty()) return false;
-    std::optional<document::Picture> picture = pictureOf(path);
+    std::optional<document::Picture> picture = platform::bitmapPicture(QImage(path));
     if (!picture) {
         QMessageBox::warning(parent_, QStringLiteral("Grafik"),
                              QStringLiteral("Die Grafik kann nicht gelesen werden:\n%1").arg(path));
