@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
-#include <stdexcept>
 
 #include "base/byte_io.h"
 #include "document/object_record_io.h"
@@ -11,17 +10,6 @@
 namespace labrix::document {
 
 namespace {
-
-LoadedRecords recordsOf(const LabelDocument& document, ObjectRef ref) {
-    switch (ref.kind) {
-        case ObjectKind::Text: return document.text(ref.index);
-        case ObjectKind::Barcode: return document.barcode(ref.index);
-        case ObjectKind::Graphic: return document.graphic(ref.index);
-        case ObjectKind::Shape: return document.shape(ref.index);
-        case ObjectKind::Frame: return document.frame(ref.index);
-    }
-    throw std::out_of_range("no object kind");
-}
 
 // The object's record as a label file holds it: what tells whether an edit changed it.
 std::string recordBytes(const LabelDocument& document, ObjectRef ref) {

@@ -158,4 +158,15 @@ void LabelDocument::restoreIds(ObjectKind kind, std::vector<ObjectId> ids) {
     ids_.at(kindSlot(kind)) = std::move(ids);
 }
 
+LoadedRecords recordsOf(const LabelDocument& document, ObjectRef ref) {
+    switch (ref.kind) {
+        case ObjectKind::Text: return document.text(ref.index);
+        case ObjectKind::Barcode: return document.barcode(ref.index);
+        case ObjectKind::Graphic: return document.graphic(ref.index);
+        case ObjectKind::Shape: return document.shape(ref.index);
+        case ObjectKind::Frame: return document.frame(ref.index);
+    }
+    throw std::out_of_range("no object kind");
+}
+
 }  // namespace labrix::document

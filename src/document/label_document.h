@@ -118,4 +118,7 @@ private:
     mutable ObjectId lastId_ = 0;
 };
 
+// A copy of the records of the object ref names. Throws std::out_of_range when it names none.
+LoadedRecords recordsOf(const LabelDocument& document, ObjectRef ref);
+
 }  // namespace labrix::document

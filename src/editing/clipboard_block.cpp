@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 
 #include "base/byte_io.h"
 #include "document/edits.h"
@@ -21,17 +20,6 @@ using document::ObjectRef;
 
 // The object count, the block's size and the frame's two edges.
 constexpr std::size_t kBlockHeaderSize = 24;
-
-LoadedRecords takeRecords(LabelDocument& document, ObjectRef ref) {
-    switch (ref.kind) {
-        case ObjectKind::Text: return std::move(document.text(ref.index));
-        case ObjectKind::Barcode: return std::move(document.barcode(ref.index));
-        case ObjectKind::Graphic: return std::move(document.graphic(ref.index));
-        case ObjectKind::Shape: return std::move(document.shape(ref.index));
-        case ObjectKind::Frame: return std::move(document.frame(ref.index));
-    }
-    throw std::out_of_range("no object kind");
-}
 
 // The records of the block after its header, read into a document of their own; nothing when
 // one of them is damaged.
@@ -54,7 +42,7 @@ std::optional<std::vector<std::pair<ObjectKind, LoadedRecords>>> readRecords(
         return std::nullopt;
     }
     std::vector<std::pair<ObjectKind, LoadedRecords>> objects;
-    for (const ObjectRef ref : read) objects.emplace_back(ref.kind, takeRecords(scratch, ref));
+    for (const ObjectRef ref : read) objects.emplace_back(ref.kind, document::recordsOf(scratch, ref));
     return objects;
 }
 
