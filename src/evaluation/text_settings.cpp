@@ -33,8 +33,7 @@ void keepUnusedSourceFields(const document::TextObject& before, document::TextOb
 // The content the text takes from the label's other objects or a variable, computed with the
 // edited text in its place among the label's texts.
 std::string contentFromLabel(const document::LabelDocument& label, std::int32_t index,
-                             const document::TextObject& edited,
-                             const EvaluationContext& context) {
+                             const document::TextObject& edited, const EvaluationContext& context) {
     document::LabelDocument scratch;
     scratch.texts = label.texts;
     scratch.barcodes = label.barcodes;

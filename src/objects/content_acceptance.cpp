@@ -4,8 +4,7 @@
 
 namespace labrix::objects {
 
-bool acceptsContent(std::int32_t daten, bool contentTyped, bool labelHasSource,
-                    bool fieldChosen) {
+bool acceptsContent(std::int32_t daten, bool contentTyped, bool labelHasSource, bool fieldChosen) {
     if (contentTyped) return true;
     switch (daten) {
         case variables::kSourceCopy:

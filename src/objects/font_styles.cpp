@@ -15,8 +15,7 @@ void addBelow(std::vector<std::string>& styles, std::size_t count, std::string_v
 std::vector<std::string> fontStyleList(std::span<const std::string> reported) {
     std::vector<std::string> styles;
     for (const std::string& style : reported)
-        if (std::find(styles.begin(), styles.end(), style) == styles.end())
-            styles.push_back(style);
+        if (std::find(styles.begin(), styles.end(), style) == styles.end()) styles.push_back(style);
     if (styles.empty()) styles.emplace_back("Standard");
     if (styles.front().find("Fett") != std::string::npos) {
         addBelow(styles, 2, "Fett-Kursiv");
@@ -35,6 +34,11 @@ FontStyleFlags fontStyleFlags(std::string_view styleName) {
     return {.bold = has("Fett") || has("Bold"),
             .italic = has("Kursiv") || has("Italic"),
             .manual = has("Manuell")};
+}
+
+std::int32_t sampleWeight(std::int32_t manuellBold, bool bold) {
+    if (manuellBold != 0) return manuellBold;
+    return bold ? 700 : 400;
 }
 
 }  // namespace labrix::objects

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,5 +22,9 @@ struct FontStyleFlags {
     friend bool operator==(const FontStyleFlags&, const FontStyleFlags&) = default;
 };
 FontStyleFlags fontStyleFlags(std::string_view styleName);
+
+// The weight the style sample of the settings is drawn with: `ManuellBold` when it is not 0,
+// else 700 for a bold style and 400 for another.
+std::int32_t sampleWeight(std::int32_t manuellBold, bool bold);
 
 }  // namespace labrix::objects

@@ -55,29 +55,31 @@ bool LabelSession::openDataSource() {
 }
 
 std::vector<std::string> LabelSession::sourceFieldNames() {
-    return jobs_.submit([this, link = document_.databaseLink] {
-                    const datasource::DataSet* data = source(link).dataSet();
-                    return data ? data->fieldNames() : std::vector<std::string>{};
-                })
+    return jobs_
+        .submit([this, link = document_.databaseLink] {
+            const datasource::DataSet* data = source(link).dataSet();
+            return data ? data->fieldNames() : std::vector<std::string>{};
+        })
         .get();
 }
 
 std::optional<std::string> LabelSession::sourceFieldValue(const std::string& field) {
-    return jobs_.submit([this, link = document_.databaseLink, &field] {
-                    datasource::DataSet* data = source(link).dataSet();
-                    if (!data) return std::optional<std::string>{};
-                    try {
-                        if (link.Druckart != 0) {
-                            data->first();
-                            const std::int32_t first =
-                                print::parseWholeNumber(link.AbSatzDrucken).value_or(0);
-                            if (first > 1) data->moveBy(first - 1);
-                        }
-                        return data->fieldText(field);
-                    } catch (const datasource::DataSourceError&) {
-                        return std::optional<std::string>{};  // a source that broke underneath
-                    }
-                })
+    return jobs_
+        .submit([this, link = document_.databaseLink, &field] {
+            datasource::DataSet* data = source(link).dataSet();
+            if (!data) return std::optional<std::string>{};
+            try {
+                if (link.Druckart != 0) {
+                    data->first();
+                    const std::int32_t first =
+                        print::parseWholeNumber(link.AbSatzDrucken).value_or(0);
+                    if (first > 1) data->moveBy(first - 1);
+                }
+                return data->fieldText(field);
+            } catch (const datasource::DataSourceError&) {
+                return std::optional<std::string>{};  // a source that broke underneath
+            }
+        })
         .get();
 }
 

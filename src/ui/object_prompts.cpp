@@ -10,21 +10,12 @@
 #include "evaluation/object_content.h"
 #include "platform/bitmap_picture.h"
 #include "ui/label_window.h"
+#include "ui/text_dialog.h"
 #include "ui/texts.h"
 
 namespace labrix::ui {
 
 namespace {
-
-// The document separates lines with CR LF, the text field with LF.
-QString editableLines(const std::string& stored) {
-    return fromCp1252(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-std::string storedLines(QString typed) {
-    return toCp1252(typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                        .replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-}
 
 QString imageFilter() {
     QStringList patterns;
@@ -35,15 +26,10 @@ QString imageFilter() {
 
 }  // namespace
 
-bool ObjectPrompts::editText(document::TextObject& settings) {
-    bool accepted = false;
-    const QString typed =
-        QInputDialog::getMultiLineText(&window_, QStringLiteral("Text"), QStringLiteral("Text:"),
-                                       editableLines(settings.strings.Text), &accepted);
-    if (!accepted) return false;
-    settings.strings.Text = storedLines(typed);
-    variables::refreshTextLayout(settings,
-                                 {window_.measurer(), window_.printerPixelsPerInch(), {}});
+bool ObjectPrompts::editText(document::TextObject& settings, std::int32_t index) {
+    TextDialog dialog(window_, index, settings);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    settings = dialog.settings();
     return true;
 }
 

@@ -56,9 +56,9 @@ TEST_F(TextSettings, FieldsTheChosenSourceDoesNotUseKeepTheirValues) {
         char linkArt;
         std::int32_t datum, addTage;
     } cases[] = {
-        {kSourceStatic, 0, 0, "alt", 'T', 0, 0},    {kSourceCounter, 4, 9, "alt", 'T', 0, 0},
-        {kSourceUser, 1, 3, "neu", 'T', 0, 0},      {kSourceDatabase, 1, 3, "alt", 'T', 0, 0},
-        {kSourceDate, 1, 3, "alt", 'T', 1, 7},      {kSourceLink, 1, 3, "alt", 'B', 0, 0},
+        {kSourceStatic, 0, 0, "alt", 'T', 0, 0}, {kSourceCounter, 4, 9, "alt", 'T', 0, 0},
+        {kSourceUser, 1, 3, "neu", 'T', 0, 0},   {kSourceDatabase, 1, 3, "alt", 'T', 0, 0},
+        {kSourceDate, 1, 3, "alt", 'T', 1, 7},   {kSourceLink, 1, 3, "alt", 'B', 0, 0},
         {kSourceGlobal, 1, 3, "alt", 'T', 0, 0},
     };
     for (const auto& c : cases) {

@@ -16,15 +16,18 @@ TEST(FontStyles, TheListKeepsWhatTheFaceReportsAndCompletesTheUsualStyles) {
         Names reported;
         Names list;
     } cases[] = {
-        {"four styles stay as reported", {"Regular", "Bold", "Italic", "Bold Italic"},
+        {"four styles stay as reported",
+         {"Regular", "Bold", "Italic", "Bold Italic"},
          {"Regular", "Bold", "Italic", "Bold Italic"}},
         {"a bold face gets its italic", {"Fett"}, {"Fett", "Fett-Kursiv"}},
         {"no style at all", {}, {"Standard", "Kursiv", "Fett", "Fett-Kursiv"}},
         {"one plain style", {"Book"}, {"Book", "Kursiv", "Fett", "Fett-Kursiv"}},
         {"two styles", {"Regular", "Oblique"}, {"Regular", "Oblique", "Fett", "Fett-Kursiv"}},
-        {"each name once", {"Regular", "Regular", "Bold"}, {"Regular", "Bold", "Fett",
-                                                            "Fett-Kursiv"}},
-        {"more than four stay", {"Light", "Regular", "Medium", "Bold", "Black"},
+        {"each name once",
+         {"Regular", "Regular", "Bold"},
+         {"Regular", "Bold", "Fett", "Fett-Kursiv"}},
+        {"more than four stay",
+         {"Light", "Regular", "Medium", "Bold", "Black"},
          {"Light", "Regular", "Medium", "Bold", "Black"}},
     };
     for (const auto& c : cases) {
@@ -49,6 +52,12 @@ TEST(FontStyles, AStyleNameSaysBoldItalicOrManual) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(fontStyleFlags(c.name), c.flags);
     }
+}
+
+TEST(FontStyles, TheSampleTakesTheManualWeightBeforeTheStyle) {
+    EXPECT_EQ(sampleWeight(0, false), 400);
+    EXPECT_EQ(sampleWeight(0, true), 700);
+    EXPECT_EQ(sampleWeight(300, true), 300);
 }
 
 TEST(ContentAcceptance, OnlySourcesThatMakeTheirOwnContentNeedNoneTyped) {
