@@ -67,6 +67,8 @@ CopySlotGrid::CopySlotGrid(const QStringList& objectNames, QWidget* parent)
     setColumnWidth(kFrom, 50);
     setColumnWidth(kCount, 50);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setMinimumHeight(horizontalHeader()->sizeHint().height() +
+                     6 * verticalHeader()->defaultSectionSize());
     setItemDelegateForColumn(kSource, new ObjectNameDelegate(objectNames, this));
     setEditTriggers(QAbstractItemView::AllEditTriggers);
 }
