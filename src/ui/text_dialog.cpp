@@ -280,10 +280,7 @@ void TextDialog::showSettings() {
     manualWeight_->setText(QString::number(layout.ManuellBold));
     underline_->setChecked(layout.Unterstrichen != 0);
     strikeOut_->setChecked(layout.Durchgestrichen != 0 && layout.Unterstrichen == 0);
-    colourValue_ = layout.Farbe;
-    QPixmap square(colour_->iconSize());
-    square.fill(qtColour(colourValue_));
-    colour_->setIcon(square);
+    showColour(layout.Farbe);
     size_->setValue(layout.SchriftGroesse);
     width_->setValue(layout.Breite);
     spacing_->setValue(layout.Zeilenabstand);
@@ -349,11 +346,15 @@ void TextDialog::chooseColour() {
     const QColor chosen =
         QColorDialog::getColor(qtColour(colourValue_), this, QStringLiteral("Farbe"));
     if (!chosen.isValid()) return;
-    colourValue_ = windowsColour(chosen);
-    QPixmap square(colour_->iconSize());
-    square.fill(chosen);
-    colour_->setIcon(square);
+    showColour(windowsColour(chosen));
     refreshPreview();
+}
+
+void TextDialog::showColour(std::int32_t colour) {
+    colourValue_ = colour;
+    QPixmap square(colour_->iconSize());
+    square.fill(qtColour(colour));
+    colour_->setIcon(square);
 }
 
 bool TextDialog::takeControls(document::TextObject& text, base::MessagePort* messages) {

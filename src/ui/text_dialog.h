@@ -54,6 +54,7 @@ private:
     void showSample();
     void enableControls();
     void chooseColour();
+    void showColour(std::int32_t colour);  // a Windows colour value
     // Writes the controls into text. A whole-number entry that holds none keeps its value;
     // with messages it is told there and gets the focus instead, and the result is false.
     bool takeControls(document::TextObject& text, base::MessagePort* messages);
