@@ -41,7 +41,8 @@ struct DesignerContext {
 // editing commands the main window runs on it.
 class LabelWindow final : public QWidget,
                           private print::WindowPort,
-                          private document::ChangeListener {
+                          private document::ChangeListener,
+                          private document::DependentContents {
     Q_OBJECT
 
 public:
@@ -52,7 +53,9 @@ public:
     document::EditHistory& history() { return session_->history(); }
     session::LabelSession& session() { return *session_; }
     base::MessagePort& messages() { return messages_; }
-    document::EditingPorts editingPorts() { return {messages_, prompts_}; }
+    document::EditingPorts editingPorts() { return {messages_, prompts_, this}; }
+    // Contents are evaluated as the printer measures them, with the global variables in force.
+    variables::EvaluationContext evaluation();
 
     // The file the label was loaded from or saved to; empty for a new label.
     const std::filesystem::path& filePath() const { return filePath_; }
@@ -117,6 +120,7 @@ private:
     std::string caption() const override;
     void documentChanged(const document::LabelDocument& document,
                          const document::DocumentChange& change) override;
+    void refresh(document::LabelDocument& document, document::ObjectRef changed) override;
     void updateScrollRanges();
     void scrollTo(std::int32_t x, std::int32_t y);
     void layoutRulers();
