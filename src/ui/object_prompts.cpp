@@ -15,16 +15,6 @@ namespace labrix::ui {
 
 namespace {
 
-// The document separates lines with CR LF, the text field with LF.
-QString editableLines(const std::string& stored) {
-    return fromCp1252(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-std::string storedLines(QString typed) {
-    return toCp1252(typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                        .replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-}
-
 QString imageFilter() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())

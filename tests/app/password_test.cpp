@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sodium.h>
 
-#include <array>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -11,6 +9,7 @@
 #include "app/password_hash.h"
 #include "app/setting_access.h"
 #include "app/user_password.h"
+#include "support/quick_password_hash.h"
 #include "support/temporary_directory.h"
 
 namespace labrix::app {
@@ -22,19 +21,8 @@ std::string hashed(std::string_view password) {
     return *stored;
 }
 
-// An administrator password as an installation may configure it, at the lowest cost Argon2id
-// allows, so that the many checks here stay quick.
 const std::string& administratorHash() {
-    static const std::string stored = [] {
-        std::array<char, crypto_pwhash_argon2id_STRBYTES> encoded{};
-        const std::string_view password = "Verwalter1";
-        if (sodium_init() < 0 ||
-            crypto_pwhash_argon2id_str(encoded.data(), password.data(), password.size(),
-                                       crypto_pwhash_argon2id_OPSLIMIT_MIN,
-                                       crypto_pwhash_argon2id_MEMLIMIT_MIN) != 0)
-            throw std::runtime_error("hashing failed");
-        return std::string(encoded.data());
-    }();
+    static const std::string stored = labrix::testing::quickPasswordHash("Verwalter1");
     return stored;
 }
 
