@@ -91,7 +91,7 @@ MainWindow::MainWindow(std::filesystem::path startDirectory,
     area_->setAccessibleName(QStringLiteral("Etiketten"));
     setCentralWidget(area_);
     actions_ = createActions(*this);
-    showMenus();
+    createMenus();
     toolbars_ = createToolbars(*this, actions_);
     statusBar()->showMessage(QString());
     resize(1024, 768);  // until the window has a place of its own

@@ -30,9 +30,9 @@ class MainWindow final : public QMainWindow {
 
 public:
     // The administrator password is read from administratorPasswordFile at each check.
-    explicit MainWindow(std::filesystem::path startDirectory,
-                        std::filesystem::path administratorPasswordFile =
-                            app::kAdministratorPasswordFile);
+    explicit MainWindow(
+        std::filesystem::path startDirectory,
+        std::filesystem::path administratorPasswordFile = app::kAdministratorPasswordFile);
     ~MainWindow() override;
 
     // Opens every argument that names an existing file as a label, in order; others are skipped.
@@ -79,7 +79,8 @@ private:
     void setGlobalDirectory(const std::filesystem::path& directory);
     // Switches menus, toolbars and editing to the locks at once.
     void applyLocks(bool objectsLocked, bool savingLocked);
-    // The full menu, or the reduced one while objects are locked.
+    // The full menu, and the reduced one used while objects are locked.
+    void createMenus();
     void showMenus();
 
     platform::QtSettingsBackend settingsBackend_;
@@ -97,6 +98,8 @@ private:
     QMdiArea* area_;
     DesignerActions actions_;
     std::array<QToolBar*, 5> toolbars_{};
+    QList<QAction*> fullMenus_;
+    QList<QAction*> lockedMenus_;
     QMenu* windowMenu_ = nullptr;
     int fixedWindowItems_ = 0;
 };

@@ -1,5 +1,7 @@
 // The main window's "System" commands, the program-wide locks and the global directory.
 
+#include <QAccessible>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolBar>
@@ -13,6 +15,21 @@
 #include "ui/settings_dialog.h"
 
 namespace labrix::ui {
+
+namespace {
+
+// Qt keeps one accessible interface for each action, made for the first menu that was asked
+// about it. The two menus share their actions: their interfaces are dropped, so that each is
+// made anew for the menu that shows it, or a screen reader would look for it in the other.
+void forgetAccessibleItems(const QMenu& menu) {
+    for (QAction* item : menu.actions()) {
+        if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(item))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+        if (item->menu() != nullptr) forgetAccessibleItems(*item->menu());
+    }
+}
+
+}  // namespace
 
 void MainWindow::connectSystemCommands() {
     connect(actions_.settings, &QAction::triggered, this, &MainWindow::openSettings);
@@ -61,18 +78,24 @@ void MainWindow::applyLocks(bool objectsLocked, bool savingLocked) {
     updateCommands();
 }
 
-void MainWindow::showMenus() {
-    auto* bar = new QMenuBar(this);
-    windowMenu_ = nullptr;
-    if (objectsLocked_)
-        fillLockedMenus(*bar, actions_);
-    else
-        fillFullMenus(*bar, actions_, windowMenu_);
-    // The window takes the bar, and lets the one before go.
-    setMenuBar(bar);
-    if (windowMenu_ == nullptr) return;
+void MainWindow::createMenus() {
+    QMenuBar* bar = menuBar();
+    fillFullMenus(*bar, actions_, windowMenu_);
+    fullMenus_ = bar->actions();
+    bar->clear();
+    fillLockedMenus(*bar, actions_);
+    lockedMenus_ = bar->actions();
     fixedWindowItems_ = static_cast<int>(windowMenu_->actions().size());
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowList);
+    showMenus();
+}
+
+// Both menus live as long as the window; only which one the bar holds changes.
+void MainWindow::showMenus() {
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    bar->addActions(objectsLocked_ ? lockedMenus_ : fullMenus_);
+    for (QAction* menu : fullMenus_ + lockedMenus_) forgetAccessibleItems(*menu->menu());
 }
 
 }  // namespace labrix::ui

@@ -134,6 +134,7 @@ TEST_F(SystemCommands, OkStoresTheOptionsAndAppliesTheLocksAtOnce) {
         EXPECT_EQ(app::readSetting(*store, app::kDatabaseAdminProgram),
                   c.options.databaseAdminProgram);
         EXPECT_EQ(menuTitles(*main), c.menus);
+        EXPECT_TRUE(main->menuBar()->isVisible());
         EXPECT_EQ(actions().save->isVisible(), !c.options.objectsLocked);
         for (QToolBar* toolbar : main->findChildren<QToolBar*>())
             EXPECT_EQ(toolbar->isHidden(), c.options.objectsLocked)
