@@ -126,7 +126,10 @@ void MainWindow::restoreStartValues() {
 }
 
 void MainWindow::saveStartValues() {
-    saveToolbars(toolbars_, settings_);
+    std::array<bool, 5> shown{};
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i] = actions_.toolbarToggle(i)->isChecked();
+    saveToolbars(toolbars_, shown, settings_);
     app::writeSetting(settings_, app::kRulersVisible, actions_.rulers->isChecked());
     app::writeSetting(settings_, app::kFormatFramesVisible, actions_.formatFrames->isChecked());
     app::writeSetting(settings_, app::kWorkingDirectory, toCp1252(QDir::currentPath()));

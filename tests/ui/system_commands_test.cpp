@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -143,6 +144,27 @@ TEST_F(SystemCommands, OkStoresTheOptionsAndAppliesTheLocksAtOnce) {
     }
     // The menu still knows every toolbar as shown, for the next start.
     for (const QAction* toggle : actions().toolbarToggles) EXPECT_TRUE(toggle->isChecked());
+}
+
+TEST_F(SystemCommands, ToolbarsHiddenByTheLockAreStillSavedAsShown) {
+    DialogAnswers dialogs({enterPassword(kAdministrator), chooseSettings({true, false, ""})});
+    actions().settings->trigger();
+    ASSERT_EQ(dialogs.shown(), 2);
+    main->close();
+    for (int toolbar = 1; toolbar <= app::kToolbarCount; ++toolbar)
+        EXPECT_TRUE(app::readSetting(*store, app::toolbarVisible(toolbar))) << toolbar;
+}
+
+TEST_F(SystemCommands, TheProgramButtonPutsTheChosenFileIntoTheField) {
+    SettingsDialog dialog(main.get(), {false, false, "/usr/bin"});
+    DialogAnswers answers({answerAs<QFileDialog>([](QFileDialog& files) {
+        EXPECT_EQ(files.directory().absolutePath(), QStringLiteral("/usr/bin"));
+        files.selectFile(QStringLiteral("/bin/sh"));
+        QMetaObject::invokeMethod(&files, "accept");
+    })});
+    press(dialog, "BDESuchen");
+    EXPECT_EQ(answers.shown(), 1);
+    EXPECT_EQ(dialog.options().databaseAdminProgram, "/bin/sh");
 }
 
 TEST_F(SystemCommands, SavingLockedStopsUndoAtOnce) {
