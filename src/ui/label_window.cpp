@@ -28,7 +28,7 @@ LabelWindow::LabelWindow(DesignerContext& context, document::LabelDocument docum
       printerPixelsPerInch_(std::max(1, context.printer.pixelsPerInchX())),
       drawing_(messages_),
       measuring_(printerPixelsPerInch_, messages_),
-      prompts_(this, printerPixelsPerInch_, measuring_.measurer()),
+      prompts_(*this),
       view_(render::savedView(document)) {
     session_ = std::make_unique<session::LabelSession>(
         std::move(document), context.settings,

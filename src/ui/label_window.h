@@ -67,6 +67,7 @@ public:
     std::int32_t printerPixelsPerInch() const { return printerPixelsPerInch_; }
     // Texts and barcodes are measured on it as the printer would draw them.
     render::Canvas& printerCanvas() { return measuring_.canvas(); }
+    variables::ObjectMeasurer& measurer() { return measuring_.measurer(); }
 
     void setZoom(std::int32_t zoomPercent);
     void setRulersShown(bool shown);

@@ -9,6 +9,7 @@
 #include "editing/picture_insertion.h"
 #include "evaluation/object_content.h"
 #include "platform/bitmap_picture.h"
+#include "ui/label_window.h"
 #include "ui/texts.h"
 
 namespace labrix::ui {
@@ -27,18 +28,19 @@ QString imageFilter() {
 bool ObjectPrompts::editText(document::TextObject& settings) {
     bool accepted = false;
     const QString typed =
-        QInputDialog::getMultiLineText(parent_, QStringLiteral("Text"), QStringLiteral("Text:"),
+        QInputDialog::getMultiLineText(&window_, QStringLiteral("Text"), QStringLiteral("Text:"),
                                        editableLines(settings.strings.Text), &accepted);
     if (!accepted) return false;
     settings.strings.Text = storedLines(typed);
-    variables::refreshTextLayout(settings, {measurer_, printerPixelsPerInch_, {}});
+    variables::refreshTextLayout(settings,
+                                 {window_.measurer(), window_.printerPixelsPerInch(), {}});
     return true;
 }
 
 bool ObjectPrompts::editBarcode(document::BarcodeObject& settings) {
     bool accepted = false;
     const QString typed = QInputDialog::getText(
-        parent_, QStringLiteral("Barcode"), QStringLiteral("Barcode-Daten:"), QLineEdit::Normal,
+        &window_, QStringLiteral("Barcode"), QStringLiteral("Barcode-Daten:"), QLineEdit::Normal,
         fromCp1252(settings.strings.BarcodeDaten), &accepted);
     if (!accepted) return false;
     settings.strings.BarcodeDaten = toCp1252(typed);
@@ -48,16 +50,16 @@ bool ObjectPrompts::editBarcode(document::BarcodeObject& settings) {
 
 bool ObjectPrompts::editGraphic(document::GraphicObject& settings) {
     const QString path =
-        QFileDialog::getOpenFileName(parent_, QStringLiteral("Grafik"), QString(), imageFilter());
+        QFileDialog::getOpenFileName(&window_, QStringLiteral("Grafik"), QString(), imageFilter());
     if (path.isEmpty()) return false;
     std::optional<document::Picture> picture = platform::bitmapPicture(QImage(path));
     if (!picture) {
-        QMessageBox::warning(parent_, QStringLiteral("Grafik"),
+        QMessageBox::warning(&window_, QStringLiteral("Grafik"),
                              QStringLiteral("Die Grafik kann nicht gelesen werden:\n%1").arg(path));
         return false;
     }
     settings.strings.Dateiname = toCp1252(path);
-    editing::takePicture(settings, std::move(*picture), printerPixelsPerInch_);
+    editing::takePicture(settings, std::move(*picture), window_.printerPixelsPerInch());
     return true;
 }
 
