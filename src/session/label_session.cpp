@@ -42,6 +42,11 @@ LabelSession::LabelSession(document::LabelDocument document, const SessionSettin
     document_.separatorChar = settings.separatorChar;
 }
 
+void LabelSession::setGlobalDirectory(std::filesystem::path directory) {
+    // A job reads the settings: the change waits its turn among them.
+    jobs_.submit([this, &directory] { settings_.globalDirectory = std::move(directory); }).get();
+}
+
 datasource::LinkedSource& LabelSession::source(const datasource::DatabaseLink& link) {
     if (!sourceOpened_) source_.openLink(link);
     sourceOpened_ = true;

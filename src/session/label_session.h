@@ -53,6 +53,8 @@ public:
     // What the last print of this session asked for and printed.
     print::PrintTally& tally() { return tally_; }
     const SessionSettings& settings() const { return settings_; }
+    // The global directory for every print from now on.
+    void setGlobalDirectory(std::filesystem::path directory);
 
     // Opens the label's data source as the designer does when it loads a label (a failure leaves
     // it closed); whether it is open.

@@ -55,8 +55,6 @@ QList<QAction*> DesignerActions::pendingCommands() const {
             exportPicture,
             variablePrint,
             print,
-            settings,
-            password,
             defineStandard,
             defineAlias,
             defineSql,
@@ -65,9 +63,13 @@ QList<QAction*> DesignerActions::pendingCommands() const {
             printFromChosenLabel,
             removeDatabase,
             databaseAdmin,
-            globalVariables,
             script,
             help};
+}
+
+// The menu lists "Standard" (toolbar 2) first, then "Objekte" (toolbar 1), 3, 4, 5.
+QAction* DesignerActions::toolbarToggle(std::size_t toolbar) const {
+    return toolbarToggles.at(toolbar == 0 ? 1 : toolbar == 1 ? 0 : toolbar);
 }
 
 QList<QAction*> DesignerActions::selectionCommands() const {
