@@ -53,6 +53,15 @@ bool LabelSession::openDataSource() {
         .get();
 }
 
+std::vector<std::string> LabelSession::sourceFieldNames() {
+    return jobs_
+        .submit([this, link = document_.databaseLink] {
+            const datasource::DataSet* set = source(link).dataSet();
+            return set != nullptr ? set->fieldNames() : std::vector<std::string>();
+        })
+        .get();
+}
+
 void LabelSession::keepWhatLasts(const document::LabelDocument& printed) {
     for (const document::ObjectRef& ref : printed.order)
         if (variables::isSteppedCounter(printed, ref))

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/message_port.h"
 #include "datasource/driver.h"
@@ -54,6 +56,9 @@ public:
     // Opens the label's data source as the designer does when it loads a label (a failure leaves
     // it closed); whether it is open.
     bool openDataSource();
+    // The field names of the label's data source, opened as openDataSource opens it; none when
+    // it is not open.
+    std::vector<std::string> sourceFieldNames();
 
     // Prints quantity labels from the 0-based start position, turned; returns the start
     // position for the next print.
