@@ -9,7 +9,7 @@
 namespace labrix::editing {
 
 document::DocumentChange applyFormatDialog(document::EditHistory& history,
-                                 const FormatDialogResult& result) {
+                                           const FormatDialogResult& result) {
     return history.run(document::kFormatCaption, [&](document::LabelDocument& document) {
         // In 64 bits: orientations read from a broken file may lie anywhere.
         const std::int64_t ahead =

@@ -33,7 +33,7 @@ struct LabelStock {
     // The label's size; for round labels, ellipses and discs the rectangle around them.
     double labelWidth = 0.0;
     double labelHeight = 0.0;
-    double cornerRadius = 0.0;  // rectangles only
+    double cornerRadius = 0.0;         // rectangles only
     std::vector<StockLayout> layouts;  // at least one
 };
 

@@ -7,7 +7,9 @@ namespace labrix::format {
 
 namespace {
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool isLetterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -55,10 +57,11 @@ bool matchesWord(const LabelStock& product, const std::string& word) {
 
 LabelStockCatalogue::LabelStockCatalogue(std::vector<LabelStock> products)
     : products_(std::move(products)) {
-    std::stable_sort(products_.begin(), products_.end(), [](const LabelStock& a, const LabelStock& b) {
-        return std::tuple(lowered(a.maker), lowered(a.code)) <
-               std::tuple(lowered(b.maker), lowered(b.code));
-    });
+    std::stable_sort(products_.begin(), products_.end(),
+                     [](const LabelStock& a, const LabelStock& b) {
+                         return std::tuple(lowered(a.maker), lowered(a.code)) <
+                                std::tuple(lowered(b.maker), lowered(b.code));
+                     });
 }
 
 std::vector<std::string> LabelStockCatalogue::makers() const {

@@ -36,8 +36,7 @@ TemplatePapers papersOf(const fs::path& directory) {
 
 // Gives each equivalent product the sheet of the one it equals, which may itself be an
 // equivalent read in another file. Equivalences whose product is unknown are dropped.
-void addEquivalents(std::vector<LabelStock>& products,
-                    std::vector<StockEquivalence> equivalences) {
+void addEquivalents(std::vector<LabelStock>& products, std::vector<StockEquivalence> equivalences) {
     std::map<std::pair<std::string, std::string>, std::size_t> byCode;
     for (std::size_t i = 0; i < products.size(); ++i)
         byCode.emplace(std::pair(products[i].maker, products[i].code), i);
@@ -46,7 +45,8 @@ void addEquivalents(std::vector<LabelStock>& products,
         resolvedAny = false;
         std::vector<StockEquivalence> waiting;
         for (StockEquivalence& equivalence : equivalences) {
-            const auto original = byCode.find(std::pair(equivalence.maker, equivalence.equivalentTo));
+            const auto original =
+                byCode.find(std::pair(equivalence.maker, equivalence.equivalentTo));
             if (original == byCode.end()) {
                 waiting.push_back(std::move(equivalence));
                 continue;

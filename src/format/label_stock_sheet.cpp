@@ -23,7 +23,9 @@ constexpr double kSamePlace = 0.05;
 constexpr long kMostJoinedLabels = 100000;
 constexpr int kMostLabelsAcrossOrDown = 999;
 
-long labelsOf(const StockLayout& layout) { return long{layout.columns} * layout.rows; }
+long labelsOf(const StockLayout& layout) {
+    return long{layout.columns} * layout.rows;
+}
 
 // The distinct values, ascending, values within kSamePlace of the last one kept merged into it.
 std::vector<double> distinctPlaces(std::vector<double> values) {
@@ -74,8 +76,12 @@ std::optional<StockGrid> joinedGrid(const LabelStock& product) {
     const auto across = evenStep(xs, product.labelWidth);
     const auto down = evenStep(ys, product.labelHeight);
     if (!across || !down) return std::nullopt;
-    const StockLayout layout{static_cast<int>(xs.size()), static_cast<int>(ys.size()), xs.front(),
-                             ys.front(), *across, *down};
+    const StockLayout layout{static_cast<int>(xs.size()),
+                             static_cast<int>(ys.size()),
+                             xs.front(),
+                             ys.front(),
+                             *across,
+                             *down};
     return StockGrid{layout, true, static_cast<long>(cells.size())};
 }
 

@@ -81,8 +81,7 @@ private:
         labelSeen_ = false;
         if (!attribute(attributes, "equiv").empty()) {
             stock_.equivalences.push_back({textOf(attributes, "brand"), textOf(attributes, "part"),
-                                           textOf(attributes, "equiv"),
-                                           descriptionOf(attributes)});
+                                           textOf(attributes, "equiv"), descriptionOf(attributes)});
             return;
         }
         LabelStock product;
@@ -130,9 +129,9 @@ private:
     }
 
     void addLayout(const XmlAttributes& attributes) {
-        const StockLayout layout{countOf(attributes, "nx"),    countOf(attributes, "ny"),
-                                 lengthOf(attributes, "x0"),   lengthOf(attributes, "y0"),
-                                 lengthOf(attributes, "dx"),   lengthOf(attributes, "dy")};
+        const StockLayout layout{countOf(attributes, "nx"),  countOf(attributes, "ny"),
+                                 lengthOf(attributes, "x0"), lengthOf(attributes, "y0"),
+                                 lengthOf(attributes, "dx"), lengthOf(attributes, "dy")};
         if (fitsOurFormat(layout, *product_)) product_->layouts.push_back(layout);
     }
 
@@ -167,10 +166,10 @@ std::optional<TemplateFileStock> readTemplateFile(std::string_view xml,
                                                   const TemplatePapers& papers) {
     TemplateElements elements(papers);
     const bool wellFormed = readXmlElements(
-        xml, {.start = [&elements](std::string_view element,
-                                   const XmlAttributes& attributes) {
-                  elements.start(element, attributes);
-              },
+        xml, {.start =
+                  [&elements](std::string_view element, const XmlAttributes& attributes) {
+                      elements.start(element, attributes);
+                  },
               .end = [&elements](std::string_view element) { elements.end(element); }});
     if (!wellFormed) return std::nullopt;
     return elements.take();

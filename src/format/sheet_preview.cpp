@@ -8,21 +8,21 @@ namespace labrix::format {
 
 namespace {
 
-bool positive(double value) { return value > 0.0; }  // false for NaN too
+bool positive(double value) {
+    return value > 0.0;
+}  // false for NaN too
 
 }  // namespace
 
 SheetPreview sheetPreview(const SheetFormat& format, double boxWidth, double boxHeight) {
     SheetPreview preview;
     const MmSize required = requiredPageSize(format);
-    if (!positive(required.width) || !positive(required.height) ||
-        !positive(format.SeitenBreite) || !positive(format.SeitenHoehe) ||
-        !positive(boxWidth) || !positive(boxHeight)) {
+    if (!positive(required.width) || !positive(required.height) || !positive(format.SeitenBreite) ||
+        !positive(format.SeitenHoehe) || !positive(boxWidth) || !positive(boxHeight)) {
         return preview;
     }
     const double scale = std::min({boxWidth / required.width, boxHeight / required.height,
-                                   boxWidth / format.SeitenBreite,
-                                   boxHeight / format.SeitenHoehe});
+                                   boxWidth / format.SeitenBreite, boxHeight / format.SeitenHoehe});
     preview.drawn = true;
     preview.page = {0.0, 0.0, format.SeitenBreite * scale, format.SeitenHoehe * scale};
     preview.cornerEllipse = std::max(0.0, format.EtikettRundung * scale);

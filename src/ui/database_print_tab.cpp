@@ -124,14 +124,15 @@ void DatabasePrintTab::showMode(int mode) {
 void DatabasePrintTab::storeInto(datasource::DatabaseLink& link) const {
     if (link.databaseName.empty() || modes_->checkedId() < 0) return;
     link.Druckart = modes_->checkedId();
-    link.MengeDefinieren = toCp1252(link.Druckart == kQuantityFieldMode
-                                        ? quantityField_->currentText()
-                                        : quantity_->text());
+    link.MengeDefinieren = toCp1252(
+        link.Druckart == kQuantityFieldMode ? quantityField_->currentText() : quantity_->text());
     link.AbSatzDrucken = toCp1252(firstRecord_->text());
     link.AnzahlSaetze = toCp1252(recordCount_->text());
     link.DatenAutomatisch = automatic_->isChecked();
 }
 
-void DatabasePrintTab::showSheet(const format::SheetFormat& sheet) { preview_->setSheet(sheet); }
+void DatabasePrintTab::showSheet(const format::SheetFormat& sheet) {
+    preview_->setSheet(sheet);
+}
 
 }  // namespace labrix::ui

@@ -45,9 +45,9 @@ QIcon standardIcon(QMainWindow& window, QStyle::StandardPixmap pixmap) {
 }  // namespace
 
 QList<QAction*> DesignerActions::labelCommands() const {
-    return {save,        saveAs,      format,   close,    rebuild,  insertText, insertBarcode,
+    return {save,          saveAs,      format,      close,    rebuild,  insertText, insertBarcode,
             insertGraphic, insertShape, insertFrame, pointer,  zoomIn,   zoomOut,    turnLabel,
-            zooms[0],    zooms[1],    zooms[2], zooms[3], zooms[4], zooms[5]};
+            zooms[0],      zooms[1],    zooms[2],    zooms[3], zooms[4], zooms[5]};
 }
 
 QList<QAction*> DesignerActions::pendingCommands() const {

@@ -168,8 +168,7 @@ void FormatDialog::loadPreset(int index) {
 }
 
 void FormatDialog::savePreset() {
-    if (format::savePreset(presetDirectory_, toCp1252(presets_->currentText()), sheet_,
-                           messages_))
+    if (format::savePreset(presetDirectory_, toCp1252(presets_->currentText()), sheet_, messages_))
         listPresets();
 }
 

@@ -73,11 +73,13 @@ LabelStockTab::LabelStockTab(const format::LabelStockCatalogue& catalogue, QWidg
     products_ = new QTableWidget(0, kColumnCount);
     products_->setObjectName(QStringLiteral("Etikettenboegen"));
     products_->setAccessibleName(QStringLiteral("Etikettenb\u00F6gen"));
-    products_->setHorizontalHeaderLabels(
-        {QStringLiteral("Hersteller"), QStringLiteral("Artikel-Nr."),
-         QStringLiteral("Beschreibung"), QStringLiteral("Etikett"), QStringLiteral("Anordnung"),
-         QStringLiteral("Seite")});
+    products_->setHorizontalHeaderLabels({QStringLiteral("Hersteller"),
+                                          QStringLiteral("Artikel-Nr."),
+                                          QStringLiteral("Beschreibung"), QStringLiteral("Etikett"),
+                                          QStringLiteral("Anordnung"), QStringLiteral("Seite")});
     products_->horizontalHeader()->setSectionResizeMode(kDescription, QHeaderView::Stretch);
+    products_->setColumnWidth(kLabel, 150);
+    products_->setWordWrap(false);
     products_->verticalHeader()->hide();
     products_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     products_->setSelectionBehavior(QAbstractItemView::SelectRows);

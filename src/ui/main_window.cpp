@@ -81,9 +81,9 @@ MainWindow::MainWindow(std::filesystem::path startDirectory)
     setWindowTitle(QStringLiteral("Labrix-Designer"));
     setObjectName(QStringLiteral("MainForm"));
     printers_ = std::make_unique<platform::QtPrinterPort>(pdfDirectory(settings_));
-    context_ = std::make_unique<DesignerContext>(DesignerContext{
-        *printers_, session::readSessionSettings(settings_, startDirectory_), drivers_,
-        startDirectory_});
+    context_ = std::make_unique<DesignerContext>(
+        DesignerContext{*printers_, session::readSessionSettings(settings_, startDirectory_),
+                        drivers_, startDirectory_});
     objectsLocked_ = app::readSetting(settings_, app::kObjectsLocked);
     savingLocked_ = app::readSetting(settings_, app::kSavingLocked);
 

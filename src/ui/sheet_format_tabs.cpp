@@ -37,10 +37,10 @@ constexpr InputText kInputTexts[] = {
     {FormatInput::EtikettBreite, "EtikettBreite", "Breite:", "Etikettenbreite"},
     {FormatInput::EtikettHoehe, "EtikettHoehe", "H\u00F6he:", "Etikettenh\u00F6he"},
     {FormatInput::EtikettRundung, "EtikettRundung", "Gerundete Ecken:", "Gerundete Ecken"},
-    {FormatInput::AnzahlEtikettenNeben, "AnzahlEtikettenNeben", "Anzahl nebeneinander:",
-     "Anzahl nebeneinander"},
-    {FormatInput::AnzahlEtikettenUeber, "AnzahlEtikettenUeber", "Anzahl \u00FCbereinander:",
-     "Anzahl \u00FCbereinander"},
+    {FormatInput::AnzahlEtikettenNeben, "AnzahlEtikettenNeben",
+     "Anzahl nebeneinander:", "Anzahl nebeneinander"},
+    {FormatInput::AnzahlEtikettenUeber, "AnzahlEtikettenUeber",
+     "Anzahl \u00FCbereinander:", "Anzahl \u00FCbereinander"},
     {FormatInput::EtikettAbstandRechts, "EtikettAbstandRechts", "Rechts:", "Abstand rechts"},
     {FormatInput::EtikettAbstandLinks, "EtikettAbstandLinks", "Links:", "Abstand links"},
     {FormatInput::EtikettAbstandOben, "EtikettAbstandOben", "Oben:", "Abstand oben"},
@@ -130,9 +130,9 @@ QWidget* SheetFormatTabs::labelTab() {
         addRow(*form, textOf(input).caption, addInput(input));
     auto* gaps = new QGroupBox(QStringLiteral("Abstand"));
     auto* gapForm = new QFormLayout(gaps);
-    for (const FormatInput input : {FormatInput::EtikettAbstandRechts,
-                                    FormatInput::EtikettAbstandLinks,
-                                    FormatInput::EtikettAbstandOben})
+    for (const FormatInput input :
+         {FormatInput::EtikettAbstandRechts, FormatInput::EtikettAbstandLinks,
+          FormatInput::EtikettAbstandOben})
         addRow(*gapForm, textOf(input).caption, addInput(input));
     form->addRow(gaps);
     return tabPage(inputs, "PaintBox1");
@@ -156,9 +156,9 @@ QWidget* SheetFormatTabs::pageTab() {
         addRow(*form, textOf(input).caption, addInput(input));
     auto* margins = new QGroupBox(QStringLiteral("Seitenrand"));
     auto* marginForm = new QFormLayout(margins);
-    for (const FormatInput input : {FormatInput::AbstandSeiteOben, FormatInput::AbstandSeiteUnten,
-                                    FormatInput::AbstandSeiteLinks,
-                                    FormatInput::AbstandSeiteRechts})
+    for (const FormatInput input :
+         {FormatInput::AbstandSeiteOben, FormatInput::AbstandSeiteUnten,
+          FormatInput::AbstandSeiteLinks, FormatInput::AbstandSeiteRechts})
         addRow(*marginForm, textOf(input).caption, addInput(input));
     form->addRow(margins);
     orientation_ = new QComboBox;
@@ -193,9 +193,8 @@ void SheetFormatTabs::show(const format::SheetFormat& sheet, const format::PageS
     input(FormatInput::SeitenHoehe).setEnabled(pageTyped);
     {
         const QSignalBlocker quiet(orientation_);
-        orientation_->setCurrentIndex(sheet.Ausrichtung >= 0 && sheet.Ausrichtung < 4
-                                          ? sheet.Ausrichtung
-                                          : -1);
+        orientation_->setCurrentIndex(
+            sheet.Ausrichtung >= 0 && sheet.Ausrichtung < 4 ? sheet.Ausrichtung : -1);
     }
     for (QLabel* label : messages_) label->setText(message);
     for (SheetPreviewBox* preview : previews_) preview->setSheet(sheet);

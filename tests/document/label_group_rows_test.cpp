@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "document/label_group_rows.h"
+
+#include <gtest/gtest.h>
 
 namespace labrix::document {
 namespace {

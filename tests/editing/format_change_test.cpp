@@ -1,9 +1,10 @@
+#include "editing/format_change.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "document/edits.h"
-#include "editing/format_change.h"
 #include "editing/editing_fixture.h"
 
 namespace labrix::editing {

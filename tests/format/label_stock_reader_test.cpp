@@ -1,3 +1,5 @@
+#include "format/label_stock_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "format/label_stock_reader.h"
 #include "format/label_stock_units.h"
 #include "support/temporary_directory.h"
 
@@ -39,10 +40,19 @@ struct LengthCase {
 
 TEST(TemplateLength, ReadsEveryUnitAndRejectsWhatIsNoLength) {
     const LengthCase cases[] = {
-        {"210mm", 210.0},  {"8.5in", 215.9}, {"72pt", 25.4},     {"72", 25.4},
-        {"1.5cm", 15.0},   {"1pc", 25.4 / 6}, {" 3 mm ", 3.0},    {"-2mm", -2.0},
-        {"", std::nullopt}, {"in", std::nullopt}, {"3furlong", std::nullopt},
-        {"nan", std::nullopt}, {"mm3", std::nullopt},
+        {"210mm", 210.0},
+        {"8.5in", 215.9},
+        {"72pt", 25.4},
+        {"72", 25.4},
+        {"1.5cm", 15.0},
+        {"1pc", 25.4 / 6},
+        {" 3 mm ", 3.0},
+        {"-2mm", -2.0},
+        {"", std::nullopt},
+        {"in", std::nullopt},
+        {"3furlong", std::nullopt},
+        {"nan", std::nullopt},
+        {"mm3", std::nullopt},
     };
     for (const LengthCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -58,9 +68,8 @@ TEST(ReadLabelStock, TakesWhatCanBeLaidOutAndSkipsTheRest) {
     const LabelStockCatalogue catalogue = readLabelStock(fixtureStock());
     EXPECT_EQ(codes(catalogue.find("Etikettwerk", "")),
               (std::vector<std::string>{"EW-3474", "EW-3474P", "EW-3474S", "EW-7160", "EW-9000",
-                                        "EW-BadRound", "EW-CD", "EW-Inch", "EW-Oval",
-                                        "EW-Points", "EW-R40", "EW-Roll", "EW-Split", "EW-Twice",
-                                        "EW-Two"}));
+                                        "EW-BadRound", "EW-CD", "EW-Inch", "EW-Oval", "EW-Points",
+                                        "EW-R40", "EW-Roll", "EW-Split", "EW-Twice", "EW-Two"}));
     EXPECT_EQ(catalogue.makers(), (std::vector<std::string>{"Etikettwerk", "Papierhaus"}));
     EXPECT_EQ(catalogue.products().size(), 16u);
 }
@@ -120,7 +129,7 @@ TEST(ReadLabelStock, EquivalentsTakeTheSheetOfTheProductTheyEqual) {
     };
     for (const EquivalentCase& c :
          {EquivalentCase{"EW-3474S", "EW-3474", "Adressetiketten f\xFCr Briefe"},
-          EquivalentCase{"EW-3474P", "EW-3474", "Premiumpapier"},  // through EW-3474S
+          EquivalentCase{"EW-3474P", "EW-3474", "Premiumpapier"},         // through EW-3474S
           EquivalentCase{"EW-9000", "EW-7160", "Universaletiketten"}}) {  // from another file
         SCOPED_TRACE(c.code);
         const LabelStock* entry = product(catalogue, c.code);
@@ -162,7 +171,8 @@ TEST(ReadLabelStock, AMissingDirectoryOrPaperListGivesWhatItCan) {
 
     // Without the paper sizes only products with a page of their own remain.
     labrix::testing::TemporaryDirectory directory;
-    fs::copy_file(fixtureStock() / "office-templates.xml", directory.path() / "office-templates.xml");
+    fs::copy_file(fixtureStock() / "office-templates.xml",
+                  directory.path() / "office-templates.xml");
     const LabelStockCatalogue catalogue = readLabelStock(directory.path());
     EXPECT_EQ(codes(catalogue.find("", "")), (std::vector<std::string>{"EW-Roll"}));
 }

@@ -1,9 +1,10 @@
+#include "format/label_stock_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "format/fixed_text.h"
-#include "format/label_stock_sheet.h"
 #include "format/sheet_layout.h"
 
 namespace labrix::format {
@@ -13,7 +14,8 @@ namespace {
 // references, which a misaligned double must not have.
 
 PageSizeList a4AndA5() {
-    return PageSizeList({{"A5", 11, 1480, 2100}, {"A4", 9, 2100, 2970}, {"Benutzerdefiniert", 256, 0, 0}});
+    return PageSizeList(
+        {{"A5", 11, 1480, 2100}, {"A4", 9, 2100, 2970}, {"Benutzerdefiniert", 256, 0, 0}});
 }
 
 LabelStock a4Product(StockShape shape, double width, double height,
@@ -34,8 +36,8 @@ LabelStock a4Product(StockShape shape, double width, double height,
 
 // 3 x 7 labels of 63.5 x 38.1 mm with 2.5 mm corners, 2.54 mm apart across.
 LabelStock universal() {
-    LabelStock product = a4Product(StockShape::Rectangle, 63.5, 38.1,
-                                   {{3, 7, 7.2, 15.15, 66.04, 38.1}});
+    LabelStock product =
+        a4Product(StockShape::Rectangle, 63.5, 38.1, {{3, 7, 7.2, 15.15, 66.04, 38.1}});
     product.cornerRadius = 2.5;
     return product;
 }
@@ -138,8 +140,13 @@ TEST(StockGrid, JoinsBlocksThatFormOneGridElseTakesTheLargest) {
          {4, 3, 10, 10, 50, 40},
          true,
          12},
-        {"the same block twice", {{1, 5, 20, 14, 0, 54}, {1, 5, 20, 14, 0, 54}}, {1, 5, 20, 14, 0, 54}, true, 5},
-        {"single labels in a row", {{1, 1, 10, 5, 0, 0}, {1, 1, 60, 5, 0, 0}, {1, 1, 110, 5, 0, 0}},
+        {"the same block twice",
+         {{1, 5, 20, 14, 0, 54}, {1, 5, 20, 14, 0, 54}},
+         {1, 5, 20, 14, 0, 54},
+         true,
+         5},
+        {"single labels in a row",
+         {{1, 1, 10, 5, 0, 0}, {1, 1, 60, 5, 0, 0}, {1, 1, 110, 5, 0, 0}},
          {3, 1, 10, 5, 50, 0},
          true,
          3},
@@ -148,7 +155,11 @@ TEST(StockGrid, JoinsBlocksThatFormOneGridElseTakesTheLargest) {
          {3, 5, 120, 12, 25, 53},
          false,
          27},
-        {"blocks that would overlap", {{1, 1, 10, 5, 0, 0}, {1, 1, 25, 5, 0, 0}}, {1, 1, 10, 5, 0, 0}, false, 2},
+        {"blocks that would overlap",
+         {{1, 1, 10, 5, 0, 0}, {1, 1, 25, 5, 0, 0}},
+         {1, 1, 10, 5, 0, 0},
+         false,
+         2},
     };
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,9 +181,11 @@ TEST(StockGrid, JoinsBlocksThatFormOneGridElseTakesTheLargest) {
 
 TEST(ApplyLabelStock, TellsWhenOnlyPartOfTheSheetIsUsed) {
     SheetFormat f;
-    const StockFit fit = applyLabelStock(
-        f, a4Product(StockShape::Rectangle, 20.0, 48.0, {{3, 4, 5, 12, 25, 53}, {3, 5, 120, 12, 25, 53}}),
-        a4AndA5());
+    const StockFit fit =
+        applyLabelStock(f,
+                        a4Product(StockShape::Rectangle, 20.0, 48.0,
+                                  {{3, 4, 5, 12, 25, 53}, {3, 5, 120, 12, 25, 53}}),
+                        a4AndA5());
     EXPECT_TRUE(fit.partOfSheet);
     EXPECT_EQ(fit.labelsUsed, 15);
     EXPECT_EQ(fit.labelsOnSheet, 27);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "format/sheet_preview.h"
+
+#include <gtest/gtest.h>
 
 namespace labrix::format {
 namespace {

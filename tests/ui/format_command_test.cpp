@@ -75,9 +75,10 @@ TEST_F(FormatCommand, ANewOrientationTurnsTheLabelsContent) {
 
 TEST_F(FormatCommand, EditingAFormatFrameOpensTheFormatDialog) {
     LabelWindow& window = newLabel();
-    const document::ObjectId frame = document::insertObjects(
-        window.history(), {{document::ObjectKind::Frame, document::newFormatFrame(2, 2)}})
-                                         .front();
+    const document::ObjectId frame =
+        document::insertObjects(window.history(),
+                                {{document::ObjectKind::Frame, document::newFormatFrame(2, 2)}})
+            .front();
     window.selectObjects({frame});
     DialogAnswers answers({answerAs<FormatDialog>([](FormatDialog& dialog) { dialog.reject(); })});
     window.editFirstSelected();

@@ -4,10 +4,10 @@
 #include <QLabel>
 
 #include <cstdlib>
-#include <ostream>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,7 +18,9 @@
 #include "ui/format_dialog.h"
 
 // gtest shows texts of the widgets as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << text.toStdString();
+}
 
 namespace labrix::ui::testing {
 
@@ -47,8 +49,7 @@ inline constexpr NamedInput kNamedInputs[] = {
 
 inline std::filesystem::path fixtureLabelStock() {
     const char* fixtures = std::getenv("LABRIX_FIXTURES");
-    return std::filesystem::path(fixtures != nullptr ? fixtures : "tests/fixtures") /
-           "label_stock";
+    return std::filesystem::path(fixtures != nullptr ? fixtures : "tests/fixtures") / "label_stock";
 }
 
 template <class Widget>
@@ -83,9 +84,8 @@ protected:
     static void SetUpTestSuite() { ensureApplication(); }
 
     void SetUp() override {
-        printer.paperLists["Etiketten"] = {{"100 x 60", 300, 1000, 600},
-                                           {"A4", 9, 2100, 2970},
-                                           {"Benutzerdefiniert", 256, 0, 0}};
+        printer.paperLists["Etiketten"] = {
+            {"100 x 60", 300, 1000, 600}, {"A4", 9, 2100, 2970}, {"Benutzerdefiniert", 256, 0, 0}};
     }
 
     static format::SheetFormat onLabelPrinter() {
@@ -99,15 +99,15 @@ protected:
         const format::SheetFormat& sheet,
         std::optional<datasource::DatabaseLink> link = datasource::DatabaseLink{},
         std::optional<std::vector<std::string>> group = std::vector<std::string>{}) {
-        auto dialog = std::make_unique<FormatDialog>(
-            FormatDialogSetup{.sheet = sheet,
-                              .printer = printer,
-                              .presetDirectory = presets.path(),
-                              .labelDirectory = presets.path(),
-                              .catalogue = catalogue,
-                              .link = std::move(link),
-                              .fieldNames = {"Artikel", "Menge"},
-                              .labelGroup = std::move(group)});
+        auto dialog =
+            std::make_unique<FormatDialog>(FormatDialogSetup{.sheet = sheet,
+                                                             .printer = printer,
+                                                             .presetDirectory = presets.path(),
+                                                             .labelDirectory = presets.path(),
+                                                             .catalogue = catalogue,
+                                                             .link = std::move(link),
+                                                             .fieldNames = {"Artikel", "Menge"},
+                                                             .labelGroup = std::move(group)});
         dialog->show();
         return dialog;
     }

@@ -60,7 +60,9 @@ TEST_F(FormatDialogSettings, ThePrintModeShowsItsFields) {
     const struct {
         std::int32_t mode;
         bool quantity, field, rest;
-    } cases[] = {{0, false, false, false}, {1, true, false, true}, {2, false, true, true},
+    } cases[] = {{0, false, false, false},
+                 {1, true, false, true},
+                 {2, false, true, true},
                  {3, true, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);

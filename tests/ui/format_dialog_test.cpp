@@ -21,7 +21,9 @@ const QString kTooWide = QStringLiteral("Etikettenbreite + Seitenrand gr\u00F6\u
 const QString kTooHigh = QStringLiteral("EtikettenHoehe + Seitenrand gr\u00F6\u00DFer als Seite");
 
 // Lengths are shown with two decimals, in the user's notation.
-QString twoDecimals(double value) { return QLocale().toString(value, 'f', 2); }
+QString twoDecimals(double value) {
+    return QLocale().toString(value, 'f', 2);
+}
 
 TEST_F(FormatDialogTest, ControlsShowTheRecord) {
     format::SheetFormat sheet = onLabelPrinter();
@@ -234,7 +236,9 @@ TEST_F(FormatDialogTest, OkStoresTheStandardPresetAndCancelStoresNothing) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     const format::SheetFormat& taken = dialog->sheet();
     EXPECT_EQ(format::fixedText(taken.FormatName), "Standard");
-    EXPECT_EQ(format::fixedText(taken.Anmerkungen), "Gr\xFC\xDF" "e");
+    EXPECT_EQ(format::fixedText(taken.Anmerkungen),
+              "Gr\xFC\xDF"
+              "e");
     EXPECT_DOUBLE_EQ(+taken.EtikettBreite, 44.0);
     EXPECT_DOUBLE_EQ(+taken.EtikettBreiteMax, 99999.0);
     EXPECT_DOUBLE_EQ(+taken.AnzahlEtikettenNebenMax, 999.0);

@@ -35,7 +35,9 @@ void take(QWidget& dialog, const QString& code) {
     takeButton(dialog).click();
 }
 
-QString note(QWidget& dialog) { return child<QLabel>(dialog, "Hinweis").text(); }
+QString note(QWidget& dialog) {
+    return child<QLabel>(dialog, "Hinweis").text();
+}
 
 TEST_F(LabelStockChoice, ProductsAreFoundByMakerAndCode) {
     const auto dialog = open(onLabelPrinter());
@@ -46,9 +48,9 @@ TEST_F(LabelStockChoice, ProductsAreFoundByMakerAndCode) {
     EXPECT_EQ(listedCodes(*dialog), QStringList{QStringLiteral("PH 12")});
     makers.setCurrentIndex(0);
     child<QLineEdit>(*dialog, "Suchen").setText(QStringLiteral("ew 3474"));
-    EXPECT_EQ(listedCodes(*dialog), (QStringList{QStringLiteral("EW-3474"),
-                                                 QStringLiteral("EW-3474P"),
-                                                 QStringLiteral("EW-3474S")}));
+    EXPECT_EQ(listedCodes(*dialog),
+              (QStringList{QStringLiteral("EW-3474"), QStringLiteral("EW-3474P"),
+                           QStringLiteral("EW-3474S")}));
     EXPECT_FALSE(takeButton(*dialog).isEnabled()) << "nothing chosen yet";
 }
 
@@ -58,7 +60,7 @@ struct TakenCase {
     int across, down;
     double gapAcross;
     double pageWidth, pageHeight;
-    int paper;  // in the label printer's list
+    int paper;         // in the label printer's list
     const char* note;  // a part of the note
 };
 
@@ -87,7 +89,8 @@ TEST_F(LabelStockChoice, ATakenProductFillsTheSheetFormat) {
         EXPECT_NEAR(+sheet.SeitenBreite, c.pageWidth, 1e-9);
         EXPECT_NEAR(+sheet.SeitenHoehe, c.pageHeight, 1e-9);
         EXPECT_EQ(sheet.Seitengroesse, c.paper);
-        EXPECT_TRUE(note(*dialog).contains(QString::fromUtf8(c.note))) << note(*dialog).toStdString();
+        EXPECT_TRUE(note(*dialog).contains(QString::fromUtf8(c.note)))
+            << note(*dialog).toStdString();
         // The controls show what was taken, to two decimals.
         EXPECT_DOUBLE_EQ(input(*dialog, "EtikettBreite").value(),
                          QString::number(c.width, 'f', 2).toDouble());
