@@ -139,7 +139,9 @@ void LabelStockTab::listProducts() {
             products_->setItem(row, column, item);
         }
     }
-    take_->setEnabled(false);
+    // The first product found stands chosen: a code typed from the box mostly finds one.
+    if (products_->rowCount() > 0) products_->selectRow(0);
+    take_->setEnabled(products_->rowCount() > 0);
 }
 
 void LabelStockTab::takeCurrent() {

@@ -28,10 +28,9 @@ QPushButton& takeButton(QWidget& dialog) {
 // Picks the product by its code, as the user finds it on the box, and takes it.
 void take(QWidget& dialog, const QString& code) {
     child<QLineEdit>(dialog, "Suchen").setText(code);
-    auto& table = child<QTableWidget>(dialog, "Etikettenboegen");
-    for (int row = 0; row < table.rowCount(); ++row)
-        if (table.item(row, kCodeColumn)->text() == code) table.selectRow(row);
-    ASSERT_FALSE(table.selectedItems().isEmpty()) << code.toStdString();
+    const qsizetype row = listedCodes(dialog).indexOf(code);
+    ASSERT_GE(row, 0) << code.toStdString();
+    child<QTableWidget>(dialog, "Etikettenboegen").selectRow(static_cast<int>(row));
     takeButton(dialog).click();
 }
 
@@ -51,7 +50,10 @@ TEST_F(LabelStockChoice, ProductsAreFoundByMakerAndCode) {
     EXPECT_EQ(listedCodes(*dialog),
               (QStringList{QStringLiteral("EW-3474"), QStringLiteral("EW-3474P"),
                            QStringLiteral("EW-3474S")}));
-    EXPECT_FALSE(takeButton(*dialog).isEnabled()) << "nothing chosen yet";
+    // The first product found stands chosen; with none found there is nothing to take.
+    EXPECT_TRUE(takeButton(*dialog).isEnabled());
+    child<QLineEdit>(*dialog, "Suchen").setText(QStringLiteral("gibt es nicht"));
+    EXPECT_FALSE(takeButton(*dialog).isEnabled());
 }
 
 struct TakenCase {
