@@ -4,13 +4,11 @@
 #include <cmath>
 #include <optional>
 #include <set>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "format/fixed_text.h"
 #include "format/page_rules.h"
-#include "format/sheet_layout.h"
 #include "format/sheet_turn.h"
 
 namespace labrix::format {

@@ -33,7 +33,8 @@ bool readXmlElements(std::string_view document, const XmlHandlers& handlers) {
     if (document.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
     const std::unique_ptr<XML_ParserStruct, ParserDeleter> parser(XML_ParserCreate(nullptr));
     if (!parser) return false;
-    XML_SetUserData(parser.get(), const_cast<XmlHandlers*>(&handlers));
+    XmlHandlers callbacks = handlers;  // the parser keeps a plain pointer to its user data
+    XML_SetUserData(parser.get(), &callbacks);
     XML_SetElementHandler(parser.get(), startElement, endElement);
     return XML_Parse(parser.get(), document.data(), static_cast<int>(document.size()), XML_TRUE) ==
            XML_STATUS_OK;

@@ -123,8 +123,12 @@ LabelStockTab::LabelStockTab(const format::LabelStockCatalogue& catalogue, QWidg
 void LabelStockTab::listProducts() {
     const std::string maker =
         makers_->currentIndex() > 0 ? toCp1252(makers_->currentText()) : std::string();
+    // Nothing is listed until the user names a maker or a code: the whole stock is thousands
+    // of rows, which no one reads through.
+    const std::string text = toCp1252(search_->text().trimmed());
     const std::vector<const format::LabelStock*> found =
-        catalogue_.find(maker, toCp1252(search_->text()));
+        maker.empty() && text.empty() ? std::vector<const format::LabelStock*>()
+                                      : catalogue_.find(maker, text);
     products_->setRowCount(0);
     products_->setRowCount(static_cast<int>(found.size()));
     for (int row = 0; row < products_->rowCount(); ++row) {

@@ -14,7 +14,7 @@ class QTableWidget;
 
 namespace labrix::ui {
 
-// The format dialog's tab "Etikettenbogen": the label stock of the makers, found by maker and
+// The format dialog's tab "Etikettenbögen": the label stock of the makers, found by maker and
 // by the code on the box, one of which the user takes as the label's sheet.
 class LabelStockTab final : public QWidget {
     Q_OBJECT

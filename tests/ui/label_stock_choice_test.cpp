@@ -40,8 +40,10 @@ QString note(QWidget& dialog) {
 
 TEST_F(LabelStockChoice, ProductsAreFoundByMakerAndCode) {
     const auto dialog = open(onLabelPrinter());
-    EXPECT_EQ(listedCodes(*dialog).size(), 16);
+    EXPECT_TRUE(listedCodes(*dialog).isEmpty()) << "nothing listed before a maker or a code";
     auto& makers = child<QComboBox>(*dialog, "Hersteller");
+    makers.setCurrentIndex(1);
+    EXPECT_EQ(listedCodes(*dialog).size(), 15);
     EXPECT_EQ(makers.itemText(2), QStringLiteral("Papierhaus"));
     makers.setCurrentIndex(2);
     EXPECT_EQ(listedCodes(*dialog), QStringList{QStringLiteral("PH 12")});
