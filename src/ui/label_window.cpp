@@ -25,6 +25,7 @@ namespace labrix::ui {
 LabelWindow::LabelWindow(DesignerContext& context, document::LabelDocument document,
                          QWidget* parent)
     : QWidget(parent),
+      context_(context),
       messages_(this),
       printerPixelsPerInch_(std::max(1, context.printer.pixelsPerInchX())),
       drawing_(messages_),

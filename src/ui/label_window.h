@@ -35,6 +35,7 @@ struct DesignerContext {
     print::PrinterPort& printer;
     session::SessionSettings settings;
     const datasource::DriverRegistry& drivers;
+    std::filesystem::path presetDirectory;  // of the sheet format presets
 };
 
 // One open label: its session, how it is shown (zoom, scroll, rulers, selection) and the
@@ -49,6 +50,7 @@ public:
     LabelWindow(DesignerContext& context, document::LabelDocument document, QWidget* parent);
     ~LabelWindow() override;
 
+    DesignerContext& context() { return context_; }
     document::LabelDocument& document() { return session_->document(); }
     document::EditHistory& history() { return session_->history(); }
     session::LabelSession& session() { return *session_; }
@@ -129,6 +131,7 @@ private:
     void selectChanged();
     friend class LabelCanvas;
 
+    DesignerContext& context_;
     MessageBoxes messages_;
     std::int32_t printerPixelsPerInch_;
     print::RendererDrawing drawing_;

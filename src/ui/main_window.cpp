@@ -28,6 +28,7 @@
 #include "render/units.h"
 #include "session/label_loading.h"
 #include "ui/clipboard_exchange.h"
+#include "ui/format_command.h"
 #include "ui/label_canvas.h"
 #include "ui/label_sub_window.h"
 #include "ui/main_window_place.h"
@@ -82,8 +83,9 @@ MainWindow::MainWindow(std::filesystem::path startDirectory,
     setWindowTitle(QStringLiteral("Labrix-Designer"));
     setObjectName(QStringLiteral("MainForm"));
     printers_ = std::make_unique<platform::QtPrinterPort>(pdfDirectory(settings_));
-    context_ = std::make_unique<DesignerContext>(DesignerContext{
-        *printers_, session::readSessionSettings(settings_, startDirectory_), drivers_});
+    context_ = std::make_unique<DesignerContext>(
+        DesignerContext{*printers_, session::readSessionSettings(settings_, startDirectory_),
+                        drivers_, startDirectory_});
     objectsLocked_ = app::readSetting(settings_, app::kObjectsLocked);
     savingLocked_ = app::readSetting(settings_, app::kSavingLocked);
 
@@ -150,6 +152,8 @@ void MainWindow::connectCommands() {
     connect(a.save, &QAction::triggered, this, onActive([this](LabelWindow& w) { save(w); }));
     connect(a.saveAs, &QAction::triggered, this,
             onActive([this](LabelWindow& w) { saveWithDialog(w); }));
+    connect(a.format, &QAction::triggered, this,
+            onActive([](LabelWindow& w) { editSheetFormat(w); }));
     connect(a.close, &QAction::triggered, area_, &QMdiArea::closeActiveSubWindow);
     connect(a.quit, &QAction::triggered, this, &QWidget::close);
 
