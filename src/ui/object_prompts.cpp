@@ -65,8 +65,7 @@ bool ObjectPrompts::editShape(document::OBJEKTZEICHEN&) {
 }
 
 bool ObjectPrompts::editLabelFormat() {
-    auto* window = qobject_cast<LabelWindow*>(parent_.data());
-    return window != nullptr && editSheetFormat(*window);
+    return editSheetFormat(window_);
 }
 
 }  // namespace labrix::ui
