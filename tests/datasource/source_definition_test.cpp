@@ -113,7 +113,8 @@ protected:
         addSqliteDrivers(drivers);
         addDbaseDrivers(drivers);
         addTextDrivers(drivers);
-        access = std::make_unique<DataAccess>(drivers);
+        source = std::make_unique<LinkedSource>(drivers);
+        access = std::make_unique<DataAccess>(*source, memory);
         testing::makeSqliteFile(dir / "Lager.sqlite",
                                 "CREATE TABLE artikel (nr INTEGER, name TEXT, preis REAL);"
                                 "INSERT INTO artikel VALUES (1, 'A', 1.5), (2, 'B', 2.5);");
@@ -151,6 +152,8 @@ protected:
 
     DriverRegistry drivers;
     AliasesAsSqliteFiles* aliases = nullptr;
+    std::unique_ptr<LinkedSource> source;
+    BrowserMemory memory;
     std::unique_ptr<DataAccess> access;
     testing::ScriptedMessages messages;
     ScriptedSourceDialog sourceDialog;

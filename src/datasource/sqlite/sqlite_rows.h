@@ -12,7 +12,8 @@
 namespace labrix::datasource {
 
 // The rows of a SQLite table or statement, stepped straight from the database: nothing but
-// the current row is held in memory.
+// the current row is held in memory. A statement that can stand inside another one reads
+// through "LIMIT -1 OFFSET ?", so that a far row is reached by SQLite skipping to it.
 class SqliteRows final : public RowSource {
 public:
     // Names and SQL are code page 1252. Both throw DataSourceError.
@@ -28,13 +29,19 @@ public:
     std::int64_t rowCount() override;
     void close() override;
     bool orderBy(std::size_t column) override;
+    bool seeksDirectly() const override { return skips_; }
+    bool seek(std::int64_t row) override;
 
 private:
     SqliteRows(const std::filesystem::path& file, std::string select);
+    // Reads select from its first row on, through the offset where it can stand inside another
+    // statement; false, with nothing changed, when it cannot be prepared.
+    bool readFrom(const std::string& select);
 
     std::unique_ptr<SqliteConnection> connection_;
     std::string select_;  // UTF-8, without a trailing semicolon
     std::unique_ptr<SqliteStatement> rows_;
+    bool skips_ = false;  // rows_ takes the offset of its first row as parameter 1
     std::vector<std::string> names_;
 };
 
