@@ -8,13 +8,23 @@ namespace labrix::datasource {
 
 namespace {
 
-// A value in braces may hold semicolons and equals signs; a closing brace or a zero byte would
-// end it early and let the rest of the value be read as attributes of their own.
-std::string braced(std::string_view value, std::string_view what) {
-    constexpr std::string_view kEndsValue{"}\0", 2};
-    if (value.find_first_of(kEndsValue) != std::string_view::npos)
-        throw DataSourceError("the " + std::string(what) + " cannot be given to the driver");
-    return "{" + std::string(value) + "}";
+// A password goes in braces with its closing braces doubled, so that it may hold any character
+// but the zero byte.
+std::string bracedPassword(std::string_view password) {
+    if (password.find('\0') != std::string_view::npos)
+        throw DataSourceError("the password cannot be given to the driver");
+    std::string text = "{";
+    for (const char c : password) text += c == '}' ? std::string("}}") : std::string(1, c);
+    return text + "}";
+}
+
+// Drivers take a user name as written (the PostgreSQL driver keeps braces as part of it), so a
+// character that would end it or start a braced value is refused.
+std::string plainUser(std::string_view user) {
+    constexpr std::string_view kEndsValue{";\0", 2};
+    if (user.front() == '{' || user.find_first_of(kEndsValue) != std::string_view::npos)
+        throw DataSourceError("the user name cannot be given to the driver");
+    return std::string(user);
 }
 
 }  // namespace
@@ -41,8 +51,8 @@ std::string OdbcLogins::connectionText(std::string_view dataSource) const {
 
 std::string loginConnectionText(std::string_view dataSource, const OdbcLogin& login) {
     std::string text = dataSourceConnectionText(dataSource);
-    if (!login.user.empty()) text += ";UID=" + braced(login.user, "user name");
-    if (!login.password.empty()) text += ";PWD=" + braced(login.password, "password");
+    if (!login.user.empty()) text += ";UID=" + plainUser(login.user);
+    if (!login.password.empty()) text += ";PWD=" + bracedPassword(login.password);
     return text;
 }
 

@@ -34,7 +34,8 @@ private:
 };
 
 // The connection text of the data source with the login's user name and password. Throws
-// DataSourceError when either holds a character that could end its value in the text.
+// DataSourceError for a user name that could end its value in the text (a semicolon, a leading
+// brace) and for a zero byte in either.
 std::string loginConnectionText(std::string_view dataSource, const OdbcLogin& login);
 
 }  // namespace labrix::datasource
