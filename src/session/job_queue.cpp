@@ -26,6 +26,20 @@ void JobQueue::enqueue(std::function<void()> job) {
     wake_.notify_one();
 }
 
+JobQueue::Hold::Hold(JobQueue& queue) {
+    std::future<void> reached = held_.get_future();
+    done_ = queue.submit([this, released = released_.get_future()] {
+        held_.set_value();
+        released.wait();
+    });
+    reached.wait();
+}
+
+JobQueue::Hold::~Hold() {
+    released_.set_value();
+    done_.wait();
+}
+
 void JobQueue::work() {
     for (;;) {
         std::function<void()> job;

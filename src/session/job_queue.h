@@ -32,10 +32,34 @@ public:
         return result;
     }
 
+    // Runs work on the calling thread once the jobs queued before it are done, while the job
+    // thread waits for it: for work on what the jobs own that has to run where the caller is (a
+    // window that asks the user). Its result, or what it threw, comes back.
+    template <class Work>
+    std::invoke_result_t<Work&> whileHeld(Work work) {
+        const Hold hold(*this);
+        return work();
+    }
+
     // Whether the calling code runs as one of this queue's jobs.
     bool onJobThread() const { return std::this_thread::get_id() == worker_.get_id(); }
 
 private:
+    // Keeps the job thread waiting in a job of its own from construction, which returns once
+    // the thread got there, to destruction.
+    class Hold {
+    public:
+        explicit Hold(JobQueue& queue);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        std::promise<void> held_;
+        std::promise<void> released_;
+        std::future<void> done_;
+    };
+
     void enqueue(std::function<void()> job);
     void work();
 

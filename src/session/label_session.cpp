@@ -1,5 +1,7 @@
 #include "session/label_session.h"
 
+#include "datasource/definition/source_definition.h"
+#include "document/source_edit.h"
 #include "evaluation/counter_protocol.h"
 #include "evaluation/object_content.h"
 #include "print/database_printing.h"
@@ -39,18 +41,84 @@ LabelSession::LabelSession(document::LabelDocument document, const SessionSettin
       history_(document_),
       source_(drivers) {
     document_.separatorChar = settings.separatorChar;
+    history_.addListener(*this);
 }
 
+LabelSession::~LabelSession() { history_.removeListener(*this); }
+
+namespace {
+
+// Whether both links name the same table or statement of the same database.
+bool namesSameSource(const datasource::DatabaseLink& a, const datasource::DatabaseLink& b) {
+    return a.sourceKind == b.sourceKind && a.databaseName == b.databaseName &&
+           a.tableOrSql == b.tableOrSql;
+}
+
+// Notes whether the definition removed the source's contents, for the edit to carry out.
+class ContentsToMakeStatic final : public datasource::DatabaseContents {
+public:
+    void makeStatic() override { requested = true; }
+    bool requested = false;
+};
+
+}  // namespace
+
 datasource::LinkedSource& LabelSession::source(const datasource::DatabaseLink& link) {
-    if (!sourceOpened_) source_.openLink(link);
-    sourceOpened_ = true;
+    if (!openedFor_ || !namesSameSource(*openedFor_, link)) {
+        source_.openLink(link);
+        openedFor_ = link;
+    }
     return source_;
 }
 
 bool LabelSession::openDataSource() {
     // The source belongs to the job thread, like everything a print touches.
-    return jobs_.submit([this, link = document_.databaseLink] { return source(link).isOpen(); })
+    return jobs_
+        .submit([this, link = document_.databaseLink] {
+            source(link);
+            noteSourceState();
+            return source_.isOpen();
+        })
         .get();
+}
+
+void LabelSession::documentChanged(const document::LabelDocument&,
+                                   const document::DocumentChange& change) {
+    if (change.linkChanged) openDataSource();
+}
+
+void LabelSession::runDatabaseCommand(
+    const std::function<void(print::DatabaseWindow&)>& command) {
+    document::LabelDocument printed = jobs_.whileHeld([&] {
+        PrintRun run(*this, document_);
+        command(run.database);
+        noteSourceState();
+        return std::move(run.copy);
+    });
+    keepWhatLasts(printed);
+}
+
+void LabelSession::defineSource(const SourceDefinition& definition) {
+    datasource::DatabaseLink link = document_.databaseLink;
+    ContentsToMakeStatic contents;
+    jobs_.whileHeld([&] {
+        const datasource::DatabaseLink before = link;
+        datasource::DataAccess access(source(link), choice_.memory);
+        definition(link, access, contents);
+        // The browser's marks belong to the records they were made on.
+        if (!namesSameSource(before, link)) choice_.chosen.clear();
+        openedFor_ = link;
+        noteSourceState();
+    });
+    document::changeDataSource(history_, link, contents.requested);
+}
+
+bool LabelSession::sqlDesignerEnabled(const datasource::AliasCatalog& aliases) {
+    return jobs_.whileHeld([&] {
+        const datasource::DatabaseLink& link = document_.databaseLink;
+        const datasource::DataAccess access(source(link), choice_.memory);
+        return datasource::sqlDesignerEnabled(link, access, aliases);
+    });
 }
 
 void LabelSession::keepWhatLasts(const document::LabelDocument& printed) {
@@ -66,6 +134,7 @@ document::LabelDocument LabelSession::runPrint(const std::function<void(PrintRun
         jobs_.submit([this, copy = document_, &print]() mutable {
                  PrintRun run(*this, std::move(copy));
                  print(run);
+                 noteSourceState();
                  return std::move(run.copy);
              })
             .get();
