@@ -80,12 +80,16 @@ TEST_F(TextDriverTest, TheFormatOfAFileIsHowItsRecordsAreRead) {
         {"ascii.csv", "Nr,Name\n1,Anna\n", ',', false},
     };
     for (const auto& c : cases) {
-        fileTable(c.name, c.bytes);
-        const TextFormat format = textFileFormat(dir / c.name);
-        EXPECT_EQ(format.separator, c.separator) << c.name;
-        EXPECT_EQ(format.utf8, c.utf8) << c.name;
+        const std::optional<TextFormat> format = textTableFormat(fileTable(c.name, c.bytes));
+        ASSERT_TRUE(format) << c.name;
+        EXPECT_EQ(format->separator, c.separator) << c.name;
+        EXPECT_EQ(format->utf8, c.utf8) << c.name;
     }
     EXPECT_THROW(textFileFormat(dir / "fehlt.csv"), DataSourceError);
+    DatabaseLink missing = fileTable("da.csv", "a;b\n");
+    missing.tableOrSql = "fehlt.csv";
+    EXPECT_EQ(textTableFormat(missing), std::nullopt);
+    EXPECT_EQ(textTableFormat(fileTable("kunden.dbf", "a;b\n")), std::nullopt);
 }
 
 TEST_F(TextDriverTest, QuotedFieldsHoldSeparatorsQuotesAndLineBreaks) {
