@@ -115,6 +115,8 @@ TEST_F(SqliteDriverTest, ReachesFarRecordsInAnyOrderAndWalksWhatCannotBeNested) 
     EXPECT_EQ(set->readRows(998, 5), (Rows{{"999"}, {"1000"}}));
     EXPECT_EQ(set->readRows(0, 2), (Rows{{"1"}, {"2"}}));
     EXPECT_EQ(set->recordCount(), 1000);
+    ASSERT_TRUE(set->sortBy("nr"));  // sorted again: the first sort's table goes
+    EXPECT_EQ(set->readRows(500, 1), (Rows{{"501"}}));
 
     const auto pragma = openDataSet(link(SourceKind::SqliteSql, "PRAGMA table_info(artikel)"),
                                     drivers);

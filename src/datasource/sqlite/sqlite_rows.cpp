@@ -21,6 +21,9 @@ std::string withoutTrailingSeparators(std::string sql) {
 // The statement inside another one; on lines of their own, a comment that ends it ends there.
 std::string nested(const std::string& select) { return "SELECT * FROM (\n" + select + "\n)"; }
 
+// Parameter 1 of a reading statement is the position of its first row.
+constexpr std::string_view kFromPosition = " LIMIT -1 OFFSET ?1";
+
 }  // namespace
 
 std::unique_ptr<SqliteRows> SqliteRows::table(const std::filesystem::path& file,
@@ -43,20 +46,29 @@ SqliteRows::SqliteRows(const std::filesystem::path& file, std::string select)
     if (columns == 0) throw DataSourceError("the statement returns no columns");
     for (int i = 0; i < columns; ++i)
         names_.push_back(base::utf8ToCp1252(sqlite3_column_name(plain.handle(), i)));
-    if (!readFrom(nested(select_)))
+    if (!readFrom(nested(select_) + std::string(kFromPosition)))
         rows_ = std::make_unique<SqliteStatement>(connection_->prepare(select_));
 }
 
 bool SqliteRows::readFrom(const std::string& select) {
     try {
-        rows_ = std::make_unique<SqliteStatement>(
-            connection_->prepare(select + " LIMIT -1 OFFSET ?1"));
+        rows_ = std::make_unique<SqliteStatement>(connection_->prepare(select));
     } catch (const DataSourceError&) {
         return false;
     }
     skips_ = true;
     rewind();
     return true;
+}
+
+bool SqliteRows::needsSorter(const std::string& select) const {
+    SqliteStatement plan = connection_->prepare("EXPLAIN QUERY PLAN " + select);
+    while (plan.step()) {
+        const auto* detail = reinterpret_cast<const char*>(sqlite3_column_text(plan.handle(), 3));
+        if (detail != nullptr && std::string_view(detail).find("TEMP B-TREE") != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 void SqliteRows::rewind() {
@@ -120,7 +132,24 @@ void SqliteRows::close() {
 
 bool SqliteRows::orderBy(std::size_t column) {
     // By position, so that no field name is pasted into the statement.
-    return readFrom(nested(select_) + " ORDER BY " + std::to_string(column + 1));
+    const std::string sorted = nested(select_) + " ORDER BY " + std::to_string(column + 1);
+    try {
+        if (!needsSorter(sorted)) return readFrom(sorted + std::string(kFromPosition));
+        // Without an index that gives the order, reaching a far row would sort every row again.
+        // The rows are sorted once into a temporary table of the connection instead (SQLite keeps
+        // it in a temporary file), whose row ids count the positions.
+        const std::string table = "temp.labrix_sorted" + std::to_string(++sortedTables_);
+        connection_->writeTemporary("CREATE TABLE " + table + " AS " + sorted);
+        if (!readFrom("SELECT * FROM " + table + " WHERE rowid > ?1 ORDER BY rowid")) {
+            connection_->writeTemporary("DROP TABLE " + table);
+            return false;
+        }
+        if (sortedTable_) connection_->writeTemporary("DROP TABLE " + *sortedTable_);
+        sortedTable_ = table;
+    } catch (const DataSourceError&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace labrix::datasource
