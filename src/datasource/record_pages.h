@@ -17,8 +17,8 @@ namespace labrix::datasource {
 // The data set's current record stays where it is.
 class RecordPages {
 public:
-    static constexpr std::int64_t kPageRows = 64;
-    static constexpr std::size_t kKeptPages = 32;
+    static constexpr std::int64_t kPageRows = 128;
+    static constexpr std::size_t kKeptPages = 16;
 
     explicit RecordPages(const LinkedSource& source) : source_(source) {}
 
