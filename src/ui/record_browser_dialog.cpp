@@ -53,6 +53,8 @@ RecordBrowserDialog::RecordBrowserDialog(datasource::RecordBrowser& browser, QWi
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->horizontalHeader()->setAccessibleName(QStringLiteral("Felder"));
+    grid_->verticalHeader()->setAccessibleName(QStringLiteral("Satznummern"));
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
 

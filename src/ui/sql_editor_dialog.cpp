@@ -33,6 +33,8 @@ SqlEditorDialog::SqlEditorDialog(std::string_view sql, const datasource::Databas
     preview_ = new QTableWidget(this);
     preview_->setAccessibleName(QStringLiteral("Ergebnis"));
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preview_->horizontalHeader()->setAccessibleName(QStringLiteral("Felder"));
+    preview_->verticalHeader()->setAccessibleName(QStringLiteral("Zeilen"));
     outcome_ = new QLabel(this);
     outcome_->setAccessibleName(QStringLiteral("Testergebnis"));
     outcome_->setWordWrap(true);
