@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -43,6 +44,8 @@ public:
 
     // Whether the calling code runs as one of this queue's jobs.
     bool onJobThread() const { return std::this_thread::get_id() == worker_.get_id(); }
+    // Whether work runs held right now: a job queued and waited for meanwhile would never run.
+    bool isHeld() const { return holding_; }
 
 private:
     // Keeps the job thread waiting in a job of its own from construction, which returns once
@@ -55,6 +58,7 @@ private:
         Hold& operator=(const Hold&) = delete;
 
     private:
+        JobQueue& queue_;
         std::promise<void> held_;
         std::promise<void> released_;
         std::future<void> done_;
@@ -67,6 +71,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     bool closing_ = false;
+    std::atomic<bool> holding_ = false;
     std::thread worker_;
 };
 

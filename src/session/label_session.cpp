@@ -82,9 +82,10 @@ bool LabelSession::openDataSource() {
         .get();
 }
 
+// Held work looks after the source itself (and opening it now would wait for ever).
 void LabelSession::documentChanged(const document::LabelDocument&,
                                    const document::DocumentChange& change) {
-    if (change.linkChanged) openDataSource();
+    if (change.linkChanged && !jobs_.isHeld()) openDataSource();
 }
 
 void LabelSession::runDatabaseCommand(

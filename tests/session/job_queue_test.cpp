@@ -79,12 +79,14 @@ TEST(JobQueue, HeldWorkRunsOnTheCallersThreadWhileTheJobsWait) {
     const int result = queue.whileHeld([&] {
         EXPECT_TRUE(earlier);
         EXPECT_FALSE(queue.onJobThread());
+        EXPECT_TRUE(queue.isHeld());
         other = std::thread([&] { queue.submit([&] { later = true; }).get(); });
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_FALSE(later);
         return 5;
     });
     EXPECT_EQ(result, 5);
+    EXPECT_FALSE(queue.isHeld());
     other.join();
     EXPECT_TRUE(later);
 
