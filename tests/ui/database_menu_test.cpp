@@ -26,7 +26,8 @@ namespace {
 
 using datasource::SourceKind;
 
-// The menu "Datenbank" on sources in files: a SQLite database, a dBase table and a CSV file.
+// The menu "Datenbank" on sources in files: a SQLite database, a dBase table, a CSV file and an
+// Excel workbook.
 class DatabaseMenuTest : public DesignerTest {
 protected:
     void SetUp() override {
@@ -47,6 +48,11 @@ protected:
         std::ofstream(data / "kunden.csv", std::ios::binary)
             << "Nr,Name\n1,M\xC3\x9CLLER\n2,Schmidt\n";
         std::ofstream(data / "kaputt.sqlite", std::ios::binary) << "keine Datenbank";
+        // A workbook under a template's extension in lower case is a workbook all the same.
+        std::filesystem::copy_file(
+            std::filesystem::path(qEnvironmentVariable("LABRIX_FIXTURES").toStdString()) /
+                "datasource" / "artikel.xls",
+            data / "mappe.xlt");
     }
 
     void TearDown() override {
@@ -119,6 +125,8 @@ TEST_F(DatabaseMenuTest, StandardDefinesATableOfEachKindOfFile) {
          "kunden.dbf", {}, {}},
         {"kunden.csv", 0, {"kunden.csv"}, "m\u00FCller", SourceKind::FileTable,
          data.string() + "/", "kunden.csv", "Komma", "UTF-8"},
+        {"mappe.xlt", 0, {"Artikel$", "Preise 2024$", "Leer$"}, "schraube m4",
+         SourceKind::ExcelTable, (data / "mappe.xlt").string(), "Artikel$", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
