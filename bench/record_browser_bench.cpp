@@ -6,7 +6,6 @@
 // the grid read and the peak resident memory of the process, which must not grow with the
 // records: build/bench/record_browser_bench
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 
 #include <filesystem>
 #include <random>
+#include <sqlite3.h>
 #include <stdexcept>
 
 #include "datasource/record_browser.h"

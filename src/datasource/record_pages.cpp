@@ -23,7 +23,9 @@ const std::string& RecordPages::text(std::int64_t row, std::size_t column) {
     return found.second[index][column];
 }
 
-void RecordPages::forget() { pages_.clear(); }
+void RecordPages::forget() {
+    pages_.clear();
+}
 
 const RecordPages::Page& RecordPages::page(std::int64_t number) {
     const auto kept = std::find_if(pages_.begin(), pages_.end(),

@@ -1,3 +1,5 @@
+#include "ui/alias_dialog.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
@@ -8,7 +10,6 @@
 #include "designer_fixture.h"
 #include "named_widgets.h"
 #include "support/private_postgres.h"
-#include "ui/alias_dialog.h"
 #include "ui/record_browser_dialog.h"
 
 namespace labrix::ui::testing {
@@ -85,7 +86,8 @@ TEST_F(AliasOverOdbc, ALoginTypedForTheDataSourceOpensItAndIsKeptOutOfLabelAndSe
         auto* tableList = named<QListWidget>(dialog, QStringLiteral("Tabelle"));
         for (int row = 0; row < aliasList->count(); ++row) aliases << aliasList->item(row)->text();
         aliasList->setCurrentRow(static_cast<int>(aliases.indexOf(QStringLiteral("Lager"))));
-        for (int row = 0; row < tableList->count(); ++row) tablesBefore << tableList->item(row)->text();
+        for (int row = 0; row < tableList->count(); ++row)
+            tablesBefore << tableList->item(row)->text();
         named<QLineEdit>(dialog, QStringLiteral("Benutzer"))->setText(QStringLiteral("leser"));
         auto* password = named<QLineEdit>(dialog, QStringLiteral("Passwort"));
         auto* test = named<QPushButton>(dialog, QStringLiteral("Verbindung testen"));
@@ -93,8 +95,10 @@ TEST_F(AliasOverOdbc, ALoginTypedForTheDataSourceOpensItAndIsKeptOutOfLabelAndSe
         test->click();
         password->setText(QString::fromLatin1(kPassword));
         test->click();
-        for (int row = 0; row < tableList->count(); ++row) tablesAfter << tableList->item(row)->text();
-        QListWidgetItem* artikel = tableList->findItems(QStringLiteral("artikel"), Qt::MatchExactly).value(0);
+        for (int row = 0; row < tableList->count(); ++row)
+            tablesAfter << tableList->item(row)->text();
+        QListWidgetItem* artikel =
+            tableList->findItems(QStringLiteral("artikel"), Qt::MatchExactly).value(0);
         if (artikel != nullptr)
             QTest::mouseClick(tableList->viewport(), Qt::LeftButton, {},
                               tableList->visualItemRect(artikel).center());

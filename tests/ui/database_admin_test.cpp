@@ -1,3 +1,5 @@
+#include "ui/database_admin.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -8,7 +10,6 @@
 #include "designer_fixture.h"
 #include "named_widgets.h"
 #include "platform/qt_settings_backend.h"
-#include "ui/database_admin.h"
 
 namespace labrix::ui::testing {
 namespace {
@@ -35,8 +36,7 @@ protected:
     }
     bool started() {
         const std::filesystem::path mark = start.path() / "gestartet";
-        for (int wait = 0; wait < 500 && !std::filesystem::exists(mark); ++wait)
-            QTest::qWait(10);
+        for (int wait = 0; wait < 500 && !std::filesystem::exists(mark); ++wait) QTest::qWait(10);
         return std::filesystem::exists(mark);
     }
 

@@ -66,7 +66,8 @@ protected:
     static DialogAnswers::Answer chooseTable(QString file, int row) {
         return answerAs<SourceFileDialog>([file, row](SourceFileDialog& dialog) {
             dialog.takeFile(file);
-            named<QListWidget>(dialog, QStringLiteral("Tabelle ausw\u00E4hlen:"))->setCurrentRow(row);
+            named<QListWidget>(dialog, QStringLiteral("Tabelle ausw\u00E4hlen:"))
+                ->setCurrentRow(row);
             named<QPushButton>(dialog, QStringLiteral("OK"))->click();
         });
     }
@@ -119,14 +120,42 @@ TEST_F(DatabaseMenuTest, StandardDefinesATableOfEachKindOfFile) {
         QString separator;
         QString codePage;
     } cases[] = {
-        {"lager.sqlite", 0, {"artikel", "teuer"}, "kiwi", SourceKind::SqliteTable,
-         (data / "lager.sqlite").string(), "artikel", {}, {}},
-        {"kunden.dbf", 0, {"kunden.dbf"}, "anna", SourceKind::FileTable, data.string() + "/",
-         "kunden.dbf", {}, {}},
-        {"kunden.csv", 0, {"kunden.csv"}, "m\u00FCller", SourceKind::FileTable,
-         data.string() + "/", "kunden.csv", "Komma", "UTF-8"},
-        {"mappe.xlt", 0, {"Artikel$", "Preise 2024$", "Leer$"}, "schraube m4",
-         SourceKind::ExcelTable, (data / "mappe.xlt").string(), "Artikel$", {}, {}},
+        {"lager.sqlite",
+         0,
+         {"artikel", "teuer"},
+         "kiwi",
+         SourceKind::SqliteTable,
+         (data / "lager.sqlite").string(),
+         "artikel",
+         {},
+         {}},
+        {"kunden.dbf",
+         0,
+         {"kunden.dbf"},
+         "anna",
+         SourceKind::FileTable,
+         data.string() + "/",
+         "kunden.dbf",
+         {},
+         {}},
+        {"kunden.csv",
+         0,
+         {"kunden.csv"},
+         "m\u00FCller",
+         SourceKind::FileTable,
+         data.string() + "/",
+         "kunden.csv",
+         "Komma",
+         "UTF-8"},
+        {"mappe.xlt",
+         0,
+         {"Artikel$", "Preise 2024$", "Leer$"},
+         "schraube m4",
+         SourceKind::ExcelTable,
+         (data / "mappe.xlt").string(),
+         "Artikel$",
+         {},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -138,8 +167,10 @@ TEST_F(DatabaseMenuTest, StandardDefinesATableOfEachKindOfFile) {
         DialogAnswers answers(
             {answerAs<SourceFileDialog>([&](SourceFileDialog& dialog) {
                  dialog.takeFile(path(c.file));
-                 auto* tables = named<QListWidget>(dialog, QStringLiteral("Tabelle ausw\u00E4hlen:"));
-                 for (int row = 0; row < tables->count(); ++row) listed << tables->item(row)->text();
+                 auto* tables =
+                     named<QListWidget>(dialog, QStringLiteral("Tabelle ausw\u00E4hlen:"));
+                 for (int row = 0; row < tables->count(); ++row)
+                     listed << tables->item(row)->text();
                  separator = named<QLabel>(dialog, QStringLiteral("Trennzeichen"))->text();
                  codePage = named<QLabel>(dialog, QStringLiteral("Zeichensatz"))->text();
                  tables->setCurrentRow(c.row);
@@ -203,8 +234,8 @@ TEST_F(DatabaseMenuTest, DefiningOverASourceAsksAndCancelledBrowsingLeavesNone) 
     EXPECT_EQ(window.document().databaseLink, defined);
     EXPECT_TRUE(recordCommandsEnabled());
 
-    DialogAnswers replace({answerMessage(QMessageBox::Ok), chooseTable(path("kunden.csv"), 0),
-                           cancelBrowser()});
+    DialogAnswers replace(
+        {answerMessage(QMessageBox::Ok), chooseTable(path("kunden.csv"), 0), cancelBrowser()});
     actions().defineStandard->trigger();
     EXPECT_EQ(replace.shown(), 3);
     EXPECT_EQ(window.document().databaseLink.databaseName, "");
@@ -271,8 +302,9 @@ TEST_F(DatabaseMenuTest, TheSqlEditorTestsTheStatementAndKeepsItsModel) {
     actions().defineSql->trigger();
     ASSERT_EQ(answers.shown(), 1);
     ASSERT_EQ(outcomes.size(), 2);
-    EXPECT_TRUE(outcomes[0].startsWith(QStringLiteral("Die Anweisung kann nicht ausgef\u00FChrt "
-                                                      "werden")));
+    EXPECT_TRUE(
+        outcomes[0].startsWith(QStringLiteral("Die Anweisung kann nicht ausgef\u00FChrt "
+                                              "werden")));
     EXPECT_EQ(outcomes[1], QStringLiteral("3 Datens\u00E4tze"));
     EXPECT_EQ(previewRows, 3);
     EXPECT_EQ(window.document().databaseLink.sourceKind,

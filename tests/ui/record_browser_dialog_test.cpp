@@ -1,3 +1,5 @@
+#include "ui/record_browser_dialog.h"
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -12,7 +14,6 @@
 #include "datasource/standard_drivers.h"
 #include "designer_fixture.h"
 #include "named_widgets.h"
-#include "ui/record_browser_dialog.h"
 #include "ui/record_table_model.h"
 
 namespace labrix::ui::testing {
@@ -161,8 +162,8 @@ TEST_F(RecordBrowserDialogTest, MarkedRowsAreTheChosenRecords) {
     ASSERT_TRUE(ok().isEnabled());
     ok().click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(browser.markedRecords(),
-              (std::vector<datasource::Bookmark>{datasource::Bookmark{1}, datasource::Bookmark{3}}));
+    EXPECT_EQ(browser.markedRecords(), (std::vector<datasource::Bookmark>{
+                                           datasource::Bookmark{1}, datasource::Bookmark{3}}));
 }
 
 // A million records open at once: the grid reads the pages it shows, also at the end.
