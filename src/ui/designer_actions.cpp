@@ -51,19 +51,7 @@ QList<QAction*> DesignerActions::labelCommands() const {
 }
 
 QList<QAction*> DesignerActions::pendingCommands() const {
-    return {exportPicture,
-            variablePrint,
-            print,
-            defineStandard,
-            defineAlias,
-            defineSql,
-            chooseRecords,
-            printFromPageStart,
-            printFromChosenLabel,
-            removeDatabase,
-            databaseAdmin,
-            script,
-            help};
+    return {exportPicture, variablePrint, print, script, help};
 }
 
 // The menu lists "Standard" (toolbar 2) first, then "Objekte" (toolbar 1), 3, 4, 5.

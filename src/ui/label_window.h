@@ -18,6 +18,7 @@
 #include "session/unanswered_windows.h"
 #include "ui/message_boxes.h"
 #include "ui/object_prompts.h"
+#include "ui/record_browser_dialog.h"
 
 class QScrollBar;
 class QToolButton;
@@ -35,7 +36,8 @@ struct DesignerContext {
     print::PrinterPort& printer;
     session::SessionSettings settings;
     const datasource::DriverRegistry& drivers;
-    std::filesystem::path presetDirectory;  // of the sheet format presets
+    std::filesystem::path presetDirectory;     // of the sheet format presets
+    app::TFormPosReg* windowPlaces = nullptr;  // where windows that keep their place keep it
 };
 
 // One open label: its session, how it is shown (zoom, scroll, rulers, selection) and the
@@ -55,6 +57,7 @@ public:
     document::EditHistory& history() { return session_->history(); }
     session::LabelSession& session() { return *session_; }
     base::MessagePort& messages() { return messages_; }
+    RecordBrowserView& recordBrowser() { return browserView_; }
     document::EditingPorts editingPorts() { return {messages_, prompts_, this}; }
     // Contents are evaluated as the printer measures them, with the global variables in force.
     variables::EvaluationContext evaluation();
@@ -138,6 +141,7 @@ private:
     platform::PrinterMeasurer measuring_;
     session::UnansweredWindows unanswered_;
     ObjectPrompts prompts_;
+    RecordBrowserView browserView_;
     std::unique_ptr<session::LabelSession> session_;
 
     std::filesystem::path filePath_;
