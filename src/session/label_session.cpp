@@ -2,6 +2,8 @@
 
 #include "evaluation/counter_protocol.h"
 #include "evaluation/object_content.h"
+#include "document/edits.h"
+#include "print/database_commands.h"
 #include "print/database_printing.h"
 #include "print/label_printing.h"
 
@@ -86,6 +88,22 @@ void LabelSession::printDatabase(std::int32_t start, std::int32_t quantity, std:
     runPrint([&](PrintRun& run) {
         run.window.order.turn = turn;
         print::printDatabaseRecords(run.database, start, false, quantity);
+    });
+}
+
+void LabelSession::variablePrint(std::int32_t quantity, variables::VariableEntryWindow& form) {
+    // The form is shown here, on the thread that owns the document, and its values come in as
+    // an edit; the print then runs on a copy, as every print does.
+    const std::optional<variables::VariableEntry> entry = variables::askVariableEntry(document_, form);
+    if (!entry) return;
+    const variables::EvaluationContext context{ports_.measurer, document_.pixelsPerInch,
+                                               settings_.globalDirectory};
+    history_.run(document::kContentCaption, [&](document::LabelDocument& document) {
+        variables::writeEntryBack(document, *entry, context);
+    });
+    runPrint([&](PrintRun& run) {
+        print::WindowPrinting printing(run.database);
+        variables::printEnteredLabel(run.copy, quantity, printing, run.window.evaluation);
     });
 }
 
