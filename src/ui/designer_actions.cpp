@@ -45,15 +45,15 @@ QIcon standardIcon(QMainWindow& window, QStyle::StandardPixmap pixmap) {
 }  // namespace
 
 QList<QAction*> DesignerActions::labelCommands() const {
-    return {save,        saveAs,      close,    rebuild,  insertText, insertBarcode, insertGraphic,
-            insertShape, insertFrame, pointer,  zoomIn,   zoomOut,    turnLabel,     zooms[0],
-            zooms[1],    zooms[2],    zooms[3], zooms[4], zooms[5]};
+    return {save,        saveAs,        close,       rebuild,  insertText, insertBarcode,
+            insertGraphic, insertShape, insertFrame, pointer,  zoomIn,     zoomOut,
+            turnLabel,   variablePrint, zooms[0],    zooms[1], zooms[2],   zooms[3],
+            zooms[4],    zooms[5]};
 }
 
 QList<QAction*> DesignerActions::pendingCommands() const {
     return {format,
             exportPicture,
-            variablePrint,
             print,
             settings,
             password,

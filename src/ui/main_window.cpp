@@ -33,6 +33,7 @@
 #include "ui/main_window_place.h"
 #include "ui/texts.h"
 #include "ui/toolbar_places.h"
+#include "ui/variable_print_command.h"
 
 namespace labrix::ui {
 
@@ -151,6 +152,8 @@ void MainWindow::connectCommands() {
     connect(a.save, &QAction::triggered, this, onActive([this](LabelWindow& w) { save(w); }));
     connect(a.saveAs, &QAction::triggered, this,
             onActive([this](LabelWindow& w) { saveWithDialog(w); }));
+    connect(a.variablePrint, &QAction::triggered, this,
+            onActive([this](LabelWindow& w) { printVariableData(w, *context_); }));
     connect(a.close, &QAction::triggered, area_, &QMdiArea::closeActiveSubWindow);
     connect(a.quit, &QAction::triggered, this, &QWidget::close);
 
