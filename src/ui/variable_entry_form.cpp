@@ -1,11 +1,11 @@
 #include "ui/variable_entry_form.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QTableWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kFormName = "FrmUser";
 constexpr const char* kLineProperty = "entryLine";
 constexpr int kCaptionColumnWidth = 120;
+constexpr int kFirstLineRow = 1;  // below the header row
 constexpr int kLargestGridHeight = 480;
 
 // The form keeps its place between runs.
@@ -36,70 +37,100 @@ void placeForm(QWidget& form, bool save) {
     }
 }
 
+QLabel* headerCell(const QString& text, QWidget* parent) {
+    auto* cell = new QLabel(QStringLiteral("<b>%1</b>").arg(text), parent);
+    cell->setAccessibleName(text);
+    return cell;
+}
+
 }  // namespace
 
 VariableEntryForm::VariableEntryForm(variables::VariableEntry& entry, QWidget* parent)
     : QDialog(parent), entry_(entry), messages_(this) {
     setWindowTitle(QStringLiteral("Variable Daten eingeben"));
     setObjectName(QString::fromLatin1(kFormName));
-    grid_ = new QTableWidget(0, 2, this);
-    grid_->setObjectName(QStringLiteral("StringGrid"));
-    grid_->setAccessibleName(QStringLiteral("Variable Daten"));
-    grid_->setHorizontalHeaderLabels({QStringLiteral("Bezeichnung"), QStringLiteral("Daten")});
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->setColumnWidth(0, kCaptionColumnWidth);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::NoSelection);
-    grid_->viewport()->installEventFilter(this);
+
+    auto* cells = new QWidget;
+    cells->setObjectName(QStringLiteral("StringGrid"));
+    cells->setAccessibleName(QStringLiteral("Variable Daten"));
+    grid_ = new QGridLayout(cells);
+    grid_->setColumnMinimumWidth(0, kCaptionColumnWidth);
+    grid_->setColumnStretch(1, 1);
+    grid_->addWidget(headerCell(QStringLiteral("Bezeichnung"), cells), 0, 0);
+    grid_->addWidget(headerCell(QStringLiteral("Daten"), cells), 0, 1);
+    auto* scrolling = new QScrollArea(this);
+    scrolling->setWidget(cells);
+    scrolling->setWidgetResizable(true);
 
     auto* whole = new QVBoxLayout(this);
-    whole->addWidget(grid_, 1);
+    whole->addWidget(scrolling, 1);
     whole->addWidget(okCancelButtons(*this));
     rebuild();
-    const int rows = grid_->rowCount();
-    const int gridHeight = std::min(kLargestGridHeight, grid_->horizontalHeader()->sizeHint().height() +
-                                                            rows * grid_->verticalHeader()->defaultSectionSize() +
-                                                            2 * grid_->frameWidth());
-    grid_->setMinimumHeight(gridHeight);
-    resize(420, gridHeight + 80);
+    // As high as the rows, up to a limit; the rest scrolls.
+    scrolling->setMinimumHeight(std::min(kLargestGridHeight, cells->sizeHint().height() + 4));
+    resize(420, scrolling->minimumHeight() + 80);
 }
 
 int VariableEntryForm::lineCount() const { return static_cast<int>(lines_.size()); }
 
+QLabel* VariableEntryForm::captionOf(int line) const {
+    return line >= 0 && line < lineCount() ? captions_[static_cast<std::size_t>(line)] : nullptr;
+}
+
 QLineEdit* VariableEntryForm::valueField(int line) const {
-    return qobject_cast<QLineEdit*>(grid_->cellWidget(line, 1));
+    return line >= 0 && line < lineCount() ? fields_[static_cast<std::size_t>(line)] : nullptr;
 }
 
 void VariableEntryForm::rebuild() {
+    // The old cells may be the ones whose event is being handled: they go once it is done.
+    for (std::vector<QWidget*> old : {std::vector<QWidget*>(captions_.begin(), captions_.end()),
+                                      std::vector<QWidget*>(fields_.begin(), fields_.end())}) {
+        for (QWidget* cell : old) {
+            grid_->removeWidget(cell);
+            cell->hide();
+            cell->deleteLater();
+        }
+    }
+    captions_.clear();
+    fields_.clear();
     lines_.clear();
     for (std::size_t row = 0; row < entry_.rows().size(); ++row) {
         lines_.push_back({row, std::nullopt});
         if (entry_.openRow() != row) continue;
         for (std::size_t sub = 0; sub < entry_.subRows().size(); ++sub) lines_.push_back({row, sub});
     }
-    grid_->setRowCount(0);
-    grid_->setRowCount(lineCount());
+    QWidget* cells = grid_->parentWidget();
     for (int at = 0; at < lineCount(); ++at) {
         const Line& line = lines_[static_cast<std::size_t>(at)];
         const variables::EntryRow& row = entry_.rows()[line.row];
         const variables::SubRow* sub = line.subRow ? &entry_.subRows()[*line.subRow] : nullptr;
         const QString caption = fromCp1252(sub ? sub->caption : row.caption);
-        auto* captionItem = new QTableWidgetItem(caption);
-        if (sub) captionItem->setBackground(Qt::yellow);
-        grid_->setItem(at, 0, captionItem);
-        QLineEdit* field = newValueField(line, caption.trimmed(), sub ? sub->value : row.value);
-        field->setProperty(kLineProperty, at);
-        grid_->setCellWidget(at, 1, field);
+        auto* captionCell = new QLabel(caption, cells);
+        if (sub) {
+            captionCell->setAutoFillBackground(true);
+            QPalette yellow = captionCell->palette();
+            yellow.setColor(QPalette::Window, Qt::yellow);
+            captionCell->setPalette(yellow);
+        }
+        QLineEdit* field = newValueField(line, caption.trimmed(), sub ? sub->value : row.value, cells);
+        captionCell->setBuddy(field);
+        for (QWidget* cell : {static_cast<QWidget*>(captionCell), static_cast<QWidget*>(field)}) {
+            cell->setProperty(kLineProperty, at);
+            cell->installEventFilter(this);
+            cell->show();  // at once, so that the focus can go to it
+        }
+        grid_->addWidget(captionCell, kFirstLineRow + at, 0);
+        grid_->addWidget(field, kFirstLineRow + at, 1);
+        captions_.push_back(captionCell);
+        fields_.push_back(field);
     }
+    grid_->setRowStretch(kFirstLineRow + lineCount(), 1);
 }
 
 QLineEdit* VariableEntryForm::newValueField(const Line& line, const QString& caption,
-                                            const std::string& value) {
-    auto* field = new QLineEdit(fromCp1252(value));
+                                            const std::string& value, QWidget* parent) {
+    auto* field = new QLineEdit(fromCp1252(value), parent);
     field->setAccessibleName(caption.isEmpty() ? QStringLiteral("Daten") : caption);
-    field->setFrame(false);
-    field->installEventFilter(this);
     if (!line.subRow && variables::isCompositeRow(entry_.rows()[line.row])) {
         // Composite values are edited in their sub-rows; the field only opens them.
         field->setObjectName(QStringLiteral("EditFeld"));
@@ -127,16 +158,14 @@ bool VariableEntryForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::MouseButtonPress) return false;
     const QVariant property = watched->property(kLineProperty);
-    const int at = property.isValid()
-                       ? property.toInt()
-                       : grid_->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+    const int at = property.isValid() ? property.toInt() : -1;
     if (at < 0 || at >= lineCount()) return false;
     const Line line = lines_[static_cast<std::size_t>(at)];
     const std::optional<std::size_t> open = entry_.openRow();
     const bool outsideOpenRow = open && (line.row != *open || !line.subRow);
     if (!outsideOpenRow && (open || !variables::isCompositeRow(entry_.rows()[line.row])))
         return false;
-    // The grid is rebuilt after the click, not under the widget that takes it.
+    // The grid is rebuilt after the click, not under the cell that takes it.
     QMetaObject::invokeMethod(this, [this, line] { clickedLine(line); }, Qt::QueuedConnection);
     return true;
 }
@@ -147,8 +176,7 @@ void VariableEntryForm::clickedLine(Line line) {
         focusLine(lineOf(entry_.focus()));
         return;
     }
-    const bool opens =
-        variables::isCompositeRow(entry_.rows()[line.row]) && line.row != wasOpen;
+    const bool opens = variables::isCompositeRow(entry_.rows()[line.row]) && line.row != wasOpen;
     if (opens) entry_.open(line.row, messages_);
     rebuild();
     focusLine(lineOf({line.row, opens ? std::optional<std::size_t>(0) : std::nullopt}));
@@ -165,9 +193,8 @@ int VariableEntryForm::lineOf(const variables::EntryFocus& focus) const {
 }
 
 void VariableEntryForm::focusLine(int line) {
-    QLineEdit* field = line >= 0 ? valueField(line) : nullptr;
+    QLineEdit* field = valueField(line);
     if (field == nullptr) return;
-    grid_->scrollToItem(grid_->item(line, 0));
     field->setFocus();
     field->end(false);
 }

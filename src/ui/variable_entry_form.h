@@ -9,13 +9,15 @@
 #include "evaluation/variable_print.h"
 #include "ui/message_boxes.h"
 
+class QGridLayout;
+class QLabel;
 class QLineEdit;
-class QTableWidget;
 
 namespace labrix::ui {
 
-// "Variable Daten eingeben": a row for each object with the source "Benutzer", its caption and
-// its value. Every key in a value goes through the row's rule at once; a composite barcode row
+// "Variable Daten eingeben": a grid with a row for each object with the source "Benutzer", its
+// caption and its value; every cell is a control of its own, so assistive tools reach each
+// value by its caption. Every key in a value goes through the row's rule at once; a composite barcode row
 // (UCC/EAN-128, add-on types) shows its value in a field that opens it into sub-rows on a click,
 // and a click outside them closes it again when they pass their checks. OK closes the form only
 // when the entry accepts its values.
@@ -25,7 +27,9 @@ class VariableEntryForm final : public QDialog {
 public:
     VariableEntryForm(variables::VariableEntry& entry, QWidget* parent = nullptr);
 
-    // The value field of a line of the grid (a row, or a sub-row below the open row).
+    // The caption and the value field of a line of the grid (a row, or a sub-row below the open
+    // row).
+    QLabel* captionOf(int line) const;
     QLineEdit* valueField(int line) const;
     int lineCount() const;
 
@@ -44,7 +48,8 @@ private:
     };
 
     void rebuild();
-    QLineEdit* newValueField(const Line& line, const QString& caption, const std::string& value);
+    QLineEdit* newValueField(const Line& line, const QString& caption, const std::string& value,
+                             QWidget* parent);
     // A value was typed: the row's rule may give it back changed.
     void typed(const Line& line, QLineEdit& field);
     // A click on a line: closes the open row when the click lies outside its sub-rows, and opens
@@ -55,8 +60,10 @@ private:
 
     variables::VariableEntry& entry_;
     MessageBoxes messages_;
-    QTableWidget* grid_;
+    QGridLayout* grid_;
     std::vector<Line> lines_;
+    std::vector<QLabel*> captions_;
+    std::vector<QLineEdit*> fields_;
     bool deletingKey_ = false;
 };
 

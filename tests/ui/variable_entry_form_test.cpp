@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTableWidget>
+#include <QLabel>
 
 #include <string>
 #include <vector>
@@ -44,7 +44,7 @@ protected:
     }
 
     static QString caption(VariableEntryForm& form, int line) {
-        return form.findChild<QTableWidget*>(QStringLiteral("StringGrid"))->item(line, 0)->text();
+        return form.captionOf(line)->text();
     }
     static QStringList values(VariableEntryForm& form) {
         QStringList shown;
@@ -78,9 +78,6 @@ protected:
         clickLine(form, clickedLine);
         return shown;
     }
-    static int lineTop(VariableEntryForm& form, int line) {
-        return form.findChild<QTableWidget*>(QStringLiteral("StringGrid"))->rowViewportPosition(line);
-    }
 
     labrix::testing::TemporaryDirectory config;
     labrix::testing::TestLabel label;
@@ -97,9 +94,11 @@ TEST_F(VariableEntryFormTest, RowsAreTheUserBarcodesThenTheUserTextsWithTheirVal
     form.show();
 
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Variable Daten eingeben"));
-    const auto* grid = form.findChild<QTableWidget*>(QStringLiteral("StringGrid"));
-    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Bezeichnung"));
-    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Daten"));
+    QStringList header;
+    for (const QLabel* cell : form.findChild<QWidget*>(QStringLiteral("StringGrid"))
+                                  ->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        header << cell->accessibleName();
+    EXPECT_EQ(header.mid(0, 2), (QStringList{"Bezeichnung", "Daten"}));
     ASSERT_EQ(form.lineCount(), 3);
     EXPECT_EQ(caption(form, 0), QStringLiteral("EAN"));
     EXPECT_EQ(caption(form, 1), QStringLiteral("Versand"));
@@ -183,8 +182,8 @@ TEST_F(VariableEntryFormTest, AnAddOnRowOpensIntoItsTwoPartsOnAClick) {
     EXPECT_EQ(caption(form, 1), QStringLiteral("  Barcode:"));
     EXPECT_EQ(caption(form, 2), QStringLiteral("  AddOn:"));
     EXPECT_EQ(values(form), (QStringList{"400638133393112", "4006381333931", "12", "x"}));
-    const auto* grid = form.findChild<QTableWidget*>(QStringLiteral("StringGrid"));
-    EXPECT_EQ(grid->item(1, 0)->background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(form.captionOf(1)->palette().color(QPalette::Window), QColor(Qt::yellow));
+    EXPECT_TRUE(form.captionOf(1)->autoFillBackground());
     EXPECT_EQ(form.focusWidget(), form.valueField(1));
 
     // The main part must have its whole length before the row closes.
@@ -208,8 +207,7 @@ TEST_F(VariableEntryFormTest, AUccEan128RowOpensIntoItsGroups) {
     VariableEntryForm form(entry);
     form.show();
 
-    QTest::mouseClick(form.findChild<QTableWidget*>(QStringLiteral("StringGrid"))->viewport(),
-                      Qt::LeftButton, {}, QPoint(20, 1 + lineTop(form, 0)));  // the caption
+    QTest::mouseClick(form.captionOf(0), Qt::LeftButton);  // a click on the row's caption
     QApplication::processEvents();
     ASSERT_EQ(form.lineCount(), 4);
     EXPECT_EQ(caption(form, 1), QStringLiteral("  Gruppe (01)"));
