@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/message_port.h"
 #include "document/objects.h"
 
@@ -10,7 +12,8 @@ namespace labrix::document {
 class ObjectSettingsDialogs {
 public:
     virtual ~ObjectSettingsDialogs() = default;
-    virtual bool editText(TextObject& settings) = 0;
+    // index: the text's place among the label's texts, or the one a new text takes.
+    virtual bool editText(TextObject& settings, std::int32_t index) = 0;
     virtual bool editBarcode(BarcodeObject& settings) = 0;
     virtual bool editGraphic(GraphicObject& settings) = 0;
     virtual bool editShape(OBJEKTZEICHEN& settings) = 0;

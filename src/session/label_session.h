@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/message_port.h"
 #include "datasource/driver.h"
@@ -55,6 +58,13 @@ public:
     // Opens the label's data source as the designer does when it loads a label (a failure leaves
     // it closed); whether it is open.
     bool openDataSource();
+    // The field names of the label's data source, opened as openDataSource opens it; empty
+    // when it has none or it does not open.
+    std::vector<std::string> sourceFieldNames();
+    // The field's value where a settings dialog reads it: at the first record to print when the
+    // label prints all its records (`Druckart` other than 0), else at the current record.
+    // Nothing when the source is closed or has no such field or record.
+    std::optional<std::string> sourceFieldValue(const std::string& field);
 
     // Prints quantity labels from the 0-based start position, turned; returns the start
     // position for the next print.

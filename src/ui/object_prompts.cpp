@@ -6,33 +6,15 @@
 #include "ui/graphic_dialog.h"
 #include "ui/label_window.h"
 #include "ui/shape_dialog.h"
+#include "ui/text_dialog.h"
 #include "ui/texts.h"
 
 namespace labrix::ui {
 
-namespace {
-
-// The document separates lines with CR LF, the text field with LF.
-QString editableLines(const std::string& stored) {
-    return fromCp1252(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-std::string storedLines(QString typed) {
-    return toCp1252(typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                        .replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-}
-
-}  // namespace
-
-bool ObjectPrompts::editText(document::TextObject& settings) {
-    bool accepted = false;
-    const QString typed =
-        QInputDialog::getMultiLineText(&window_, QStringLiteral("Text"), QStringLiteral("Text:"),
-                                       editableLines(settings.strings.Text), &accepted);
-    if (!accepted) return false;
-    settings.strings.Text = storedLines(typed);
-    variables::refreshTextLayout(settings,
-                                 {window_.measurer(), window_.printerPixelsPerInch(), {}});
+bool ObjectPrompts::editText(document::TextObject& settings, std::int32_t index) {
+    TextDialog dialog(window_, index, settings);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    settings = dialog.settings();
     return true;
 }
 

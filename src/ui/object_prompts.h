@@ -15,7 +15,7 @@ public:
     // at its printer's resolution, as the label prints.
     explicit ObjectPrompts(LabelWindow& window) : window_(window) {}
 
-    bool editText(document::TextObject& settings) override;
+    bool editText(document::TextObject& settings, std::int32_t index) override;
     bool editBarcode(document::BarcodeObject& settings) override;
     bool editGraphic(document::GraphicObject& settings) override;
     bool editShape(document::OBJEKTZEICHEN& settings) override;

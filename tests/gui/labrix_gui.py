@@ -36,6 +36,8 @@ POLL = 0.05
 # The drawing area at 100 % zoom: 120 pixels per inch, the rulers 20 pixels thick.
 PIXELS_PER_MM_100 = 120 / 25.4
 RULER = 20
+# The title of the text settings begins so; the text's number follows.
+TEXT_DIALOG = "Textdaten eingeben"
 
 
 class GuiError(AssertionError):
@@ -379,16 +381,18 @@ class Labrix:
                  f"the field of {dialog.name!r} to hold {text!r}")
 
     def insert_text(self, x, y, text):
-        """Chooses "Texte" (Ctrl+T), clicks at the screen point, types into the dialog "Text"
-        and accepts it with "OK"."""
+        """Chooses "Texte" (Ctrl+T), clicks at the screen point, types the text into the field
+        "Text" of the text settings ("Textdaten eingeben ...") and accepts them with "OK"."""
         self.shortcut("ctrl+t")
         click(x, y)
-        dialog = self.dialog("Text")
-        field = wait_for(lambda: find_in(dialog, role="text") or find_in(dialog, role="entry"),
-                         "the text field of the dialog \"Text\"")
+        dialog = wait_for(lambda: find_in(self.app, role="dialog", name_starts=TEXT_DIALOG),
+                          "the text settings")
+        title = dialog.name
+        field = wait_for(lambda: find_in(dialog, name="Text", role="text"),
+                         "the text field of the text settings")
         self.type_into(dialog, field, text)
         click(*center(self.find("OK", role="push button", within=dialog)))
-        self.wait_dialog_gone("Text")
+        self.wait_dialog_gone(title)
 
     def insert_barcode(self, x, y, data):
         """Chooses "Barcode" (Ctrl+B), clicks at the screen point, types the data and accepts

@@ -87,6 +87,32 @@ TEST(LabelSession, UndoNeverStepsACounterBack) {
     EXPECT_EQ(session.document().text(1).strings.Text, "0009");
 }
 
+// A settings dialog offers the fields of the label's source and reads a field where a print of
+// all records starts.
+TEST(LabelSession, SettingsReadTheSourceWhereAPrintOfAllRecordsStarts) {
+    SessionBench bench;
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+    EXPECT_EQ(session.sourceFieldNames(), (std::vector<std::string>{"name", "menge", "ean"}));
+    EXPECT_EQ(session.sourceFieldValue("name"), "A") << "the current record";
+    EXPECT_EQ(session.sourceFieldValue("preis"), std::nullopt);
+
+    session.document().databaseLink.Druckart = 1;
+    session.document().databaseLink.AbSatzDrucken = "3";
+    EXPECT_EQ(session.sourceFieldValue("name"), "C");
+    session.document().databaseLink.AbSatzDrucken = "x";
+    EXPECT_EQ(session.sourceFieldValue("name"), "A") << "no whole number starts at the first";
+}
+
+TEST(LabelSession, ALabelWithoutSourceOffersNoFields) {
+    SessionBench bench;
+    bench.label.document.databaseLink = {};
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+    EXPECT_TRUE(session.sourceFieldNames().empty());
+    EXPECT_EQ(session.sourceFieldValue("name"), std::nullopt);
+}
+
 // The entry form: types the values into its rows and confirms, or cancels.
 class TypingForm final : public variables::VariableEntryWindow {
 public:
