@@ -70,7 +70,8 @@ std::optional<PictureResolution> jpegResolution(std::string_view bytes) {
             const auto y = field(bytes, data + 10, 2, true);
             if (!unit || !x || !y) return std::nullopt;
             if (*unit == 1) return resolutionOf(*x / kMetresPerInch, *y / kMetresPerInch);
-            if (*unit == 2) return resolutionOf(*x * kCentimetresPerMetre, *y * kCentimetresPerMetre);
+            if (*unit == 2)
+                return resolutionOf(*x * kCentimetresPerMetre, *y * kCentimetresPerMetre);
             return std::nullopt;  // 0: an aspect ratio only
         }
         at += 2 + std::size_t{*length};

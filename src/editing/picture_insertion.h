@@ -3,7 +3,6 @@
 // Pictures that become graphic objects: from a file chosen for a new graphic, or pasted.
 
 #include <cstdint>
-
 #include <optional>
 
 #include "document/edit_history.h"

@@ -1,8 +1,8 @@
 #include "session/label_session.h"
 
+#include "document/edits.h"
 #include "evaluation/counter_protocol.h"
 #include "evaluation/object_content.h"
-#include "document/edits.h"
 #include "print/database_commands.h"
 #include "print/database_printing.h"
 #include "print/label_printing.h"
@@ -124,7 +124,8 @@ void LabelSession::printDatabase(std::int32_t start, std::int32_t quantity, std:
 void LabelSession::variablePrint(std::int32_t quantity, variables::VariableEntryWindow& form) {
     // The form is shown here, on the thread that owns the document, and its values come in as
     // an edit; the print then runs on a copy, as every print does.
-    const std::optional<variables::VariableEntry> entry = variables::askVariableEntry(document_, form);
+    const std::optional<variables::VariableEntry> entry =
+        variables::askVariableEntry(document_, form);
     if (!entry) return;
     const variables::EvaluationContext context{ports_.measurer, document_.pixelsPerInch,
                                                settings_.globalDirectory};

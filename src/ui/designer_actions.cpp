@@ -45,10 +45,9 @@ QIcon standardIcon(QMainWindow& window, QStyle::StandardPixmap pixmap) {
 }  // namespace
 
 QList<QAction*> DesignerActions::labelCommands() const {
-    return {save,        saveAs,        close,       rebuild,  insertText, insertBarcode,
-            insertGraphic, insertShape, insertFrame, pointer,  zoomIn,     zoomOut,
-            turnLabel,   variablePrint, zooms[0],    zooms[1], zooms[2],   zooms[3],
-            zooms[4],    zooms[5]};
+    return {save,        saveAs,      close,    rebuild,  insertText, insertBarcode, insertGraphic,
+            insertShape, insertFrame, pointer,  zoomIn,   zoomOut,    turnLabel,     variablePrint,
+            zooms[0],    zooms[1],    zooms[2], zooms[3], zooms[4],   zooms[5]};
 }
 
 QList<QAction*> DesignerActions::pendingCommands() const {

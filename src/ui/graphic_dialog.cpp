@@ -19,6 +19,7 @@
 
 #include "document/picture_file.h"
 #include "editing/picture_insertion.h"
+#include "ui/form_controls.h"
 #include "ui/message_boxes.h"
 #include "ui/object_flag_boxes.h"
 #include "ui/object_preview.h"
@@ -83,9 +84,7 @@ GraphicDialog::GraphicDialog(const document::LabelDocument& label,
     turn_->setAccessibleName(QStringLiteral("Drehung"));
     turn_->addItems({QStringLiteral("0\u00B0"), QStringLiteral("90\u00B0"),
                      QStringLiteral("180\u00B0"), QStringLiteral("270\u00B0")});
-    turn_->setCurrentIndex(settings.layout.Drehrichtung >= 0 && settings.layout.Drehrichtung < 4
-                               ? settings.layout.Drehrichtung
-                               : 0);
+    selectStored(*turn_, settings.layout.Drehrichtung);
     notPrinted_ = notPrintedBox(settings.layout.NichtDrucken, this);
     preview_ = new ObjectPreview(label, printerPixelsPerInch, this);
     preview_->setObjectName(QStringLiteral("Image1"));
@@ -176,9 +175,9 @@ document::GraphicObject GraphicDialog::shownSettings(
     shown.layout.NichtDrucken = nichtDruckenOf(*notPrinted_);
     shown.layout.Duplizieren = duplizierenOf(*duplicated_);
     if (file) {
-        editing::takePicture(shown, file->picture, printerPixelsPerInch_, file->stated,
-                             keptSize_->isChecked() ? editing::DrawnSize::Kept
-                                                    : editing::DrawnSize::Own);
+        editing::takePicture(
+            shown, file->picture, printerPixelsPerInch_, file->stated,
+            keptSize_->isChecked() ? editing::DrawnSize::Kept : editing::DrawnSize::Own);
     }
     return shown;
 }

@@ -36,9 +36,13 @@ QCheckBox* duplicatedBox(std::int32_t duplizieren, QBoxLayout& row, QWidget* par
     return box;
 }
 
-std::int32_t nichtDruckenOf(const QCheckBox& box) { return box.isChecked() ? 1 : 0; }
+std::int32_t nichtDruckenOf(const QCheckBox& box) {
+    return box.isChecked() ? 1 : 0;
+}
 
-std::int32_t duplizierenOf(const QCheckBox& box) { return box.isChecked() ? kDuplicated : 0; }
+std::int32_t duplizierenOf(const QCheckBox& box) {
+    return box.isChecked() ? kDuplicated : 0;
+}
 
 QDialogButtonBox* okCancelButtons(QDialog& dialog) {
     auto* buttons = new QDialogButtonBox(&dialog);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "ui/colour_square.h"
+#include "ui/form_controls.h"
 #include "ui/message_boxes.h"
 #include "ui/object_flag_boxes.h"
 #include "ui/object_preview.h"
@@ -30,7 +31,7 @@ QComboBox* choices(const char* name, const QString& caption, const QStringList& 
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(caption);
     box->addItems(items);
-    box->setCurrentIndex(chosen >= 0 && chosen < box->count() ? chosen : 0);
+    selectStored(*box, chosen);
     return box;
 }
 
@@ -63,12 +64,12 @@ ShapeDialog::ShapeDialog(const document::LabelDocument& label, std::int32_t prin
     filled_->setChecked(settings.Gefuellt != 0);
     fillColour_ = new ColourSquare(QStringLiteral("Innenfarbe"), settings.InnenFarbe, this);
     fillColour_->setObjectName(QStringLiteral("InnenFarbe"));
-    pattern_ = choices("Fuellmuster", QStringLiteral("F\u00FCllmuster"),
-                       {QStringLiteral("Solid"), QStringLiteral("BDiagonal"),
-                        QStringLiteral("FDiagonal"), QStringLiteral("Cross"),
-                        QStringLiteral("DiagCros"), QStringLiteral("Horizontal"),
-                        QStringLiteral("Vertical")},
-                       settings.Fuellmuster, this);
+    pattern_ =
+        choices("Fuellmuster", QStringLiteral("F\u00FCllmuster"),
+                {QStringLiteral("Solid"), QStringLiteral("BDiagonal"), QStringLiteral("FDiagonal"),
+                 QStringLiteral("Cross"), QStringLiteral("DiagCros"), QStringLiteral("Horizontal"),
+                 QStringLiteral("Vertical")},
+                settings.Fuellmuster, this);
     patternLabel_ = captionFor(QStringLiteral("F\u00FCllmuster"), pattern_, this);
     notPrinted_ = notPrintedBox(settings.NichtDrucken, this);
     preview_ = new ObjectPreview(label, printerPixelsPerInch, this);
@@ -130,9 +131,9 @@ void ShapeDialog::showFilling() {
 
 std::optional<document::OBJEKTZEICHEN> ShapeDialog::shownSettings(bool report) {
     document::OBJEKTZEICHEN shown = settings_;
-    for (const auto& [field, value] : {std::pair{width_, &shown.Breite},
-                                       std::pair{height_, &shown.Hoehe},
-                                       std::pair{lineWidth_, &shown.Strichstaerke}}) {
+    for (const auto& [field, value] :
+         {std::pair{width_, &shown.Breite}, std::pair{height_, &shown.Hoehe},
+          std::pair{lineWidth_, &shown.Strichstaerke}}) {
         const std::string typed = toCp1252(field->text());
         const std::optional<double> number = variables::parseTypedDecimal(typed);
         if (!number) {

@@ -71,7 +71,9 @@ VariableEntryForm::VariableEntryForm(variables::VariableEntry& entry, QWidget* p
     resize(420, scrolling->minimumHeight() + 80);
 }
 
-int VariableEntryForm::lineCount() const { return static_cast<int>(lines_.size()); }
+int VariableEntryForm::lineCount() const {
+    return static_cast<int>(lines_.size());
+}
 
 QLabel* VariableEntryForm::captionOf(int line) const {
     return line >= 0 && line < lineCount() ? captions_[static_cast<std::size_t>(line)] : nullptr;
@@ -97,7 +99,8 @@ void VariableEntryForm::rebuild() {
     for (std::size_t row = 0; row < entry_.rows().size(); ++row) {
         lines_.push_back({row, std::nullopt});
         if (entry_.openRow() != row) continue;
-        for (std::size_t sub = 0; sub < entry_.subRows().size(); ++sub) lines_.push_back({row, sub});
+        for (std::size_t sub = 0; sub < entry_.subRows().size(); ++sub)
+            lines_.push_back({row, sub});
     }
     QWidget* cells = grid_->parentWidget();
     for (int at = 0; at < lineCount(); ++at) {
@@ -112,7 +115,8 @@ void VariableEntryForm::rebuild() {
             yellow.setColor(QPalette::Window, Qt::yellow);
             captionCell->setPalette(yellow);
         }
-        QLineEdit* field = newValueField(line, caption.trimmed(), sub ? sub->value : row.value, cells);
+        QLineEdit* field =
+            newValueField(line, caption.trimmed(), sub ? sub->value : row.value, cells);
         captionCell->setBuddy(field);
         for (QWidget* cell : {static_cast<QWidget*>(captionCell), static_cast<QWidget*>(field)}) {
             cell->setProperty(kLineProperty, at);
@@ -166,7 +170,8 @@ bool VariableEntryForm::eventFilter(QObject* watched, QEvent* event) {
     if (!outsideOpenRow && (open || !variables::isCompositeRow(entry_.rows()[line.row])))
         return false;
     // The grid is rebuilt after the click, not under the cell that takes it.
-    QMetaObject::invokeMethod(this, [this, line] { clickedLine(line); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, line] { clickedLine(line); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -17,10 +17,10 @@ namespace labrix::ui {
 
 // "Variable Daten eingeben": a grid with a row for each object with the source "Benutzer", its
 // caption and its value; every cell is a control of its own, so assistive tools reach each
-// value by its caption. Every key in a value goes through the row's rule at once; a composite barcode row
-// (UCC/EAN-128, add-on types) shows its value in a field that opens it into sub-rows on a click,
-// and a click outside them closes it again when they pass their checks. OK closes the form only
-// when the entry accepts its values.
+// value by its caption. Every key in a value goes through the row's rule at once; a composite
+// barcode row (UCC/EAN-128, add-on types) shows its value in a field that opens it into sub-rows on
+// a click, and a click outside them closes it again when they pass their checks. OK closes the form
+// only when the entry accepts its values.
 class VariableEntryForm final : public QDialog {
     Q_OBJECT
 

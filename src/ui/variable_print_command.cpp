@@ -58,7 +58,8 @@ public:
                        QWidget* formParent)
         : context_(context), directory_(std::move(directory)), formParent_(formParent) {}
 
-    std::unique_ptr<variables::VariablePrintLabel> load(const std::filesystem::path& file) override {
+    std::unique_ptr<variables::VariablePrintLabel> load(
+        const std::filesystem::path& file) override {
         const std::filesystem::path path = directory_ / file;  // an absolute file stays as it is
         SilentMessages silent;
         session::LoadedLabel loaded;

@@ -7,7 +7,9 @@ namespace labrix::variables {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Moves past a run of digits; whether there was one.
 bool skipDigits(std::string_view text, std::size_t& at) {

@@ -77,9 +77,9 @@ TEST(PictureFile, OnlyTheLowerCaseMetafileEndingsNameAMetafile) {
     const struct {
         const char* name;
         bool metafile;
-    } cases[] = {{"/bilder/logo.emf", true}, {"logo.wmf", true},   {"LOGO.WMF", false},
-                 {"logo.Emf", false},        {"logo.bmp", false},  {"logo.png", false},
-                 {"emf", true},              {"plan.xwmf", true}};
+    } cases[] = {
+        {"/bilder/logo.emf", true}, {"logo.wmf", true},  {"LOGO.WMF", false}, {"logo.Emf", false},
+        {"logo.bmp", false},        {"logo.png", false}, {"emf", true},       {"plan.xwmf", true}};
     for (const auto& c : cases) EXPECT_EQ(namesMetafile(c.name), c.metafile) << c.name;
 }
 
@@ -100,7 +100,8 @@ TEST(PictureFile, ResolutionsAreReadAsTheFilesStateThem) {
         {"JPEG JFIF after another segment", jpeg({jpegSegment(0xE1, "Exif"), jfif(1, 300, 300)}),
          PictureResolution{dpi300, dpi300}},
         {"JPEG without JFIF", jpeg({jpegSegment(0xE1, "Exif")}), std::nullopt},
-        {"TIFF little-endian in inches", tiff(false, 300, 300, 2), PictureResolution{dpi300, dpi300}},
+        {"TIFF little-endian in inches", tiff(false, 300, 300, 2),
+         PictureResolution{dpi300, dpi300}},
         {"TIFF big-endian without unit", tiff(true, 300, 150, std::nullopt),
          PictureResolution{dpi300, dpi300 / 2}},
         {"TIFF in centimetres", tiff(false, 118, 118, 3), PictureResolution{11800, 11800}},
@@ -123,7 +124,8 @@ TEST(PictureFile, CutOffFilesStateNoResolution) {
     for (const std::string& whole :
          {png({physical(11811, 11811, 1)}), jpeg({jfif(1, 300, 300)}), tiff(false, 300, 300, 2)}) {
         for (std::size_t length = 0; length < whole.size(); ++length) {
-            const std::optional<PictureResolution> stated = statedResolution(whole.substr(0, length));
+            const std::optional<PictureResolution> stated =
+                statedResolution(whole.substr(0, length));
             if (stated) {
                 EXPECT_GT(stated->xPerMetre, 0.0) << length;  // no reads past the end
             }

@@ -201,9 +201,9 @@ private:
 TEST_F(VariablePrintTest, TheCommandPrintsTheLabelThenEveryLabelOfItsGroup) {
     PrintedLabel active(ports);
     GroupLabels loader(ports);
-    variablePrintCommand(active,
-                         {"eins.ETK=2", "fehlt.ETK=1", "kaputt.ETK=1", "falsch.ETK=x", "zwei.ETK=0"},
-                         loader);
+    variablePrintCommand(
+        active, {"eins.ETK=2", "fehlt.ETK=1", "kaputt.ETK=1", "falsch.ETK=x", "zwei.ETK=0"},
+        loader);
     EXPECT_EQ(loader.loaded,
               (std::vector<std::string>{"eins.ETK", "fehlt.ETK", "kaputt.ETK", "zwei.ETK"}));
     EXPECT_EQ(printing.calls, (std::vector<std::string>{"dialog", "labels 2", "dialog"}));

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "base/byte_io.h"
+#include "canvas/recording_canvas.h"
 #include "document/picture_stream.h"
 #include "document/templates.h"
 #include "format/fixed_text.h"
-#include "canvas/recording_canvas.h"
 #include "render/frame_alignment.h"
 #include "render/object_measurer.h"
 #include "render/screen_mapping.h"

@@ -142,12 +142,8 @@ TEST(LabelSession, AVariablePrintTakesTheTypedValuesAsOneEditAndPrintsThem) {
     session.variablePrint(3, form);
 
     EXPECT_EQ(testing::labelsPerDocument(bench.printer),
-              (testing::DatabaseBench::Labels{{{1, "0007"},
-                                               {1, "B-7"},
-                                               {2, "0008"},
-                                               {2, "B-7"},
-                                               {3, "0009"},
-                                               {3, "B-7"}}}));
+              (testing::DatabaseBench::Labels{
+                  {{1, "0007"}, {1, "B-7"}, {2, "0008"}, {2, "B-7"}, {3, "0009"}, {3, "B-7"}}}));
     EXPECT_EQ(session.document().text(1).strings.Text, "0010");
     EXPECT_EQ(session.document().text(2).strings.Text, "B-7");
     EXPECT_EQ(session.history().undoCaption(), document::kContentCaption);

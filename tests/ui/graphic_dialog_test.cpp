@@ -149,21 +149,22 @@ TEST_F(GraphicDialogTest, MetafilesAndDrawableBitmapsKeepTheirBytes) {
           writeImage("foto.bmp", "BMP", 3, 2, kDotsPerMetre300Dpi)}) {
         GraphicDialog dialog(label, kPrinterDpi, document::GraphicObject{});
         acceptWithFile(dialog, file);
-        EXPECT_EQ(QString::fromLatin1(QByteArray::fromStdString(dialog.settings().picture.bytes)
-                                          .toHex()),
-                  readBytes(file));
+        EXPECT_EQ(
+            QString::fromLatin1(QByteArray::fromStdString(dialog.settings().picture.bytes).toHex()),
+            readBytes(file));
     }
 }
 
 TEST_F(GraphicDialogTest, TransparentPartsOfAPictureArriveWhite) {
-    const QString file = writeImage("rand.png", "PNG", 2, 1, kDotsPerMetre300Dpi,
-                                    QImage::Format_ARGB32);
+    const QString file =
+        writeImage("rand.png", "PNG", 2, 1, kDotsPerMetre300Dpi, QImage::Format_ARGB32);
     QImage clear(file);
     clear.setPixelColor(1, 0, Qt::transparent);
     ASSERT_TRUE(clear.save(file, "PNG"));
     GraphicDialog dialog(label, kPrinterDpi, document::GraphicObject{});
     acceptWithFile(dialog, file);
-    const QImage taken = QImage::fromData(QByteArray::fromStdString(dialog.settings().picture.bytes));
+    const QImage taken =
+        QImage::fromData(QByteArray::fromStdString(dialog.settings().picture.bytes));
     EXPECT_EQ(taken.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(taken.pixelColor(1, 0), QColor(Qt::white));
 }

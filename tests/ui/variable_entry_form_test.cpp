@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QLabel>
 
 #include <string>
 #include <vector>
@@ -104,7 +104,8 @@ TEST_F(VariableEntryFormTest, RowsAreTheUserBarcodesThenTheUserTextsWithTheirVal
     EXPECT_EQ(caption(form, 1), QStringLiteral("Versand"));
     EXPECT_EQ(caption(form, 2), QStringLiteral("Artikel"));
     // The UCC/EAN-128 value without markers and separators.
-    EXPECT_EQ(values(form), (QStringList{"400638133393", "(10)AB12(00)340123450000000017", "Tisch"}));
+    EXPECT_EQ(values(form),
+              (QStringList{"400638133393", "(10)AB12(00)340123450000000017", "Tisch"}));
     EXPECT_TRUE(form.valueField(1)->isReadOnly());
     EXPECT_EQ(form.valueField(1)->objectName(), QStringLiteral("EditFeld"));
     EXPECT_EQ(form.valueField(0)->accessibleName(), QStringLiteral("EAN"));
@@ -188,7 +189,8 @@ TEST_F(VariableEntryFormTest, AnAddOnRowOpensIntoItsTwoPartsOnAClick) {
 
     // The main part must have its whole length before the row closes.
     erase(form, 1, 2);
-    EXPECT_EQ(closingMessage(form, 3), QStringLiteral("Falsche Barcodel\u00E4nge!\nIn Inhalt Gruppe "));
+    EXPECT_EQ(closingMessage(form, 3),
+              QStringLiteral("Falsche Barcodel\u00E4nge!\nIn Inhalt Gruppe "));
     EXPECT_EQ(form.lineCount(), 4);
     EXPECT_EQ(form.focusWidget(), form.valueField(1));
 
@@ -212,8 +214,8 @@ TEST_F(VariableEntryFormTest, AUccEan128RowOpensIntoItsGroups) {
     ASSERT_EQ(form.lineCount(), 4);
     EXPECT_EQ(caption(form, 1), QStringLiteral("  Gruppe (01)"));
     EXPECT_EQ(caption(form, 2), QStringLiteral("  Gruppe (10)"));
-    EXPECT_EQ(values(form), (QStringList{"(01)04012345678901(10)A1", "04012345678901", "A1",
-                                         "4006381333931"}));
+    EXPECT_EQ(values(form),
+              (QStringList{"(01)04012345678901(10)A1", "04012345678901", "A1", "4006381333931"}));
 
     erase(form, 1, 1);
     EXPECT_EQ(closingMessage(form, 3),

@@ -68,8 +68,7 @@ protected:
     }
 
     QStringList printedFiles() const {
-        return QDir(QString::fromStdString((home.path() / "PDF").string()))
-            .entryList(QDir::Files);
+        return QDir(QString::fromStdString((home.path() / "PDF").string())).entryList(QDir::Files);
     }
 
     labrix::testing::TemporaryDirectory home;
@@ -81,8 +80,8 @@ private:
 
 TEST_F(VariablePrintCommand, TheLabelAndEveryLabelOfItsGroupAskForTheirValuesAndPrint) {
     writeLabel(labels.path() / "gruppe" / "zaehler.etk", "Name", {});
-    const fs::path active = writeLabel(labels.path() / "charge.etk", "Charge",
-                                       {"fehlt.etk=1", "gruppe/zaehler.etk=2"});
+    const fs::path active =
+        writeLabel(labels.path() / "charge.etk", "Charge", {"fehlt.etk=1", "gruppe/zaehler.etk=2"});
     ASSERT_TRUE(main->openLabelFile(active));
     EXPECT_TRUE(actions().variablePrint->isEnabled());
 
@@ -104,13 +103,12 @@ TEST_F(VariablePrintCommand, CancellingTheFormPrintsNothingAndChangesNothing) {
     const fs::path file = labels.path() / "zaehler.etk";
     writeLabel(file, "Name", {"zaehler.etk=3"});
     ASSERT_TRUE(main->openLabelFile(file));
-    DialogAnswers answers({answerAs<VariableEntryForm>([](VariableEntryForm& form) {
-                               QTest::keyClicks(form.valueField(0), QStringLiteral("neu"));
-                               form.reject();
-                           }),
-                           answerAs<VariableEntryForm>([](VariableEntryForm& form) {
-                               form.reject();
-                           })});
+    DialogAnswers answers(
+        {answerAs<VariableEntryForm>([](VariableEntryForm& form) {
+             QTest::keyClicks(form.valueField(0), QStringLiteral("neu"));
+             form.reject();
+         }),
+         answerAs<VariableEntryForm>([](VariableEntryForm& form) { form.reject(); })});
     actions().variablePrint->trigger();
     EXPECT_EQ(main->activeLabel()->document().text(1).strings.Text, "alt");
     EXPECT_FALSE(main->activeLabel()->history().canUndo());
