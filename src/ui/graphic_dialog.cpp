@@ -45,7 +45,7 @@ QString pictureFilter() {
         each << QStringLiteral("%1 (%2)").arg(type.toUpper(), patterns);
     }
     return (QStringList{QStringLiteral("Allgemeine Bilddateien (%1)").arg(every.join(' ')),
-                        QStringLiteral("Alle Dateien (*)")} +
+                        QStringLiteral("Alle Dateien (*.*)")} +
             each)
         .join(QStringLiteral(";;"));
 }
