@@ -59,12 +59,23 @@ protected:
         return file;
     }
 
-    static DialogAnswers::Answer typeInto(QString value) {
-        return answerAs<VariableEntryForm>([value](VariableEntryForm& form) {
-            form.valueField(0)->setText(QString());
-            QTest::keyClicks(form.valueField(0), value);
-            form.accept();
-        });
+    // Types the next value into an entry form and confirms it; any other dialog (the print
+    // dialog of the label itself, once there is one) is cancelled, a message box counted.
+    DialogAnswers::Answer typeIntoForm() {
+        return [this](QWidget& dialog) {
+            auto* form = qobject_cast<VariableEntryForm*>(&dialog);
+            if (form == nullptr) {
+                messageBoxes += qobject_cast<QMessageBox*>(&dialog) != nullptr;
+                return dismiss(dialog);
+            }
+            if (typed.isEmpty()) {
+                ADD_FAILURE() << "one entry form too many";
+                return dismiss(dialog);
+            }
+            form->valueField(0)->setText(QString());
+            QTest::keyClicks(form->valueField(0), typed.takeFirst());
+            form->accept();
+        };
     }
 
     QStringList printedFiles() const {
@@ -73,6 +84,8 @@ protected:
 
     labrix::testing::TemporaryDirectory home;
     labrix::testing::TemporaryDirectory labels;
+    QStringList typed;
+    int messageBoxes = 0;
 
 private:
     QByteArray oldHome_;
@@ -85,11 +98,12 @@ TEST_F(VariablePrintCommand, TheLabelAndEveryLabelOfItsGroupAskForTheirValuesAnd
     ASSERT_TRUE(main->openLabelFile(active));
     EXPECT_TRUE(actions().variablePrint->isEnabled());
 
-    DialogAnswers answers({typeInto(QStringLiteral("B-7")), typeInto(QStringLiteral("Muster"))});
+    typed = {QStringLiteral("B-7"), QStringLiteral("Muster")};
+    DialogAnswers answers({typeIntoForm(), typeIntoForm(), typeIntoForm(), typeIntoForm()});
     actions().variablePrint->trigger();
 
-    EXPECT_EQ(answers.shown(), 2) << "one form for the label, one for its group's label";
-    EXPECT_EQ(answers.unexpected(), 0) << "a group label that is missing is skipped silently";
+    EXPECT_TRUE(typed.isEmpty()) << "one form for the label, one for its group's label";
+    EXPECT_EQ(messageBoxes, 0) << "a group label that is missing is skipped silently";
     LabelWindow& window = *main->activeLabel();
     EXPECT_EQ(window.document().text(1).strings.Text, "B-7");
     EXPECT_EQ(window.history().undoCaption(), document::kContentCaption);
