@@ -58,17 +58,16 @@ VariableEntryForm::VariableEntryForm(variables::VariableEntry& entry, QWidget* p
     grid_->setColumnStretch(1, 1);
     grid_->addWidget(headerCell(QStringLiteral("Bezeichnung"), cells), 0, 0);
     grid_->addWidget(headerCell(QStringLiteral("Daten"), cells), 0, 1);
-    auto* scrolling = new QScrollArea(this);
-    scrolling->setWidget(cells);
-    scrolling->setWidgetResizable(true);
+    grid_->setAlignment(Qt::AlignTop);
+    scrolling_ = new QScrollArea(this);
+    scrolling_->setWidget(cells);
+    scrolling_->setWidgetResizable(true);
 
     auto* whole = new QVBoxLayout(this);
-    whole->addWidget(scrolling, 1);
+    whole->addWidget(scrolling_, 1);
     whole->addWidget(okCancelButtons(*this));
     rebuild();
-    // As high as the rows, up to a limit; the rest scrolls.
-    scrolling->setMinimumHeight(std::min(kLargestGridHeight, cells->sizeHint().height() + 4));
-    resize(420, scrolling->minimumHeight() + 80);
+    resize(420, sizeHint().height());
 }
 
 int VariableEntryForm::lineCount() const {
@@ -118,17 +117,22 @@ void VariableEntryForm::rebuild() {
         QLineEdit* field =
             newValueField(line, caption.trimmed(), sub ? sub->value : row.value, cells);
         captionCell->setBuddy(field);
+        grid_->addWidget(captionCell, kFirstLineRow + at, 0);
+        grid_->addWidget(field, kFirstLineRow + at, 1);
         for (QWidget* cell : {static_cast<QWidget*>(captionCell), static_cast<QWidget*>(field)}) {
             cell->setProperty(kLineProperty, at);
             cell->installEventFilter(this);
             cell->show();  // at once, so that the focus can go to it
         }
-        grid_->addWidget(captionCell, kFirstLineRow + at, 0);
-        grid_->addWidget(field, kFirstLineRow + at, 1);
         captions_.push_back(captionCell);
         fields_.push_back(field);
     }
-    grid_->setRowStretch(kFirstLineRow + lineCount(), 1);
+    grid_->activate();
+    // As high as the rows, up to a limit; the rest scrolls.
+    scrolling_->setMinimumHeight(
+        std::min(kLargestGridHeight, cells->sizeHint().height() + 2 * scrolling_->frameWidth()));
+    // Opened sub-rows make the form taller.
+    if (isVisible()) resize(width(), std::max(height(), sizeHint().height()));
 }
 
 QLineEdit* VariableEntryForm::newValueField(const Line& line, const QString& caption,

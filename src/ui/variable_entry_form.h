@@ -12,6 +12,7 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 
 namespace labrix::ui {
 
@@ -60,6 +61,7 @@ private:
 
     variables::VariableEntry& entry_;
     MessageBoxes messages_;
+    QScrollArea* scrolling_;
     QGridLayout* grid_;
     std::vector<Line> lines_;
     std::vector<QLabel*> captions_;
