@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/message_port.h"
+#include "document/label_document.h"
 #include "document/objects.h"
 
 namespace labrix::document {
@@ -21,11 +22,20 @@ public:
     virtual bool editLabelFormat() = 0;
 };
 
+// Brings what copies from or links to an object up to date with its new settings, within the
+// same edit. Contents are computed above the document, so whoever edits lends this.
+class DependentContents {
+public:
+    virtual ~DependentContents() = default;
+    virtual void refresh(LabelDocument& document, ObjectRef changed) = 0;
+};
+
 // What the interactive edits ask the user through. What they changed reaches the views through
 // the edit history's change listeners.
 struct EditingPorts {
     base::MessagePort& messages;
     ObjectSettingsDialogs& dialogs;
+    DependentContents* dependents = nullptr;  // none: dependents wait for the next print
 };
 
 }  // namespace labrix::document

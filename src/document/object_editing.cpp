@@ -13,7 +13,7 @@ bool editObject(EditHistory& history, const EditingPorts& ports, ObjectId object
     ObjectTemplates& templates = history.templates();
     copyObjectToTemplate(history.document(), *ref, templates);
     if (!editTemplate(templates, ports.dialogs, *ref)) return false;
-    applySettings(history, object, templateRecords(templates, ref->kind));
+    applySettings(history, object, templateRecords(templates, ref->kind), ports.dependents);
     return true;
 }
 

@@ -45,28 +45,18 @@ QIcon standardIcon(QMainWindow& window, QStyle::StandardPixmap pixmap) {
 }  // namespace
 
 QList<QAction*> DesignerActions::labelCommands() const {
-    return {save,        saveAs,      close,    rebuild,  insertText, insertBarcode, insertGraphic,
-            insertShape, insertFrame, pointer,  zoomIn,   zoomOut,    turnLabel,     variablePrint,
-            zooms[0],    zooms[1],    zooms[2], zooms[3], zooms[4],   zooms[5]};
+    return {save,          saveAs,      format,      close,    rebuild,  insertText, insertBarcode,
+            insertGraphic, insertShape, insertFrame, pointer,  zoomIn,   zoomOut,    turnLabel,
+            variablePrint, zooms[0],    zooms[1],    zooms[2], zooms[3], zooms[4],   zooms[5]};
 }
 
 QList<QAction*> DesignerActions::pendingCommands() const {
-    return {format,
-            exportPicture,
-            print,
-            settings,
-            password,
-            defineStandard,
-            defineAlias,
-            defineSql,
-            chooseRecords,
-            printFromPageStart,
-            printFromChosenLabel,
-            removeDatabase,
-            databaseAdmin,
-            globalVariables,
-            script,
-            help};
+    return {exportPicture, print, script, help};
+}
+
+// The menu lists "Standard" (toolbar 2) first, then "Objekte" (toolbar 1), 3, 4, 5.
+QAction* DesignerActions::toolbarToggle(std::size_t toolbar) const {
+    return toolbarToggles.at(toolbar == 0 ? 1 : toolbar == 1 ? 0 : toolbar);
 }
 
 QList<QAction*> DesignerActions::selectionCommands() const {

@@ -11,6 +11,7 @@
 #include "document/edits.h"
 #include "document/label_file.h"
 #include "editing/view_steps.h"
+#include "evaluation/evaluate_dependents.h"
 #include "render/object_rect.h"
 #include "render/screen_mapping.h"
 #include "render/sheet_painter.h"
@@ -24,16 +25,18 @@ namespace labrix::ui {
 LabelWindow::LabelWindow(DesignerContext& context, document::LabelDocument document,
                          QWidget* parent)
     : QWidget(parent),
+      context_(context),
       messages_(this),
       printerPixelsPerInch_(std::max(1, context.printer.pixelsPerInchX())),
       drawing_(messages_),
       measuring_(printerPixelsPerInch_, messages_),
       prompts_(*this),
+      browserView_(this, context.windowPlaces),
       view_(render::savedView(document)) {
     session_ = std::make_unique<session::LabelSession>(
         std::move(document), context.settings,
         session::SessionPorts{messages_, context.printer, drawing_, measuring_.measurer(), *this,
-                              unanswered_, unanswered_, unanswered_},
+                              unanswered_, unanswered_, browserView_},
         context.drivers);
     session_->history().addListener(*this);
 
@@ -186,6 +189,14 @@ void LabelWindow::setInsertMode(InsertMode mode) {
     canvas_->setCursor(mode == InsertMode::Pointer ? Qt::ArrowCursor : Qt::CrossCursor);
     if (mode == InsertMode::Frame) setFormatFramesShown(true);
     emit stateChanged();
+}
+
+variables::EvaluationContext LabelWindow::evaluation() {
+    return {measurer(), printerPixelsPerInch_, session_->settings().globalDirectory};
+}
+
+void LabelWindow::refresh(document::LabelDocument& document, document::ObjectRef changed) {
+    variables::evaluateDependents(document, changed, evaluation());
 }
 
 void LabelWindow::documentChanged(const document::LabelDocument& label,

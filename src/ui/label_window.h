@@ -18,6 +18,7 @@
 #include "session/unanswered_windows.h"
 #include "ui/message_boxes.h"
 #include "ui/object_prompts.h"
+#include "ui/record_browser_dialog.h"
 
 class QScrollBar;
 class QToolButton;
@@ -35,24 +36,31 @@ struct DesignerContext {
     print::PrinterPort& printer;
     session::SessionSettings settings;
     const datasource::DriverRegistry& drivers;
+    std::filesystem::path presetDirectory;     // of the sheet format presets
+    app::TFormPosReg* windowPlaces = nullptr;  // where windows that keep their place keep it
 };
 
 // One open label: its session, how it is shown (zoom, scroll, rulers, selection) and the
 // editing commands the main window runs on it.
 class LabelWindow final : public QWidget,
                           private print::WindowPort,
-                          private document::ChangeListener {
+                          private document::ChangeListener,
+                          private document::DependentContents {
     Q_OBJECT
 
 public:
     LabelWindow(DesignerContext& context, document::LabelDocument document, QWidget* parent);
     ~LabelWindow() override;
 
+    DesignerContext& context() { return context_; }
     document::LabelDocument& document() { return session_->document(); }
     document::EditHistory& history() { return session_->history(); }
     session::LabelSession& session() { return *session_; }
     base::MessagePort& messages() { return messages_; }
-    document::EditingPorts editingPorts() { return {messages_, prompts_}; }
+    RecordBrowserView& recordBrowser() { return browserView_; }
+    document::EditingPorts editingPorts() { return {messages_, prompts_, this}; }
+    // Contents are evaluated as the printer measures them, with the global variables in force.
+    variables::EvaluationContext evaluation();
 
     // The file the label was loaded from or saved to; empty for a new label.
     const std::filesystem::path& filePath() const { return filePath_; }
@@ -117,6 +125,7 @@ private:
     std::string caption() const override;
     void documentChanged(const document::LabelDocument& document,
                          const document::DocumentChange& change) override;
+    void refresh(document::LabelDocument& document, document::ObjectRef changed) override;
     void updateScrollRanges();
     void scrollTo(std::int32_t x, std::int32_t y);
     void layoutRulers();
@@ -125,12 +134,14 @@ private:
     void selectChanged();
     friend class LabelCanvas;
 
+    DesignerContext& context_;
     MessageBoxes messages_;
     std::int32_t printerPixelsPerInch_;
     print::RendererDrawing drawing_;
     platform::PrinterMeasurer measuring_;
     session::UnansweredWindows unanswered_;
     ObjectPrompts prompts_;
+    RecordBrowserView browserView_;
     std::unique_ptr<session::LabelSession> session_;
 
     std::filesystem::path filePath_;

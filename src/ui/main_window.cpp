@@ -28,6 +28,8 @@
 #include "render/units.h"
 #include "session/label_loading.h"
 #include "ui/clipboard_exchange.h"
+#include "ui/database_menu.h"
+#include "ui/format_command.h"
 #include "ui/label_canvas.h"
 #include "ui/label_sub_window.h"
 #include "ui/main_window_place.h"
@@ -74,15 +76,18 @@ LabelWindow* labelOf(QMdiSubWindow* sub) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::filesystem::path startDirectory)
+MainWindow::MainWindow(std::filesystem::path startDirectory,
+                       std::filesystem::path administratorPasswordFile)
     : settings_(settingsBackend_),
+      passwordGate_(settings_, std::move(administratorPasswordFile)),
       startDirectory_(std::move(startDirectory)),
-      drivers_(datasource::standardDrivers()) {
+      drivers_(datasource::standardDrivers(&logins_)) {
     setWindowTitle(QStringLiteral("Labrix-Designer"));
     setObjectName(QStringLiteral("MainForm"));
     printers_ = std::make_unique<platform::QtPrinterPort>(pdfDirectory(settings_));
-    context_ = std::make_unique<DesignerContext>(DesignerContext{
-        *printers_, session::readSessionSettings(settings_, startDirectory_), drivers_});
+    context_ = std::make_unique<DesignerContext>(
+        DesignerContext{*printers_, session::readSessionSettings(settings_, startDirectory_),
+                        drivers_, startDirectory_, &settings_});
     objectsLocked_ = app::readSetting(settings_, app::kObjectsLocked);
     savingLocked_ = app::readSetting(settings_, app::kSavingLocked);
 
@@ -90,17 +95,15 @@ MainWindow::MainWindow(std::filesystem::path startDirectory)
     area_->setAccessibleName(QStringLiteral("Etiketten"));
     setCentralWidget(area_);
     actions_ = createActions(*this);
-    if (objectsLocked_)
-        fillLockedMenus(*menuBar(), actions_);
-    else
-        fillFullMenus(*menuBar(), actions_, windowMenu_);
-    if (windowMenu_ != nullptr) fixedWindowItems_ = static_cast<int>(windowMenu_->actions().size());
+    createMenus();
     toolbars_ = createToolbars(*this, actions_);
     statusBar()->showMessage(QString());
     resize(1024, 768);  // until the window has a place of its own
     restoreMainWindowPlace(*this, settings_);
     restoreStartValues();
     connectCommands();
+    databaseMenu_ = new DatabaseMenu(
+        actions_, {drivers_, logins_, aliases_, settings_}, [this] { return activeLabel(); }, this);
     for (QAction* action : actions_.pendingCommands()) action->setEnabled(false);
     updateCommands();
 }
@@ -113,10 +116,8 @@ MainWindow::~MainWindow() {
 void MainWindow::restoreStartValues() {
     restoreToolbars(*this, toolbars_, settings_);
     for (std::size_t i = 0; i < toolbars_.size(); ++i) {
-        // The menu lists "Standard" (toolbar 2) first, then "Objekte" (toolbar 1), 3, 4, 5.
-        const std::size_t toolbar = i == 0 ? 1 : i == 1 ? 0 : i;
-        QAction* toggle = actions_.toolbarToggles[i];
-        QToolBar* bar = toolbars_[toolbar];
+        QAction* toggle = actions_.toolbarToggle(i);
+        QToolBar* bar = toolbars_[i];
         toggle->setChecked(!bar->isHidden());
         connect(toggle, &QAction::toggled, bar, &QToolBar::setVisible);
         connect(bar, &QToolBar::visibilityChanged, toggle, [this, toggle](bool visible) {
@@ -131,7 +132,10 @@ void MainWindow::restoreStartValues() {
 }
 
 void MainWindow::saveStartValues() {
-    saveToolbars(toolbars_, settings_);
+    std::array<bool, 5> shown{};
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i] = actions_.toolbarToggle(i)->isChecked();
+    saveToolbars(toolbars_, shown, settings_);
     app::writeSetting(settings_, app::kRulersVisible, actions_.rulers->isChecked());
     app::writeSetting(settings_, app::kFormatFramesVisible, actions_.formatFrames->isChecked());
     app::writeSetting(settings_, app::kWorkingDirectory, toCp1252(QDir::currentPath()));
@@ -154,6 +158,8 @@ void MainWindow::connectCommands() {
             onActive([this](LabelWindow& w) { saveWithDialog(w); }));
     connect(a.variablePrint, &QAction::triggered, this,
             onActive([this](LabelWindow& w) { printVariableData(w, *context_); }));
+    connect(a.format, &QAction::triggered, this,
+            onActive([](LabelWindow& w) { editSheetFormat(w); }));
     connect(a.close, &QAction::triggered, area_, &QMdiArea::closeActiveSubWindow);
     connect(a.quit, &QAction::triggered, this, &QWidget::close);
 
@@ -220,8 +226,7 @@ void MainWindow::connectCommands() {
     });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &MainWindow::updateCommands);
-    if (windowMenu_ != nullptr)
-        connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowList);
+    connectSystemCommands();
 }
 
 LabelWindow* MainWindow::activeLabel() const {
@@ -299,6 +304,7 @@ bool MainWindow::openLabelFile(const std::filesystem::path& path) {
     window->setFilePath(path);
     if (namesDatabase && !window->session().openDataSource())
         messages.show(base::MessageKind::Information, kDatabaseFailure, base::Buttons::Ok);
+    updateCommands();
     return true;
 }
 
@@ -434,6 +440,7 @@ void MainWindow::updateCommands() {
                             : QStringLiteral("&R\u00FCckg\u00E4ngig"));
     a.redo->setEnabled(open && window->history().canRedo());
     a.paste->setEnabled(open && clipboardOffersPaste(QGuiApplication::clipboard()->mimeData()));
+    databaseMenu_->updateCommands(window);
 
     if (!open) return;
     const std::int32_t zoom = window->view().zoomPercent;

@@ -6,13 +6,17 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/administrator_password.h"
 #include "app/form_pos_reg.h"
 #include "datasource/driver.h"
+#include "datasource/odbc/odbc_alias_catalog.h"
+#include "datasource/odbc/odbc_logins.h"
 #include "format/sheet_format.h"
 #include "platform/qt_printer_port.h"
 #include "platform/qt_settings_backend.h"
 #include "ui/designer_actions.h"
 #include "ui/label_window.h"
+#include "ui/password_gate.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -21,13 +25,18 @@ class QToolBar;
 
 namespace labrix::ui {
 
+class DatabaseMenu;
+
 // The designer's main window: the label windows in an MDI area, the menus and toolbars whose
 // commands act on the active label window, and the settings kept between runs.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(std::filesystem::path startDirectory);
+    // The administrator password is read from administratorPasswordFile at each check.
+    explicit MainWindow(
+        std::filesystem::path startDirectory,
+        std::filesystem::path administratorPasswordFile = app::kAdministratorPasswordFile);
     ~MainWindow() override;
 
     // Opens every argument that names an existing file as a label, in order; others are skipped.
@@ -66,21 +75,39 @@ private:
     void rebuildWindowList();
     void about();
 
+    // The "System" commands, the locks and the global directory (main_window_system.cpp).
+    void connectSystemCommands();
+    void openSettings();
+    void manageGlobalVariables();
+    // Every label window and later label use the directory from now on.
+    void setGlobalDirectory(const std::filesystem::path& directory);
+    // Switches menus, toolbars and editing to the locks at once.
+    void applyLocks(bool objectsLocked, bool savingLocked);
+    // The full menu, and the reduced one used while objects are locked.
+    void createMenus();
+    void showMenus();
+
     platform::QtSettingsBackend settingsBackend_;
     app::TFormPosReg settings_;
+    PasswordGate passwordGate_;
     std::filesystem::path startDirectory_;
     std::filesystem::path lastOpenDirectory_;
     bool objectsLocked_ = false;
     bool savingLocked_ = false;
     std::unique_ptr<platform::QtPrinterPort> printers_;
+    datasource::OdbcLogins logins_;  // typed in this run; the drivers and aliases log in with them
     datasource::DriverRegistry drivers_;
+    datasource::OdbcAliasCatalog aliases_{&logins_};
     std::unique_ptr<DesignerContext> context_;
     format::SheetFormat workingFormat_;
 
     QMdiArea* area_;
     DesignerActions actions_;
     std::array<QToolBar*, 5> toolbars_{};
+    QList<QAction*> fullMenus_;
+    QList<QAction*> lockedMenus_;
     QMenu* windowMenu_ = nullptr;
+    DatabaseMenu* databaseMenu_ = nullptr;
     int fixedWindowItems_ = 0;
 };
 

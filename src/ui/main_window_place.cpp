@@ -33,14 +33,6 @@ private:
 
 }  // namespace
 
-void restoreMainWindowPlace(QMainWindow& window, app::TFormPosReg& settings) {
-    restoreWindowPlace(window, app::kMainWindowName, settings);
-}
-
-void saveMainWindowPlace(QMainWindow& window, app::TFormPosReg& settings) {
-    saveWindowPlace(window, app::kMainWindowName, settings);
-}
-
 void restoreWindowPlace(QWidget& window, std::string_view name, app::TFormPosReg& settings) {
     PlacedWindow placed(window, name);
     settings.LoadFormPos(app::kWindowPositionsKey, placed);
@@ -49,6 +41,14 @@ void restoreWindowPlace(QWidget& window, std::string_view name, app::TFormPosReg
 void saveWindowPlace(QWidget& window, std::string_view name, app::TFormPosReg& settings) {
     PlacedWindow placed(window, name);
     settings.SaveFormPos(app::kWindowPositionsKey, placed);
+}
+
+void restoreMainWindowPlace(QMainWindow& window, app::TFormPosReg& settings) {
+    restoreWindowPlace(window, app::kMainWindowName, settings);
+}
+
+void saveMainWindowPlace(QMainWindow& window, app::TFormPosReg& settings) {
+    saveWindowPlace(window, app::kMainWindowName, settings);
 }
 
 }  // namespace labrix::ui

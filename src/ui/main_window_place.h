@@ -9,12 +9,12 @@ class QWidget;
 
 namespace labrix::ui {
 
-// The main window's place on the screen between runs ("MainForm" under the window positions).
-void restoreMainWindowPlace(QMainWindow& window, app::TFormPosReg& settings);
-void saveMainWindowPlace(QMainWindow& window, app::TFormPosReg& settings);
-
-// The place of another window the user moves and sizes, under its component name ("FrmUser").
+// A window's place on the screen between runs, under the window positions by its name.
 void restoreWindowPlace(QWidget& window, std::string_view name, app::TFormPosReg& settings);
 void saveWindowPlace(QWidget& window, std::string_view name, app::TFormPosReg& settings);
+
+// The main window's place ("MainForm").
+void restoreMainWindowPlace(QMainWindow& window, app::TFormPosReg& settings);
+void saveMainWindowPlace(QMainWindow& window, app::TFormPosReg& settings);
 
 }  // namespace labrix::ui

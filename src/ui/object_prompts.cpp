@@ -3,6 +3,7 @@
 #include <QInputDialog>
 
 #include "evaluation/object_content.h"
+#include "ui/format_command.h"
 #include "ui/graphic_dialog.h"
 #include "ui/label_window.h"
 #include "ui/shape_dialog.h"
@@ -44,7 +45,7 @@ bool ObjectPrompts::editShape(document::OBJEKTZEICHEN& settings) {
 }
 
 bool ObjectPrompts::editLabelFormat() {
-    return false;
+    return editSheetFormat(window_);
 }
 
 }  // namespace labrix::ui

@@ -73,11 +73,6 @@ std::int32_t windowsColour(const QColor& colour) {
     return colour.red() | colour.green() << 8 | colour.blue() << 16;
 }
 
-variables::EvaluationContext evaluationOf(LabelWindow& window) {
-    return {window.measurer(), window.printerPixelsPerInch(),
-            window.session().settings().globalDirectory};
-}
-
 SourceChoices sourceChoicesOf(LabelWindow& window, const QStringList& fieldNames) {
     const document::LabelDocument& label = window.document();
     return {listOf(document::objectNames(label, document::ObjectKind::Barcode)) +
@@ -399,7 +394,7 @@ void TextDialog::refreshPreview() {
     document::TextObject shown = opened_;
     takeControls(shown, nullptr);
     variables::settleTextSettings(window_.document(), index_, opened_, shown,
-                                  base::SystemClock().now(), std::nullopt, evaluationOf(window_));
+                                  base::SystemClock().now(), std::nullopt, window_.evaluation());
     preview_->showObject(document::ObjectKind::Text, shown);
 }
 
@@ -416,7 +411,7 @@ void TextDialog::accept() {
     std::optional<std::string> fieldValue;
     if (source == variables::kSourceDatabase && hasSource)
         fieldValue = window_.session().sourceFieldValue(edited.strings.Datenfeld);
-    const variables::EvaluationContext evaluation = evaluationOf(window_);
+    const variables::EvaluationContext evaluation = window_.evaluation();
     variables::settleTextSettings(window_.document(), index_, opened_, edited,
                                   base::SystemClock().now(), fieldValue, evaluation);
     if (edited.strings.Ausrichten.Ausrichten != 0) {

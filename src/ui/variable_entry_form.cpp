@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/form_pos_reg.h"
+#include "app/settings_catalog.h"
 #include "platform/qt_settings_backend.h"
 #include "ui/main_window_place.h"
 #include "ui/object_flag_boxes.h"
@@ -20,7 +21,6 @@ namespace labrix::ui {
 
 namespace {
 
-constexpr const char* kFormName = "FrmUser";
 constexpr const char* kLineProperty = "entryLine";
 constexpr int kCaptionColumnWidth = 120;
 constexpr int kFirstLineRow = 1;  // below the header row
@@ -31,9 +31,9 @@ void placeForm(QWidget& form, bool save) {
     platform::QtSettingsBackend backend;
     app::TFormPosReg settings(backend);
     if (save) {
-        saveWindowPlace(form, kFormName, settings);
+        saveWindowPlace(form, app::kVariableEntryFormName, settings);
     } else {
-        restoreWindowPlace(form, kFormName, settings);
+        restoreWindowPlace(form, app::kVariableEntryFormName, settings);
     }
 }
 
@@ -48,7 +48,8 @@ QLabel* headerCell(const QString& text, QWidget* parent) {
 VariableEntryForm::VariableEntryForm(variables::VariableEntry& entry, QWidget* parent)
     : QDialog(parent), entry_(entry), messages_(this) {
     setWindowTitle(QStringLiteral("Variable Daten eingeben"));
-    setObjectName(QString::fromLatin1(kFormName));
+    setObjectName(QString::fromLatin1(app::kVariableEntryFormName.data(),
+                                     static_cast<qsizetype>(app::kVariableEntryFormName.size())));
 
     auto* cells = new QWidget;
     cells->setObjectName(QStringLiteral("StringGrid"));

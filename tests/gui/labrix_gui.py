@@ -356,10 +356,11 @@ class Labrix:
         ppi = zoom * 120 // 100
         return ax + RULER + mm_to_pixels(x_mm, ppi), ay + RULER + mm_to_pixels(y_mm, ppi)
 
-    def type_into(self, dialog, field, text, replace=False):
+    def type_into(self, dialog, field, text, replace=False, hidden=False):
         """Types into a dialog's field once it has the keyboard focus, and waits until the field
         holds the text (keys typed before the X server gives the dialog the focus would be lost;
-        this way a lost key fails here, by name, and not later)."""
+        this way a lost key fails here, by name, and not later). Of a hidden field (a password)
+        only the length is checked."""
         import pyatspi
 
         def focused():
@@ -377,6 +378,11 @@ class Labrix:
         if replace:
             key("ctrl+a")
         type_text(text)
+        if hidden:
+            # The bus keeps a hidden text to itself and tells only how long it is.
+            wait_for(lambda: field.queryText().characterCount == len(text),
+                     f"the field of {dialog.name!r} to hold {len(text)} characters")
+            return
         wait_for(lambda: field.text.replace("\r", "") == text,
                  f"the field of {dialog.name!r} to hold {text!r}")
 

@@ -4,11 +4,15 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "canvas/recording_canvas.h"
 #include "document/edits.h"
 #include "document/label_file.h"
+#include "document/source_edit.h"
+#include "print/database_commands.h"
+#include "variables/source_kind.h"
 #include "print/database_bench.h"
 
 namespace labrix::session {
@@ -111,6 +115,52 @@ TEST(LabelSession, ALabelWithoutSourceOffersNoFields) {
                          bench.drivers);
     EXPECT_TRUE(session.sourceFieldNames().empty());
     EXPECT_EQ(session.sourceFieldValue("name"), std::nullopt);
+}
+
+// Removing the source is one edit: the contents of source "Datenbank" become fixed, and undoing it
+// opens the source again, so the record commands follow the link as it now is.
+TEST(LabelSession, ADefinitionIsOneEditAndUndoOpensTheFormerSourceAgain) {
+    SessionBench bench;
+    bench.addNameField();
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+    ASSERT_TRUE(session.openDataSource());
+    EXPECT_TRUE(session.dataSourceOpen());
+    const datasource::DatabaseLink before = session.document().databaseLink;
+
+    session.defineSource([&](datasource::DatabaseLink& link, datasource::DataAccess& access,
+                             datasource::DatabaseContents& contents) {
+        EXPECT_TRUE(access.source.isOpen());
+        datasource::removeSourceAsked(link, access, contents, bench.messages);
+    });
+    EXPECT_EQ(session.document().databaseLink, datasource::DatabaseLink{});
+    EXPECT_EQ(session.document().text(1).layout.Daten, variables::kSourceStatic);
+    EXPECT_FALSE(session.dataSourceOpen());
+    EXPECT_EQ(session.history().undoCaption(), document::kDataSourceCaption);
+
+    ASSERT_TRUE(session.history().undo());
+    EXPECT_EQ(session.document().databaseLink, before);
+    EXPECT_EQ(session.document().text(1).layout.Daten, variables::kSourceDatabase);
+    EXPECT_TRUE(session.dataSourceOpen());
+}
+
+// The database commands ask through the caller's windows, so they run on the caller's thread.
+TEST(LabelSession, DatabaseCommandsRunOnTheCallersThreadOnACopy) {
+    SessionBench bench;
+    bench.addNameField().strings.Text = "Name";
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+    const std::string bytes = document::labelFileBytes(session.document());
+    const std::thread::id caller = std::this_thread::get_id();
+
+    session.runDatabaseCommand([&](print::DatabaseWindow& window) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        print::printDatabaseFromPageStart(window);
+    });
+
+    EXPECT_EQ(session.tally().labelsPrinted(), 5);
+    EXPECT_TRUE(session.dataSourceOpen());
+    EXPECT_EQ(document::labelFileBytes(session.document()), bytes);
 }
 
 // The entry form: types the values into its rows and confirms, or cancels.
