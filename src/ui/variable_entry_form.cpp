@@ -49,7 +49,7 @@ VariableEntryForm::VariableEntryForm(variables::VariableEntry& entry, QWidget* p
     : QDialog(parent), entry_(entry), messages_(this) {
     setWindowTitle(QStringLiteral("Variable Daten eingeben"));
     setObjectName(QString::fromLatin1(app::kVariableEntryFormName.data(),
-                                     static_cast<qsizetype>(app::kVariableEntryFormName.size())));
+                                      static_cast<qsizetype>(app::kVariableEntryFormName.size())));
 
     auto* cells = new QWidget;
     cells->setObjectName(QStringLiteral("StringGrid"));
