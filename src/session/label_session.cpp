@@ -1,9 +1,11 @@
 #include "session/label_session.h"
 
 #include "datasource/definition/source_definition.h"
+#include "document/edits.h"
 #include "document/source_edit.h"
 #include "evaluation/counter_protocol.h"
 #include "evaluation/object_content.h"
+#include "print/database_commands.h"
 #include "print/database_printing.h"
 #include "print/label_printing.h"
 #include "print/whole_number.h"
@@ -191,6 +193,25 @@ void LabelSession::printDatabase(std::int32_t start, std::int32_t quantity, std:
     runPrint([&](PrintRun& run) {
         run.window.order.turn = turn;
         print::printDatabaseRecords(run.database, start, false, quantity);
+    });
+}
+
+void LabelSession::variablePrint(std::int32_t quantity, variables::VariableEntryWindow& form) {
+    // The form is shown here, on the thread that owns the document, and its values come in as
+    // an edit. The print then runs on a copy, as every print does; it may ask through the print
+    // dialog and the record browser, so it runs as the database commands do.
+    const std::optional<variables::VariableEntry> entry =
+        variables::askVariableEntry(document_, form);
+    if (!entry) return;
+    const variables::EvaluationContext context{ports_.measurer, document_.pixelsPerInch,
+                                               settings_.globalDirectory};
+    history_.run(document::kContentCaption, [&](document::LabelDocument& document) {
+        variables::writeEntryBack(document, *entry, context);
+    });
+    runDatabaseCommand([&](print::DatabaseWindow& window) {
+        print::WindowPrinting printing(window);
+        variables::printEnteredLabel(window.print.document, quantity, printing,
+                                     window.print.evaluation);
     });
 }
 
