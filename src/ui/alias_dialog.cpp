@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "datasource/odbc/odbc_alias_catalog.h"
+#include "ui/dialog_buttons.h"
 #include "ui/message_boxes.h"
 #include "ui/texts.h"
 
@@ -54,12 +55,7 @@ AliasDialog::AliasDialog(const datasource::AliasCatalog& aliases, datasource::Od
     fields->addRow(QString(), test_);
     grid->addLayout(fields, 2, 0, 1, 2);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    ok->setAccessibleName(QStringLiteral("OK"));
-    cancel->setAccessibleName(QStringLiteral("Abbrechen"));
+    QDialogButtonBox* buttons = okCancelButtons(*this);
     grid->addWidget(buttons, 3, 0, 1, 2);
 
     connect(aliasList_, &QListWidget::currentRowChanged, this, [this] {
@@ -69,8 +65,6 @@ AliasDialog::AliasDialog(const datasource::AliasCatalog& aliases, datasource::Od
     connect(tableList_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { table_->setText(item->text()); });
     connect(test_, &QPushButton::clicked, this, &AliasDialog::testConnection);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 QString AliasDialog::alias() const {

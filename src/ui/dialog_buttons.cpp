@@ -30,4 +30,8 @@ QDialogButtonBox* okCancelButtons(QDialog& dialog, bool withHelp) {
     return box;
 }
 
+QPushButton* okButtonOf(QDialogButtonBox& box) {
+    return box.findChild<QPushButton*>(QStringLiteral("OKBtn"));
+}
+
 }  // namespace labrix::ui

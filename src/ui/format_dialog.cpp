@@ -17,6 +17,7 @@
 #include "format/printer_properties.h"
 #include "print/printer_selection.h"
 #include "ui/database_print_tab.h"
+#include "ui/dialog_buttons.h"
 #include "ui/label_group_tab.h"
 #include "ui/label_stock_tab.h"
 #include "ui/printer_chooser.h"
@@ -80,12 +81,7 @@ FormatDialog::FormatDialog(FormatDialogSetup setup, QWidget* parent)
     connect(stockTab_, &LabelStockTab::productChosen, this, &FormatDialog::productChosen);
     tabs_->addTab(stockTab_, QStringLiteral("Etikettenb\u00F6gen"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Abbrechen"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &FormatDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &FormatDialog::reject);
+    QDialogButtonBox* buttons = okCancelButtons(*this);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(presetRow());

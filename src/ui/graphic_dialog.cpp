@@ -19,6 +19,7 @@
 
 #include "document/picture_file.h"
 #include "editing/picture_insertion.h"
+#include "ui/dialog_buttons.h"
 #include "ui/form_controls.h"
 #include "ui/message_boxes.h"
 #include "ui/object_flag_boxes.h"

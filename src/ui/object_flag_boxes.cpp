@@ -2,10 +2,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 
 namespace labrix::ui {
 
@@ -42,19 +39,6 @@ std::int32_t nichtDruckenOf(const QCheckBox& box) {
 
 std::int32_t duplizierenOf(const QCheckBox& box) {
     return box.isChecked() ? kDuplicated : 0;
-}
-
-QDialogButtonBox* okCancelButtons(QDialog& dialog) {
-    auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    ok->setAccessibleName(ok->text());
-    cancel->setAccessibleName(cancel->text());
-    ok->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    return buttons;
 }
 
 }  // namespace labrix::ui

@@ -7,8 +7,6 @@
 
 class QBoxLayout;
 class QCheckBox;
-class QDialog;
-class QDialogButtonBox;
 class QWidget;
 
 namespace labrix::ui {
@@ -23,8 +21,5 @@ QCheckBox* duplicatedBox(std::int32_t duplizieren, QBoxLayout& row, QWidget* par
 // The record values of the two boxes: 1/0 and 255/0.
 std::int32_t nichtDruckenOf(const QCheckBox& box);
 std::int32_t duplizierenOf(const QCheckBox& box);
-
-// OK (the default button) and "Abbrechen", wired to the dialog's accept and reject.
-QDialogButtonBox* okCancelButtons(QDialog& dialog);
 
 }  // namespace labrix::ui

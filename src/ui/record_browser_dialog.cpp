@@ -13,6 +13,7 @@
 
 #include "app/settings_catalog.h"
 #include "datasource/source_messages.h"
+#include "ui/dialog_buttons.h"
 #include "ui/main_window_place.h"
 #include "ui/message_boxes.h"
 #include "ui/record_table_model.h"
@@ -73,12 +74,8 @@ RecordBrowserDialog::RecordBrowserDialog(datasource::RecordBrowser& browser, QWi
     auto* last =
         navigatorButton(this, QStringLiteral("Letzter Datensatz"), QStyle::SP_MediaSkipForward);
 
-    auto* buttons = new QDialogButtonBox(this);
-    ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    ok_->setAccessibleName(QStringLiteral("OK"));
-    cancel->setAccessibleName(QStringLiteral("Abbrechen"));
+    QDialogButtonBox* buttons = okCancelButtons(*this);
+    ok_ = okButtonOf(*buttons);
     ok_->setEnabled(browser.okEnabled());
 
     auto* bottom = new QHBoxLayout;
@@ -101,8 +98,6 @@ RecordBrowserDialog::RecordBrowserDialog(datasource::RecordBrowser& browser, QWi
             [this] { step(&datasource::RecordBrowser::prior); });
     connect(next, &QToolButton::clicked, this, [this] { step(&datasource::RecordBrowser::next); });
     connect(last, &QToolButton::clicked, this, [this] { step(&datasource::RecordBrowser::last); });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     followCurrentRecord();
 }
 

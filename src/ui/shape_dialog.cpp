@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "ui/colour_square.h"
+#include "ui/dialog_buttons.h"
 #include "ui/form_controls.h"
 #include "ui/message_boxes.h"
 #include "ui/object_flag_boxes.h"

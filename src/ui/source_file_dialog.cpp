@@ -13,6 +13,7 @@
 
 #include "datasource/source_messages.h"
 #include "datasource/text/text_driver.h"
+#include "ui/dialog_buttons.h"
 #include "ui/file_filters.h"
 #include "ui/texts.h"
 
@@ -56,12 +57,7 @@ SourceFileDialog::SourceFileDialog(datasource::SourceFileChoice& choice, QWidget
     textFormat_->addRow(QStringLiteral("Trennzeichen:"), separator_);
     textFormat_->addRow(QStringLiteral("Zeichensatz:"), codePage_);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    ok->setAccessibleName(QStringLiteral("OK"));
-    cancel->setAccessibleName(QStringLiteral("Abbrechen"));
+    QDialogButtonBox* buttons = okCancelButtons(*this);
 
     auto* databaseRow = new QHBoxLayout;
     databaseRow->addWidget(database_, 1);
@@ -75,8 +71,6 @@ SourceFileDialog::SourceFileDialog(datasource::SourceFileChoice& choice, QWidget
     layout->addWidget(buttons);
 
     connect(browse, &QPushButton::clicked, this, &SourceFileDialog::browse);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     showTextFormat();
 }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "datasource/definition/sql_preview.h"
+#include "ui/dialog_buttons.h"
 #include "ui/texts.h"
 
 namespace labrix::ui {
@@ -40,12 +41,7 @@ SqlEditorDialog::SqlEditorDialog(std::string_view sql, const datasource::Databas
     outcome_->setWordWrap(true);
     outcome_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    ok->setAccessibleName(QStringLiteral("OK"));
-    cancel->setAccessibleName(QStringLiteral("Abbrechen"));
+    QDialogButtonBox* buttons = okCancelButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(database);
@@ -57,8 +53,6 @@ SqlEditorDialog::SqlEditorDialog(std::string_view sql, const datasource::Databas
     layout->addWidget(buttons);
 
     connect(test, &QPushButton::clicked, this, &SqlEditorDialog::test);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 std::string SqlEditorDialog::sql() const {

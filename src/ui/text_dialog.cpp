@@ -27,6 +27,7 @@
 #include "objects/font_styles.h"
 #include "platform/qt_font_mapping.h"
 #include "render/frame_alignment.h"
+#include "ui/dialog_buttons.h"
 #include "ui/font_faces.h"
 #include "ui/form_controls.h"
 #include "ui/label_window.h"
@@ -122,12 +123,7 @@ TextDialog::TextDialog(LabelWindow& window, std::int32_t index,
     tabs_->addTab(framingTab(), QStringLiteral("Formatierung"));
 
     preview_ = new ObjectPreview(window.document(), window.printerPixelsPerInch());
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    for (QAbstractButton* button : buttons->buttons()) button->setAccessibleName(button->text());
-    connect(buttons, &QDialogButtonBox::accepted, this, &TextDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TextDialog::reject);
+    QDialogButtonBox* buttons = okCancelButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);

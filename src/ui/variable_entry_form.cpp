@@ -13,6 +13,7 @@
 #include "app/form_pos_reg.h"
 #include "app/settings_catalog.h"
 #include "platform/qt_settings_backend.h"
+#include "ui/dialog_buttons.h"
 #include "ui/main_window_place.h"
 #include "ui/object_flag_boxes.h"
 #include "ui/texts.h"
