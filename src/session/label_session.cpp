@@ -1,32 +1,63 @@
 #include "session/label_session.h"
 
+#include "document/edits.h"
 #include "evaluation/counter_protocol.h"
 #include "evaluation/object_content.h"
 #include "print/database_printing.h"
 #include "print/label_printing.h"
+#include "print/printer_selection.h"
 
 namespace labrix::session {
 
+namespace {
+
+// The print dialog as a print of the session asks it: the printer chosen there is the label's
+// from then on, also when the dialog was cancelled.
+class PrinterChoosingDialog final : public print::PrintDialogPort {
+public:
+    explicit PrinterChoosingDialog(print::PrintDialogPort& dialog) : dialog_(dialog) {}
+
+    std::optional<print::PrintDialogAnswer> ask(const print::PrintDialogRequest& request,
+                                                format::SheetFormat& sheet) override {
+        std::optional<print::PrintDialogAnswer> answer = dialog_.ask(request, sheet);
+        chosen = print::sheetPrinter(sheet);
+        return answer;
+    }
+
+    std::optional<document::PrinterIdentity> chosen;
+
+private:
+    print::PrintDialogPort& dialog_;
+};
+
+bool samePrinter(const document::PrinterIdentity& a, const document::PrinterIdentity& b) {
+    return a.device == b.device && a.driver == b.driver && a.port == b.port &&
+           a.deviceMode == b.deviceMode;
+}
+
+}  // namespace
+
 struct LabelSession::PrintRun {
     document::LabelDocument copy;
-    print::PrintWindow window;
-    print::DatabaseWindow database;
+    PrinterChoosingDialog dialog;
+    print::DatabaseWindow window;
 
-    PrintRun(LabelSession& session, document::LabelDocument printed)
+    PrintRun(LabelSession& session, document::LabelDocument printed, print::PrintCancel* cancel)
         : copy(std::move(printed)),
-          window{copy, session.ports_.printer, session.ports_.drawing, session.ports_.window,
-                 session.ports_.messages,
-                 // Texts are measured at the resolution of the view the label was saved with,
-                 // the one its window opens at.
-                 variables::EvaluationContext{session.ports_.measurer, copy.pixelsPerInch,
-                                              session.settings_.globalDirectory},
-                 session.tally_},
-          database{window,
-                   session.source(copy.databaseLink),
-                   session.ports_.timer,
-                   session.ports_.dialog,
-                   session.ports_.browser,
-                   session.choice_} {
+          dialog(session.ports_.dialog),
+          window{print::PrintWindow{
+                     copy, session.ports_.printer, session.ports_.drawing, session.ports_.window,
+                     session.ports_.messages,
+                     // Texts are measured at the resolution of the view the
+                     // label was saved with, the one its window opens at.
+                     variables::EvaluationContext{session.ports_.measurer, copy.pixelsPerInch,
+                                                  session.settings_.globalDirectory},
+                     session.tally_, print::PrintOrder{}, cancel},
+                 session.source(copy.databaseLink),
+                 session.ports_.timer,
+                 dialog,
+                 session.ports_.browser,
+                 session.choice_} {
         session.tally_.restart();
     }
 };
@@ -53,39 +84,62 @@ bool LabelSession::openDataSource() {
         .get();
 }
 
-void LabelSession::keepWhatLasts(const document::LabelDocument& printed) {
-    for (const document::ObjectRef& ref : printed.order)
-        if (variables::isSteppedCounter(printed, ref))
-            history_.keepCounterValue(printed.idOf(ref), document::objectContent(printed, ref));
+void LabelSession::keepWhatLasts(const Printed& printed) {
+    for (const document::ObjectRef& ref : printed.copy.order)
+        if (variables::isSteppedCounter(printed.copy, ref))
+            history_.keepCounterValue(printed.copy.idOf(ref),
+                                      document::objectContent(printed.copy, ref));
+    if (printed.chosenPrinter &&
+        !samePrinter(*printed.chosenPrinter, print::sheetPrinter(document_.sheetFormat))) {
+        format::SheetFormat sheet = document_.sheetFormat;
+        print::setSheetPrinter(sheet, *printed.chosenPrinter);
+        document::changeSheetFormat(history_, sheet);
+    }
 }
 
-document::LabelDocument LabelSession::runPrint(const std::function<void(PrintRun&)>& print) {
-    // The copy is taken here, on the thread that owns the document, and what lasts comes back
-    // here too; only the print itself runs as a job.
-    document::LabelDocument printed =
-        jobs_.submit([this, copy = document_, &print]() mutable {
-                 PrintRun run(*this, std::move(copy));
-                 print(run);
-                 return std::move(run.copy);
-             })
-            .get();
+LabelSession::StartedPrint LabelSession::startPrint(PrintProcedure print,
+                                                    PrintFollowing following) {
+    // The copy is taken here, on the thread that owns the document; only the print itself runs
+    // as a job.
+    return StartedPrint(jobs_.submit([this, copy = document_, print = std::move(print),
+                                      following = std::move(following)]() mutable -> Printed {
+        // Told however the print ends, also by an exception.
+        struct EndNotice {
+            const std::function<void()>& ended;
+            ~EndNotice() {
+                if (ended) ended();
+            }
+        } notice{following.ended};
+        PrintRun run(*this, std::move(copy), following.cancel);
+        print(run.window);
+        return {std::move(run.copy), run.dialog.chosen};
+    }));
+}
+
+document::LabelDocument LabelSession::finishPrint(StartedPrint& print) {
+    Printed printed = print.printed_.get();
     keepWhatLasts(printed);
-    return printed;
+    return std::move(printed.copy);
+}
+
+document::LabelDocument LabelSession::runPrint(PrintProcedure print) {
+    StartedPrint started = startPrint(std::move(print));
+    return finishPrint(started);
 }
 
 std::int32_t LabelSession::printLabels(std::int32_t quantity, std::int32_t start,
                                        std::int32_t turn) {
     std::int32_t next = start;
-    runPrint([&](PrintRun& run) {
-        next = print::printLabelsAt(run.window, quantity, start, turn);
+    runPrint([&](print::DatabaseWindow& window) {
+        next = print::printLabelsAt(window.print, quantity, start, turn);
     });
     return next;
 }
 
 void LabelSession::printDatabase(std::int32_t start, std::int32_t quantity, std::int32_t turn) {
-    runPrint([&](PrintRun& run) {
-        run.window.order.turn = turn;
-        print::printDatabaseRecords(run.database, start, false, quantity);
+    runPrint([&](print::DatabaseWindow& window) {
+        window.print.order.turn = turn;
+        print::printDatabaseRecords(window, start, false, quantity);
     });
 }
 
@@ -93,8 +147,8 @@ print::AutomaticPrint LabelSession::automaticPrintTick(print::FileSystemPort& fi
                                                        print::PendingRename& rename,
                                                        print::DataFileWatch& watch) {
     print::AutomaticPrint done{};
-    const document::LabelDocument printed = runPrint([&](PrintRun& run) {
-        done = print::automaticPrintTick(run.database, files, rename, watch);
+    const document::LabelDocument printed = runPrint([&](print::DatabaseWindow& window) {
+        done = print::automaticPrintTick(window, files, rename, watch);
     });
     // The printer of the last description file stays the label's.
     document_.sheetFormat = printed.sheetFormat;

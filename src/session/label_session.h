@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 
 #include "base/message_port.h"
 #include "datasource/driver.h"
@@ -12,6 +14,7 @@
 #include "evaluation/evaluation_context.h"
 #include "print/automatic_printing.h"
 #include "print/database_window.h"
+#include "print/print_cancel.h"
 #include "print/print_tally.h"
 #include "print/print_window.h"
 #include "session/job_queue.h"
@@ -32,12 +35,28 @@ struct SessionPorts {
     print::RecordBrowserWindow& browser;
 };
 
+// What a print does with the label window around the session's copy of the document: print
+// labels, print the data source's records, print with variables typed in.
+using PrintProcedure = std::function<void(print::DatabaseWindow&)>;
+
+// How whoever starts a print follows it: cancel, when given, stops it from any thread; ended,
+// when given, is called on the job's thread once the print is over, so that its owner can
+// finish it without waiting on a thread of its own.
+struct PrintFollowing {
+    print::PrintCancel* cancel = nullptr;
+    std::function<void()> ended;
+};
+
 // One open label: the document with its edit history, its printer, its data source as the
 // designer opens it on load, and the tally of its prints. A print works on a copy of the
 // document, so that no record value or measurement of a print run shows in a view or reaches
 // the saved file; only what must last comes back: the counters' next values and the printer
 // that automatic printing chose. Prints are the session's jobs: one at a time, in the order
 // they were asked for. Call the session from the thread that owns its document.
+//
+// A print's dialogs and messages are asked for on the job's thread: a caller whose ports answer
+// on its own thread must keep that thread's events running while it prints, so it starts the
+// print, and finishes it once told that it ended. The other prints wait on the calling thread.
 class LabelSession {
 public:
     LabelSession(document::LabelDocument document, const SessionSettings& settings,
@@ -55,6 +74,16 @@ public:
     // it closed); whether it is open.
     bool openDataSource();
 
+    // A print started as the session's job; finishPrint takes it back.
+    class StartedPrint;
+    // Starts the print as the session's next job, on a copy of the document, and returns at
+    // once. The tally's listener hears of its progress on the job's thread.
+    StartedPrint startPrint(PrintProcedure print, PrintFollowing following = {});
+    // On the owner's thread: waits until the print is over, takes back what outlasts it (the
+    // counters' next values; a printer chosen in the print dialog, as one edit of the label)
+    // and returns the printed copy. What the print threw is thrown here.
+    document::LabelDocument finishPrint(StartedPrint& print);
+
     // Prints quantity labels from the 0-based start position, turned; returns the start
     // position for the next print.
     std::int32_t printLabels(std::int32_t quantity, std::int32_t start, std::int32_t turn);
@@ -69,15 +98,19 @@ public:
 private:
     // The document being printed, with the window and data source around it.
     struct PrintRun;
-    // Runs the print as the session's next job on a copy of the document; keeps what lasts and
-    // returns the printed copy.
-    document::LabelDocument runPrint(const std::function<void(PrintRun&)>& print);
+    // The printed copy, and the printer chosen in the print dialog if it was asked.
+    struct Printed {
+        document::LabelDocument copy;
+        std::optional<document::PrinterIdentity> chosenPrinter;
+    };
+    // Runs the print as the session's next job and finishes it.
+    document::LabelDocument runPrint(PrintProcedure print);
 
     // The data source of the link, opened on the first print as loading a label opens it. A
     // job opens it from its copy of the document, never reading the owner's.
     datasource::LinkedSource& source(const datasource::DatabaseLink& link);
     // Takes back from the printed copy what outlasts the print.
-    void keepWhatLasts(const document::LabelDocument& printed);
+    void keepWhatLasts(const Printed& printed);
 
     document::LabelDocument document_;
     SessionSettings settings_;
@@ -88,6 +121,18 @@ private:
     bool sourceOpened_ = false;
     print::RecordChoice choice_;
     JobQueue jobs_;  // last: its thread ends before what its jobs use
+};
+
+class LabelSession::StartedPrint {
+public:
+    StartedPrint() = default;
+    // Whether it still awaits finishPrint.
+    bool valid() const { return printed_.valid(); }
+
+private:
+    friend class LabelSession;
+    explicit StartedPrint(std::future<Printed> printed) : printed_(std::move(printed)) {}
+    std::future<Printed> printed_;
 };
 
 }  // namespace labrix::session
