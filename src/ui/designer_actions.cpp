@@ -47,27 +47,13 @@ QIcon standardIcon(QMainWindow& window, QStyle::StandardPixmap pixmap) {
 QList<QAction*> DesignerActions::labelCommands() const {
     return {save,        saveAs,      close,    rebuild,  insertText, insertBarcode, insertGraphic,
             insertShape, insertFrame, pointer,  zoomIn,   zoomOut,    turnLabel,     zooms[0],
-            zooms[1],    zooms[2],    zooms[3], zooms[4], zooms[5]};
+            zooms[1],    zooms[2],    zooms[3], zooms[4], zooms[5],   print,         exportPicture};
 }
 
 QList<QAction*> DesignerActions::pendingCommands() const {
-    return {format,
-            exportPicture,
-            variablePrint,
-            print,
-            settings,
-            password,
-            defineStandard,
-            defineAlias,
-            defineSql,
-            chooseRecords,
-            printFromPageStart,
-            printFromChosenLabel,
-            removeDatabase,
-            databaseAdmin,
-            globalVariables,
-            script,
-            help};
+    return {format,          variablePrint, settings,      password,       defineStandard,
+            defineAlias,     defineSql,     chooseRecords, removeDatabase, databaseAdmin,
+            globalVariables, script,        help};
 }
 
 QList<QAction*> DesignerActions::selectionCommands() const {

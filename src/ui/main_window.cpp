@@ -31,6 +31,7 @@
 #include "ui/label_canvas.h"
 #include "ui/label_sub_window.h"
 #include "ui/main_window_place.h"
+#include "ui/print_commands.h"
 #include "ui/texts.h"
 #include "ui/toolbar_places.h"
 
@@ -207,6 +208,7 @@ void MainWindow::connectCommands() {
         for (QMdiSubWindow* window : area_->subWindowList()) window->showMinimized();
     });
     connect(a.about, &QAction::triggered, this, &MainWindow::about);
+    connectPrintCommands(a, *this, [this] { return activeLabel(); });
 
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (LabelWindow* window = labelOf(sub)) {
@@ -336,6 +338,7 @@ bool MainWindow::saveWithDialog(LabelWindow& window) {
 }
 
 bool MainWindow::mayClose(LabelWindow& window) {
+    if (window.printing()) return false;
     if (!window.isModified() || savingLocked_) return true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, QStringLiteral("Labrix-Designer"),
@@ -431,6 +434,7 @@ void MainWindow::updateCommands() {
                             : QStringLiteral("&R\u00FCckg\u00E4ngig"));
     a.redo->setEnabled(open && window->history().canRedo());
     a.paste->setEnabled(open && clipboardOffersPaste(QGuiApplication::clipboard()->mimeData()));
+    updatePrintCommands(a, window);
 
     if (!open) return;
     const std::int32_t zoom = window->view().zoomPercent;

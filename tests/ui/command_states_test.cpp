@@ -14,7 +14,7 @@ QList<QAction*> workingLabelCommands(const DesignerActions& a) {
     QList<QAction*> commands{a.save,        a.saveAs,      a.close,         a.rebuild,
                              a.pointer,     a.insertText,  a.insertBarcode, a.insertGraphic,
                              a.insertShape, a.insertFrame, a.zoomIn,        a.zoomOut,
-                             a.turnLabel};
+                             a.turnLabel,   a.print,       a.exportPicture};
     for (QAction* zoom : a.zooms) commands << zoom;
     return commands;
 }
