@@ -16,6 +16,8 @@ namespace {
 
 // A print that is over sooner shows no progress window.
 constexpr int kShowAfterMilliseconds = 400;
+// Sheets may come out faster than anybody reads: the window follows at this pace.
+constexpr int kRefreshMilliseconds = 100;
 
 // The bar counts in a range that fits an int.
 int barValue(std::int64_t labels) {
@@ -44,13 +46,13 @@ PrintProgressDialog::PrintProgressDialog(print::PrintCancel& cancel, QWidget* pa
     layout->addWidget(bar_);
     layout->addWidget(cancelButton_, 0, Qt::AlignRight);
     setMinimumWidth(320);
-    showProgress(PrintProgress{});
+    showProgress();
     connect(cancelButton_, &QPushButton::clicked, this, &PrintProgressDialog::cancelPrint);
 }
 
 void PrintProgressDialog::reportProgress(const PrintProgress& progress) {
     QMetaObject::invokeMethod(
-        this, [this, progress] { showProgress(progress); }, Qt::QueuedConnection);
+        this, [this, progress] { takeProgress(progress); }, Qt::QueuedConnection);
 }
 
 void PrintProgressDialog::reportEnded() {
@@ -58,14 +60,12 @@ void PrintProgressDialog::reportEnded() {
         this, [this] { markEnded(); }, Qt::QueuedConnection);
 }
 
-void PrintProgressDialog::showProgress(const PrintProgress& progress) {
-    if (!cancel_.requested())
-        labels_->setText(QStringLiteral("Gedruckte Etiketten: %1 von %2")
-                             .arg(progress.labelsPrinted)
-                             .arg(progress.labelsAsked));
-    sheets_->setText(QStringLiteral("Gedruckte Bl\u00E4tter: %1").arg(progress.sheetsPrinted));
-    bar_->setRange(0, std::max(1, barValue(progress.labelsAsked)));
-    bar_->setValue(barValue(progress.labelsPrinted));
+void PrintProgressDialog::takeProgress(const PrintProgress& progress) {
+    latest_ = progress;
+    if (!refreshDue_) {
+        refreshDue_ = true;
+        QTimer::singleShot(kRefreshMilliseconds, this, [this] { showProgress(); });
+    }
     if (started_ || progress.labelsAsked == 0) return;
     // Labels are going to the printer: the window shows unless the print is over soon.
     started_ = true;
@@ -73,6 +73,17 @@ void PrintProgressDialog::showProgress(const PrintProgress& progress) {
         due_ = true;
         if (quietWait_ != nullptr) quietWait_->quit();
     });
+}
+
+void PrintProgressDialog::showProgress() {
+    refreshDue_ = false;
+    if (!cancel_.requested())
+        labels_->setText(QStringLiteral("Gedruckte Etiketten: %1 von %2")
+                             .arg(latest_.labelsPrinted)
+                             .arg(latest_.labelsAsked));
+    sheets_->setText(QStringLiteral("Gedruckte Bl\u00E4tter: %1").arg(latest_.sheetsPrinted));
+    bar_->setRange(0, std::max(1, barValue(latest_.labelsAsked)));
+    bar_->setValue(barValue(latest_.labelsPrinted));
 }
 
 void PrintProgressDialog::markEnded() {

@@ -44,14 +44,17 @@ public slots:
     void reject() override;  // Esc and the window's close box cancel the print
 
 private:
-    void showProgress(const PrintProgress& progress);
+    void takeProgress(const PrintProgress& progress);
+    void showProgress();
     void markEnded();
     void cancelPrint();
 
     print::PrintCancel& cancel_;
     bool started_ = false;
     bool ended_ = false;
-    bool due_ = false;                 // the print has taken long enough to show the window
+    bool due_ = false;  // the print has taken long enough to show the window
+    PrintProgress latest_;
+    bool refreshDue_ = false;          // the window shows latest_ soon
     QEventLoop* quietWait_ = nullptr;  // the wait before the window shows
     QLabel* labels_;
     QLabel* sheets_;
