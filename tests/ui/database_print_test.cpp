@@ -1,4 +1,5 @@
 #include <QGroupBox>
+#include <QMessageBox>
 
 #include <filesystem>
 #include <string>
@@ -94,6 +95,26 @@ TEST_F(DatabasePrint, FromThePageStartNoDialogIsAsked) {
     ASSERT_EQ(files.size(), 1u);
     expectWholePdfs(files);
     EXPECT_NE(textOf(files[0]).find("Haken"), std::string::npos);
+}
+
+// The print runs on a thread of its own; what it has to say comes up over the designer all the
+// same, and waits for its answer.
+TEST_F(DatabasePrint, AMessageOfThePrintComesUpOnTheDesigner) {
+    document::LabelDocument label = recordLabel(start.path(), true);
+    label.databaseLink.Druckart = 1;
+    label.databaseLink.MengeDefinieren = "drei";
+    openLabel(label);
+    QString shown;
+    DialogAnswers answers({answerAs<QMessageBox>([&](QMessageBox& box) {
+        shown = box.text();
+        box.accept();
+    })});
+
+    actions().printFromPageStart->trigger();
+
+    EXPECT_EQ(answers.shown(), 1);
+    EXPECT_EQ(shown, QStringLiteral("'drei' ist kein g\u00FCltiger Integerwert"));
+    EXPECT_TRUE(pdfFiles().empty());
 }
 
 }  // namespace
