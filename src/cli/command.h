@@ -41,5 +41,6 @@ int runPrint(Arguments arguments);
 int runExport(Arguments arguments);
 int runRender(Arguments arguments);
 int runWatch(Arguments arguments);
+int runHashPassword(Arguments arguments);
 
 }  // namespace labrix::cli

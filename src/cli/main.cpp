@@ -41,6 +41,10 @@ constexpr Command kCommands[] = {
      "print the label's data file whenever it appears and has stopped changing, then rename it "
      "(one that did not print is kept as NAME.failed); until SIGINT or SIGTERM",
      labrix::cli::runWatch},
+    {"hash-password", "",
+     "read a password from the first line of standard input and print its stored form: the "
+     "line the administrator password file /etc/labrix/admin-password holds",
+     labrix::cli::runHashPassword},
 };
 
 void printError(const std::string& message) {

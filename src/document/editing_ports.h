@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/message_port.h"
+#include "document/label_document.h"
 #include "document/objects.h"
 
 namespace labrix::document {
@@ -10,7 +13,8 @@ namespace labrix::document {
 class ObjectSettingsDialogs {
 public:
     virtual ~ObjectSettingsDialogs() = default;
-    virtual bool editText(TextObject& settings) = 0;
+    // index: the text's place among the label's texts, or the one a new text takes.
+    virtual bool editText(TextObject& settings, std::int32_t index) = 0;
     virtual bool editBarcode(BarcodeObject& settings) = 0;
     virtual bool editGraphic(GraphicObject& settings) = 0;
     virtual bool editShape(OBJEKTZEICHEN& settings) = 0;
@@ -18,11 +22,20 @@ public:
     virtual bool editLabelFormat() = 0;
 };
 
+// Brings what copies from or links to an object up to date with its new settings, within the
+// same edit. Contents are computed above the document, so whoever edits lends this.
+class DependentContents {
+public:
+    virtual ~DependentContents() = default;
+    virtual void refresh(LabelDocument& document, ObjectRef changed) = 0;
+};
+
 // What the interactive edits ask the user through. What they changed reaches the views through
 // the edit history's change listeners.
 struct EditingPorts {
     base::MessagePort& messages;
     ObjectSettingsDialogs& dialogs;
+    DependentContents* dependents = nullptr;  // none: dependents wait for the next print
 };
 
 }  // namespace labrix::document

@@ -70,17 +70,19 @@ DocumentChange reorderObject(EditHistory& history, ObjectId object, OrderPlace p
     });
 }
 
-DocumentChange applySettings(EditHistory& history, ObjectId object, LoadedRecords records) {
+DocumentChange applySettings(EditHistory& history, ObjectId object, LoadedRecords records,
+                             DependentContents* dependents) {
     return history.run(kSettingsCaption, [&](LabelDocument& document) {
         const std::optional<ObjectRef> ref = document.refOf(object);
         if (!ref) return;
         switch (ref->kind) {
-            case ObjectKind::Text: return replace(document.texts, ref->index, records);
-            case ObjectKind::Barcode: return replace(document.barcodes, ref->index, records);
-            case ObjectKind::Graphic: return replace(document.graphics, ref->index, records);
-            case ObjectKind::Shape: return replace(document.shapes, ref->index, records);
-            case ObjectKind::Frame: return replace(document.frames, ref->index, records);
+            case ObjectKind::Text: replace(document.texts, ref->index, records); break;
+            case ObjectKind::Barcode: replace(document.barcodes, ref->index, records); break;
+            case ObjectKind::Graphic: replace(document.graphics, ref->index, records); break;
+            case ObjectKind::Shape: replace(document.shapes, ref->index, records); break;
+            case ObjectKind::Frame: replace(document.frames, ref->index, records); break;
         }
+        if (dependents) dependents->refresh(document, *ref);
     });
 }
 

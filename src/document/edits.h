@@ -42,8 +42,8 @@ std::vector<ObjectId> insertObjects(EditHistory& history,
 // after its settings dialog (a format frame has none). initialText is the content of a new text.
 // Returns the new object's id; 0 when the dialog is cancelled or the label has no room (the user
 // is told then), leaving the objects as they were.
-ObjectId addObject(EditHistory& history, const EditingPorts& ports, ObjectKind kind, double x, double y,
-                   std::string_view initialText = {});
+ObjectId addObject(EditHistory& history, const EditingPorts& ports, ObjectKind kind, double x,
+                   double y, std::string_view initialText = {});
 
 // Runs the settings dialog of the object through its kind's template; true when accepted.
 bool editObject(EditHistory& history, const EditingPorts& ports, ObjectId object);
@@ -59,9 +59,11 @@ bool removeObjects(EditHistory& history, base::MessagePort& messages,
 enum class OrderPlace { First, Last };
 DocumentChange reorderObject(EditHistory& history, ObjectId object, OrderPlace place);
 
-// Replaces the object's records with those of its accepted settings dialog, or a client's.
-// Throws std::invalid_argument when the records are not of the object's kind.
-DocumentChange applySettings(EditHistory& history, ObjectId object, LoadedRecords records);
+// Replaces the object's records with those of its accepted settings dialog, or a client's, and
+// refreshes what depends on it when dependents are given, as one edit. Throws
+// std::invalid_argument when the records are not of the object's kind.
+DocumentChange applySettings(EditHistory& history, ObjectId object, LoadedRecords records,
+                             DependentContents* dependents = nullptr);
 
 // Replaces the content of a text or barcode: a client's change, or a value typed in. Nothing
 // happens for an object that is neither.

@@ -77,7 +77,8 @@ ObjectId addObject(EditHistory& history, const EditingPorts& ports, ObjectKind k
 
     ObjectTemplates& templates = history.templates();
     prepareTemplate(templates, kind, x, y, initialText);
-    if (!editTemplate(templates, ports.dialogs, kind)) return 0;
+    const ObjectRef place{.kind = kind, .index = document.objectCount(kind) + 1};
+    if (!editTemplate(templates, ports.dialogs, place)) return 0;
     return insertObjects(history, {{kind, templateRecords(templates, kind)}}).front();
 }
 

@@ -12,8 +12,8 @@ bool editObject(EditHistory& history, const EditingPorts& ports, ObjectId object
     // object of the kind starts from them.
     ObjectTemplates& templates = history.templates();
     copyObjectToTemplate(history.document(), *ref, templates);
-    if (!editTemplate(templates, ports.dialogs, ref->kind)) return false;
-    applySettings(history, object, templateRecords(templates, ref->kind));
+    if (!editTemplate(templates, ports.dialogs, *ref)) return false;
+    applySettings(history, object, templateRecords(templates, ref->kind), ports.dependents);
     return true;
 }
 

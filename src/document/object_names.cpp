@@ -1,5 +1,8 @@
 #include "document/object_names.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace labrix::document {
 
 std::string objectName(ObjectRef ref) {
@@ -21,6 +24,31 @@ std::vector<std::string> objectNames(const LabelDocument& document, ObjectKind k
         names.push_back(objectName(ObjectRef{.kind = kind, .index = index}));
     }
     return names;
+}
+
+std::optional<ObjectRef> objectOfName(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    const std::optional<ObjectKind> kind = kindFromLetter(name.front());
+    std::size_t numberAt = 0;
+    if (kind == ObjectKind::Barcode)
+        numberAt = 8;
+    else if (kind == ObjectKind::Text)
+        numberAt = 10;
+    else
+        return std::nullopt;
+    const std::string_view digits = name.substr(std::min(numberAt, name.size()), 3);
+    std::int32_t index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc{} || end != digits.data() + digits.size() || index < 1)
+        return std::nullopt;
+    return ObjectRef{.kind = *kind, .index = index};
+}
+
+void takeSlotName(VERKNUEPFUNG& slot, std::string_view name) {
+    const std::optional<ObjectRef> object = objectOfName(name);
+    if (!object) return;
+    slot.Art = kindLetter(object->kind);
+    slot.Nummer = object->index;
 }
 
 }  // namespace labrix::document

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/label_document.h"
@@ -13,5 +15,14 @@ std::string objectName(ObjectRef ref);
 
 // The names of every object of a kind, index 1 first.
 std::vector<std::string> objectNames(const LabelDocument& document, ObjectKind kind);
+
+// The text or barcode a name of the link lists stands for: its first character ('B' or 'T')
+// gives the kind, the number is read from characters 9 to 11 of a "Barcode" name and 11 to 13
+// of a "Textzeile" name. Nothing for a name of another kind or without a number above 0 there.
+std::optional<ObjectRef> objectOfName(std::string_view name);
+
+// A link slot set from a name of the link lists: `Art` and `Nummer` of the object it names;
+// a name that names none leaves them as they were.
+void takeSlotName(VERKNUEPFUNG& slot, std::string_view name);
 
 }  // namespace labrix::document

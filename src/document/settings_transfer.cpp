@@ -35,11 +35,12 @@ void copyObjectToTemplate(const LabelDocument& document, ObjectRef ref,
     noTemplate(ref.kind);
 }
 
-bool editTemplate(ObjectTemplates& templates, ObjectSettingsDialogs& dialogs, ObjectKind kind) {
-    switch (kind) {
+bool editTemplate(ObjectTemplates& templates, ObjectSettingsDialogs& dialogs, ObjectRef object) {
+    switch (object.kind) {
         case ObjectKind::Text:
-            return settle(templates.text,
-                          [&](TextObject& settings) { return dialogs.editText(settings); });
+            return settle(templates.text, [&](TextObject& settings) {
+                return dialogs.editText(settings, object.index);
+            });
         case ObjectKind::Barcode:
             return settle(templates.barcode,
                           [&](BarcodeObject& settings) { return dialogs.editBarcode(settings); });
@@ -51,7 +52,7 @@ bool editTemplate(ObjectTemplates& templates, ObjectSettingsDialogs& dialogs, Ob
                           [&](OBJEKTZEICHEN& settings) { return dialogs.editShape(settings); });
         case ObjectKind::Frame: break;
     }
-    noTemplate(kind);
+    noTemplate(object.kind);
 }
 
 LoadedRecords templateRecords(const ObjectTemplates& templates, ObjectKind kind) {

@@ -116,4 +116,12 @@ std::vector<document::ObjectRef> evaluateDependents(document::LabelDocument& doc
     return recomputed;
 }
 
+std::optional<std::string> dependentContent(const document::LabelDocument& document,
+                                            document::ObjectRef ref,
+                                            const EvaluationContext& context) {
+    const Source source = sourceOf(document, ref);
+    if (!isDependent(source)) return std::nullopt;
+    return contentFromSource(document, ref, source, std::nullopt, context).text;
+}
+
 }  // namespace labrix::variables

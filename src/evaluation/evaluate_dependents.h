@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "document/label_document.h"
@@ -22,5 +23,11 @@ namespace labrix::variables {
 std::vector<document::ObjectRef> evaluateDependents(document::LabelDocument& document,
                                                     std::optional<document::ObjectRef> changed,
                                                     const EvaluationContext& context);
+
+// The content a text or barcode takes from other objects or a global variable by its source,
+// as evaluateDependents computes it: nothing for a source that takes none of them.
+std::optional<std::string> dependentContent(const document::LabelDocument& document,
+                                            document::ObjectRef ref,
+                                            const EvaluationContext& context);
 
 }  // namespace labrix::variables

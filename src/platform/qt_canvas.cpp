@@ -24,7 +24,9 @@ QColor qtColor(render::ColorRef color) {
     return QColor(render::redOf(color), render::greenOf(color), render::blueOf(color));
 }
 
-QPoint qtPoint(render::Point point) { return QPoint(point.x, point.y); }
+QPoint qtPoint(render::Point point) {
+    return QPoint(point.x, point.y);
+}
 
 }  // namespace
 
@@ -80,14 +82,14 @@ namespace {
 
 Qt::BrushStyle qtBrushStyle(render::BrushStyle style) {
     switch (style) {
-    case render::BrushStyle::Solid: return Qt::SolidPattern;
-    case render::BrushStyle::Clear: return Qt::NoBrush;
-    case render::BrushStyle::BackDiagonal: return Qt::BDiagPattern;
-    case render::BrushStyle::ForwardDiagonal: return Qt::FDiagPattern;
-    case render::BrushStyle::Cross: return Qt::CrossPattern;
-    case render::BrushStyle::DiagonalCross: return Qt::DiagCrossPattern;
-    case render::BrushStyle::Horizontal: return Qt::HorPattern;
-    case render::BrushStyle::Vertical: return Qt::VerPattern;
+        case render::BrushStyle::Solid: return Qt::SolidPattern;
+        case render::BrushStyle::Clear: return Qt::NoBrush;
+        case render::BrushStyle::BackDiagonal: return Qt::BDiagPattern;
+        case render::BrushStyle::ForwardDiagonal: return Qt::FDiagPattern;
+        case render::BrushStyle::Cross: return Qt::CrossPattern;
+        case render::BrushStyle::DiagonalCross: return Qt::DiagCrossPattern;
+        case render::BrushStyle::Horizontal: return Qt::HorPattern;
+        case render::BrushStyle::Vertical: return Qt::VerPattern;
     }
     return Qt::SolidPattern;
 }
@@ -99,10 +101,9 @@ QBrush QtCanvas::figureBrush() const {
     const Qt::BrushStyle style = qtBrushStyle(brush().style);
     // On an untransformed raster device an opaque hatch fills as a texture of its pixels.
     const bool hatch = style != Qt::SolidPattern && style != Qt::NoBrush;
-    const bool plainRaster = painter_.paintEngine() &&
-                             painter_.paintEngine()->type() == QPaintEngine::Raster &&
-                             painter_.deviceTransform().isIdentity() &&
-                             painter_.brushOrigin() == QPoint(0, 0);
+    const bool plainRaster =
+        painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster &&
+        painter_.deviceTransform().isIdentity() && painter_.brushOrigin() == QPoint(0, 0);
     if (hatch && plainRaster && backgroundMode() == render::BackgroundMode::Opaque)
         return opaqueHatchTexture(style, color, Qt::white);
     return QBrush(color, style);
@@ -113,8 +114,8 @@ void QtCanvas::drawFigure(const render::Rect& rect,
     const render::Rect device = mapping().toDevice(rect).normalized();
     if (device.width() <= 0 || device.height() <= 0) return;
     painter_.save();
-    painter_.setBackgroundMode(backgroundMode() == render::BackgroundMode::Opaque ? Qt::OpaqueMode
-                                                                            : Qt::TransparentMode);
+    painter_.setBackgroundMode(
+        backgroundMode() == render::BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
     painter_.setBackground(Qt::white);
     painter_.setBrush(figureBrush());
     painter_.setPen(devicePen());
@@ -142,10 +143,9 @@ void QtCanvas::roundRect(const render::Rect& rect, render::Size corner) {
 void QtCanvas::stretchImageAnd(const render::Rect& rect, const render::RasterImage& image) {
     const render::Rect device = mapping().toDevice(rect).normalized();
     if (image.empty() || device.width() <= 0 || device.height() <= 0) return;
-    const bool raster = painter_.paintEngine() &&
-                        painter_.paintEngine()->type() == QPaintEngine::Raster;
-    QImage pixels(image.width, image.height,
-                  raster ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    const bool raster =
+        painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster;
+    QImage pixels(image.width, image.height, raster ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     // 0x00BBGGRR to 0xAARRGGBB, row by row without branches so the compiler vectorises it.
     constexpr render::ColorRef kWhite = 0xFFFFFF;
     const render::ColorRef* source = image.pixels.data();
@@ -154,8 +154,8 @@ void QtCanvas::stretchImageAnd(const render::Rect& rect, const render::RasterIma
         for (int x = 0; x < image.width; ++x) {
             const render::ColorRef colour = source[x];
             const QRgb opaque = raster || colour != kWhite ? 0xFF000000u : 0u;
-            row[x] = opaque | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) |
-                     ((colour >> 16) & 0xFFu);
+            row[x] =
+                opaque | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
         }
     }
     painter_.save();
@@ -201,12 +201,27 @@ bool paintOn(QPaintDevice& device, render::Size pixels, int pixelsPerInch, const
     return painter.end();
 }
 
+}  // namespace
+
+QImage drawnImage(render::Size pixels, int pixelsPerInch, const Drawing& draw,
+                  int drawingPixelsPerInch) {
+    QImage image(pixels.cx, pixels.cy, QImage::Format_RGB32);
+    if (image.isNull() || pixelsPerInch <= 0) return {};
+    const int dotsPerMeter = static_cast<int>(std::lround(pixelsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    if (!paintOn(image, pixels, pixelsPerInch, draw, drawingPixelsPerInch)) return {};
+    return image;
+}
+
+namespace {
+
 const char* rasterFormatName(ImageFileFormat format) {
     switch (format) {
-    case ImageFileFormat::Bmp: return "BMP";
-    case ImageFileFormat::Jpeg: return "JPEG";
-    case ImageFileFormat::Tiff: return "TIFF";
-    default: return "PNG";
+        case ImageFileFormat::Bmp: return "BMP";
+        case ImageFileFormat::Jpeg: return "JPEG";
+        case ImageFileFormat::Tiff: return "TIFF";
+        default: return "PNG";
     }
 }
 
@@ -239,12 +254,8 @@ QImage inFewestBits(const QImage& image) {
 std::optional<QByteArray> encodeRaster(ImageFileFormat format, render::Size pixels,
                                        int pixelsPerInch, const Drawing& draw,
                                        int drawingPixelsPerInch, RasterDepth depth) {
-    QImage image(pixels.cx, pixels.cy, QImage::Format_RGB32);
+    QImage image = drawnImage(pixels, pixelsPerInch, draw, drawingPixelsPerInch);
     if (image.isNull()) return std::nullopt;
-    const int dotsPerMeter = static_cast<int>(std::lround(pixelsPerInch / 0.0254));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    if (!paintOn(image, pixels, pixelsPerInch, draw, drawingPixelsPerInch)) return std::nullopt;
     if (depth == RasterDepth::Fewest) image = inFewestBits(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -293,10 +304,10 @@ std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixel
                                       int drawingPixelsPerInch, RasterDepth depth) {
     if (pixels.cx <= 0 || pixels.cy <= 0 || pixelsPerInch <= 0) return std::nullopt;
     switch (format) {
-    case ImageFileFormat::Svg: return encodeSvg(pixels, pixelsPerInch, draw);
-    case ImageFileFormat::Pdf: return encodePdf(pixels, pixelsPerInch, draw);
-    default:
-        return encodeRaster(format, pixels, pixelsPerInch, draw, drawingPixelsPerInch, depth);
+        case ImageFileFormat::Svg: return encodeSvg(pixels, pixelsPerInch, draw);
+        case ImageFileFormat::Pdf: return encodePdf(pixels, pixelsPerInch, draw);
+        default:
+            return encodeRaster(format, pixels, pixelsPerInch, draw, drawingPixelsPerInch, depth);
     }
 }
 

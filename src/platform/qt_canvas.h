@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QPainter>
 
 #include <filesystem>
@@ -57,6 +58,11 @@ std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixel
                                       int drawingPixelsPerInch = 0,
                                       RasterDepth depth = RasterDepth::Colour);
 
+// A white picture of the given size in pixels at pixelsPerInch with the drawing on it, drawn
+// as encodeImage draws a raster picture; a null image when it cannot be made.
+QImage drawnImage(render::Size pixels, int pixelsPerInch,
+                  const std::function<void(render::Canvas&)>& draw, int drawingPixelsPerInch = 0);
+
 // Draws on a white page of the given size in pixels at pixelsPerInch and writes it in the
 // format of the file's extension, replacing the file only once it is complete. When
 // drawingPixelsPerInch is given, the drawing is made at that resolution and scaled onto the
@@ -64,8 +70,7 @@ std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixel
 // the page cannot be made or the file cannot be written; why, when given, then says which.
 // Needs a QGuiApplication (for the fonts).
 bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int pixelsPerInch,
-                     const std::function<void(render::Canvas&)>& draw,
-                     int drawingPixelsPerInch = 0, std::string* why = nullptr,
-                     RasterDepth depth = RasterDepth::Colour);
+                     const std::function<void(render::Canvas&)>& draw, int drawingPixelsPerInch = 0,
+                     std::string* why = nullptr, RasterDepth depth = RasterDepth::Colour);
 
 }  // namespace labrix::platform

@@ -6,6 +6,7 @@
 #include "print/database_printing.h"
 #include "print/label_printing.h"
 #include "print/printer_selection.h"
+#include "print/whole_number.h"
 
 namespace labrix::session {
 
@@ -72,6 +73,11 @@ LabelSession::LabelSession(document::LabelDocument document, const SessionSettin
     document_.separatorChar = settings.separatorChar;
 }
 
+void LabelSession::setGlobalDirectory(std::filesystem::path directory) {
+    // A job reads the settings: the change waits its turn among them.
+    jobs_.submit([this, &directory] { settings_.globalDirectory = std::move(directory); }).get();
+}
+
 datasource::LinkedSource& LabelSession::source(const datasource::DatabaseLink& link) {
     if (!sourceOpened_) source_.openLink(link);
     sourceOpened_ = true;
@@ -81,6 +87,35 @@ datasource::LinkedSource& LabelSession::source(const datasource::DatabaseLink& l
 bool LabelSession::openDataSource() {
     // The source belongs to the job thread, like everything a print touches.
     return jobs_.submit([this, link = document_.databaseLink] { return source(link).isOpen(); })
+        .get();
+}
+
+std::vector<std::string> LabelSession::sourceFieldNames() {
+    return jobs_
+        .submit([this, link = document_.databaseLink] {
+            const datasource::DataSet* data = source(link).dataSet();
+            return data ? data->fieldNames() : std::vector<std::string>{};
+        })
+        .get();
+}
+
+std::optional<std::string> LabelSession::sourceFieldValue(const std::string& field) {
+    return jobs_
+        .submit([this, link = document_.databaseLink, &field] {
+            datasource::DataSet* data = source(link).dataSet();
+            if (!data) return std::optional<std::string>{};
+            try {
+                if (link.Druckart != 0) {
+                    data->first();
+                    const std::int32_t first =
+                        print::parseWholeNumber(link.AbSatzDrucken).value_or(0);
+                    if (first > 1) data->moveBy(first - 1);
+                }
+                return data->fieldText(field);
+            } catch (const datasource::DataSourceError&) {
+                return std::optional<std::string>{};  // a source that broke underneath
+            }
+        })
         .get();
 }
 

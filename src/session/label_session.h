@@ -5,6 +5,8 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/message_port.h"
 #include "datasource/driver.h"
@@ -69,10 +71,19 @@ public:
     // What the last print of this session asked for and printed.
     print::PrintTally& tally() { return tally_; }
     const SessionSettings& settings() const { return settings_; }
+    // The global directory for every print from now on.
+    void setGlobalDirectory(std::filesystem::path directory);
 
     // Opens the label's data source as the designer does when it loads a label (a failure leaves
     // it closed); whether it is open.
     bool openDataSource();
+    // The field names of the label's data source, opened as openDataSource opens it; empty
+    // when it has none or it does not open.
+    std::vector<std::string> sourceFieldNames();
+    // The field's value where a settings dialog reads it: at the first record to print when the
+    // label prints all its records (`Druckart` other than 0), else at the current record.
+    // Nothing when the source is closed or has no such field or record.
+    std::optional<std::string> sourceFieldValue(const std::string& field);
 
     // A print started as the session's job; finishPrint takes it back.
     class StartedPrint;

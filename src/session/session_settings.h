@@ -15,9 +15,12 @@ struct SessionSettings {
     std::int32_t separatorChar = 102;
 };
 
-// The settings from the store: "GlobalVerzeichnis" (the start directory when it is empty, which
-// is then written back) and "Trennzeichen". LABRIX_GLOBAL_DIR, when set, names the global
-// directory instead, for servers and tests.
+// The global directory from the store (the start directory when it is empty, which is then
+// written back), or LABRIX_GLOBAL_DIR when that is set, for servers and tests.
+std::filesystem::path readGlobalDirectoryInForce(app::TFormPosReg& store,
+                                                 const std::filesystem::path& startDirectory);
+
+// The settings from the store: the global directory in force and "Trennzeichen".
 SessionSettings readSessionSettings(app::TFormPosReg& store,
                                     const std::filesystem::path& startDirectory);
 

@@ -85,13 +85,10 @@ void pasteClipboard(LabelWindow& window, double xMm, double yMm) {
     }
     const QString text = data->text();
     if (text.isEmpty()) return;
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     window.clearSelection();
     const document::ObjectId id =
         document::addObject(window.history(), window.editingPorts(), document::ObjectKind::Text,
-                            xMm, yMm, toCp1252(lines));
+                            xMm, yMm, storedLines(text));
     if (id != 0) window.selectObjects({id});
 }
 

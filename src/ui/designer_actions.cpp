@@ -51,9 +51,13 @@ QList<QAction*> DesignerActions::labelCommands() const {
 }
 
 QList<QAction*> DesignerActions::pendingCommands() const {
-    return {format,          variablePrint, settings,      password,       defineStandard,
-            defineAlias,     defineSql,     chooseRecords, removeDatabase, databaseAdmin,
-            globalVariables, script,        help};
+    return {format,        variablePrint,  defineStandard, defineAlias, defineSql,
+            chooseRecords, removeDatabase, databaseAdmin,  script,      help};
+}
+
+// The menu lists "Standard" (toolbar 2) first, then "Objekte" (toolbar 1), 3, 4, 5.
+QAction* DesignerActions::toolbarToggle(std::size_t toolbar) const {
+    return toolbarToggles.at(toolbar == 0 ? 1 : toolbar == 1 ? 0 : toolbar);
 }
 
 QList<QAction*> DesignerActions::selectionCommands() const {

@@ -83,6 +83,8 @@ struct DesignerActions {
     QList<QAction*> selectionCommands() const;
     // The commands whose dialogs the designer does not show yet: listed, and disabled.
     QList<QAction*> pendingCommands() const;
+    // The "Symbolleisten" item of a toolbar, given by its index in createToolbars' order.
+    QAction* toolbarToggle(std::size_t toolbar) const;
 };
 
 // The actions, owned by the window.

@@ -11,6 +11,7 @@
 #include "document/edits.h"
 #include "document/label_file.h"
 #include "editing/view_steps.h"
+#include "evaluation/evaluate_dependents.h"
 #include "render/object_rect.h"
 #include "render/screen_mapping.h"
 #include "render/sheet_painter.h"
@@ -29,7 +30,7 @@ LabelWindow::LabelWindow(DesignerContext& context, document::LabelDocument docum
       drawing_(messages_),
       measuring_(printerPixelsPerInch_, messages_),
       printDialog_(this, context.printer),
-      prompts_(this, printerPixelsPerInch_, measuring_.measurer()),
+      prompts_(*this),
       view_(render::savedView(document)) {
     session_ = std::make_unique<session::LabelSession>(
         std::move(document), context.settings,
@@ -187,6 +188,14 @@ void LabelWindow::setInsertMode(InsertMode mode) {
     canvas_->setCursor(mode == InsertMode::Pointer ? Qt::ArrowCursor : Qt::CrossCursor);
     if (mode == InsertMode::Frame) setFormatFramesShown(true);
     emit stateChanged();
+}
+
+variables::EvaluationContext LabelWindow::evaluation() {
+    return {measurer(), printerPixelsPerInch_, session_->settings().globalDirectory};
+}
+
+void LabelWindow::refresh(document::LabelDocument& document, document::ObjectRef changed) {
+    variables::evaluateDependents(document, changed, evaluation());
 }
 
 void LabelWindow::documentChanged(const document::LabelDocument& label,

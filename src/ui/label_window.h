@@ -42,7 +42,8 @@ struct DesignerContext {
 // editing commands the main window runs on it.
 class LabelWindow final : public QWidget,
                           private print::WindowPort,
-                          private document::ChangeListener {
+                          private document::ChangeListener,
+                          private document::DependentContents {
     Q_OBJECT
 
 public:
@@ -53,7 +54,9 @@ public:
     document::EditHistory& history() { return session_->history(); }
     session::LabelSession& session() { return *session_; }
     base::MessagePort& messages() { return messages_; }
-    document::EditingPorts editingPorts() { return {messages_, prompts_}; }
+    document::EditingPorts editingPorts() { return {messages_, prompts_, this}; }
+    // Contents are evaluated as the printer measures them, with the global variables in force.
+    variables::EvaluationContext evaluation();
 
     // The file the label was loaded from or saved to; empty for a new label.
     const std::filesystem::path& filePath() const { return filePath_; }
@@ -68,6 +71,7 @@ public:
     std::int32_t printerPixelsPerInch() const { return printerPixelsPerInch_; }
     // Texts and barcodes are measured on it as the printer would draw them.
     render::Canvas& printerCanvas() { return measuring_.canvas(); }
+    variables::ObjectMeasurer& measurer() { return measuring_.measurer(); }
 
     void setZoom(std::int32_t zoomPercent);
     void setRulersShown(bool shown);
@@ -120,6 +124,7 @@ private:
     std::string caption() const override;
     void documentChanged(const document::LabelDocument& document,
                          const document::DocumentChange& change) override;
+    void refresh(document::LabelDocument& document, document::ObjectRef changed) override;
     void updateScrollRanges();
     void scrollTo(std::int32_t x, std::int32_t y);
     void layoutRulers();

@@ -74,8 +74,10 @@ LabelWindow* labelOf(QMdiSubWindow* sub) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::filesystem::path startDirectory)
+MainWindow::MainWindow(std::filesystem::path startDirectory,
+                       std::filesystem::path administratorPasswordFile)
     : settings_(settingsBackend_),
+      passwordGate_(settings_, std::move(administratorPasswordFile)),
       startDirectory_(std::move(startDirectory)),
       drivers_(datasource::standardDrivers()) {
     setWindowTitle(QStringLiteral("Labrix-Designer"));
@@ -90,11 +92,7 @@ MainWindow::MainWindow(std::filesystem::path startDirectory)
     area_->setAccessibleName(QStringLiteral("Etiketten"));
     setCentralWidget(area_);
     actions_ = createActions(*this);
-    if (objectsLocked_)
-        fillLockedMenus(*menuBar(), actions_);
-    else
-        fillFullMenus(*menuBar(), actions_, windowMenu_);
-    if (windowMenu_ != nullptr) fixedWindowItems_ = static_cast<int>(windowMenu_->actions().size());
+    createMenus();
     toolbars_ = createToolbars(*this, actions_);
     statusBar()->showMessage(QString());
     resize(1024, 768);  // until the window has a place of its own
@@ -113,10 +111,8 @@ MainWindow::~MainWindow() {
 void MainWindow::restoreStartValues() {
     restoreToolbars(*this, toolbars_, settings_);
     for (std::size_t i = 0; i < toolbars_.size(); ++i) {
-        // The menu lists "Standard" (toolbar 2) first, then "Objekte" (toolbar 1), 3, 4, 5.
-        const std::size_t toolbar = i == 0 ? 1 : i == 1 ? 0 : i;
-        QAction* toggle = actions_.toolbarToggles[i];
-        QToolBar* bar = toolbars_[toolbar];
+        QAction* toggle = actions_.toolbarToggle(i);
+        QToolBar* bar = toolbars_[i];
         toggle->setChecked(!bar->isHidden());
         connect(toggle, &QAction::toggled, bar, &QToolBar::setVisible);
         connect(bar, &QToolBar::visibilityChanged, toggle, [this, toggle](bool visible) {
@@ -131,7 +127,10 @@ void MainWindow::restoreStartValues() {
 }
 
 void MainWindow::saveStartValues() {
-    saveToolbars(toolbars_, settings_);
+    std::array<bool, 5> shown{};
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i] = actions_.toolbarToggle(i)->isChecked();
+    saveToolbars(toolbars_, shown, settings_);
     app::writeSetting(settings_, app::kRulersVisible, actions_.rulers->isChecked());
     app::writeSetting(settings_, app::kFormatFramesVisible, actions_.formatFrames->isChecked());
     app::writeSetting(settings_, app::kWorkingDirectory, toCp1252(QDir::currentPath()));
@@ -219,8 +218,7 @@ void MainWindow::connectCommands() {
     });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &MainWindow::updateCommands);
-    if (windowMenu_ != nullptr)
-        connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowList);
+    connectSystemCommands();
 }
 
 LabelWindow* MainWindow::activeLabel() const {

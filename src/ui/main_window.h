@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/administrator_password.h"
 #include "app/form_pos_reg.h"
 #include "datasource/driver.h"
 #include "format/sheet_format.h"
@@ -13,6 +14,7 @@
 #include "platform/qt_settings_backend.h"
 #include "ui/designer_actions.h"
 #include "ui/label_window.h"
+#include "ui/password_gate.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -27,7 +29,10 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(std::filesystem::path startDirectory);
+    // The administrator password is read from administratorPasswordFile at each check.
+    explicit MainWindow(
+        std::filesystem::path startDirectory,
+        std::filesystem::path administratorPasswordFile = app::kAdministratorPasswordFile);
     ~MainWindow() override;
 
     // Opens every argument that names an existing file as a label, in order; others are skipped.
@@ -66,8 +71,21 @@ private:
     void rebuildWindowList();
     void about();
 
+    // The "System" commands, the locks and the global directory (main_window_system.cpp).
+    void connectSystemCommands();
+    void openSettings();
+    void manageGlobalVariables();
+    // Every label window and later label use the directory from now on.
+    void setGlobalDirectory(const std::filesystem::path& directory);
+    // Switches menus, toolbars and editing to the locks at once.
+    void applyLocks(bool objectsLocked, bool savingLocked);
+    // The full menu, and the reduced one used while objects are locked.
+    void createMenus();
+    void showMenus();
+
     platform::QtSettingsBackend settingsBackend_;
     app::TFormPosReg settings_;
+    PasswordGate passwordGate_;
     std::filesystem::path startDirectory_;
     std::filesystem::path lastOpenDirectory_;
     bool objectsLocked_ = false;
@@ -80,6 +98,8 @@ private:
     QMdiArea* area_;
     DesignerActions actions_;
     std::array<QToolBar*, 5> toolbars_{};
+    QList<QAction*> fullMenus_;
+    QList<QAction*> lockedMenus_;
     QMenu* windowMenu_ = nullptr;
     int fixedWindowItems_ = 0;
 };

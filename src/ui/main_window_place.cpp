@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <string>
+
 #include "app/positioned_window.h"
 #include "app/settings_catalog.h"
 
@@ -9,11 +11,11 @@ namespace labrix::ui {
 
 namespace {
 
-class PlacedMainWindow final : public app::PositionedWindow {
+class PlacedWindow final : public app::PositionedWindow {
 public:
-    explicit PlacedMainWindow(QMainWindow& window) : window_(window) {}
+    PlacedWindow(QWidget& window, std::string_view name) : window_(window), name_(name) {}
 
-    std::string name() const override { return std::string(app::kMainWindowName); }
+    std::string name() const override { return name_; }
     bool isMaximized() const override { return window_.isMaximized(); }
     app::WindowBounds normalBounds() const override {
         const QRect bounds = window_.normalGeometry();
@@ -25,19 +27,28 @@ public:
     }
 
 private:
-    QMainWindow& window_;
+    QWidget& window_;
+    std::string name_;
 };
 
 }  // namespace
 
-void restoreMainWindowPlace(QMainWindow& window, app::TFormPosReg& settings) {
-    PlacedMainWindow placed(window);
+void restoreWindowPlace(QWidget& window, std::string_view name, app::TFormPosReg& settings) {
+    PlacedWindow placed(window, name);
     settings.LoadFormPos(app::kWindowPositionsKey, placed);
 }
 
-void saveMainWindowPlace(QMainWindow& window, app::TFormPosReg& settings) {
-    PlacedMainWindow placed(window);
+void saveWindowPlace(QWidget& window, std::string_view name, app::TFormPosReg& settings) {
+    PlacedWindow placed(window, name);
     settings.SaveFormPos(app::kWindowPositionsKey, placed);
+}
+
+void restoreMainWindowPlace(QMainWindow& window, app::TFormPosReg& settings) {
+    restoreWindowPlace(window, app::kMainWindowName, settings);
+}
+
+void saveMainWindowPlace(QMainWindow& window, app::TFormPosReg& settings) {
+    saveWindowPlace(window, app::kMainWindowName, settings);
 }
 
 }  // namespace labrix::ui

@@ -9,21 +9,13 @@
 #include "editing/picture_insertion.h"
 #include "evaluation/object_content.h"
 #include "platform/bitmap_picture.h"
+#include "ui/label_window.h"
+#include "ui/text_dialog.h"
 #include "ui/texts.h"
 
 namespace labrix::ui {
 
 namespace {
-
-// The document separates lines with CR LF, the text field with LF.
-QString editableLines(const std::string& stored) {
-    return fromCp1252(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-std::string storedLines(QString typed) {
-    return toCp1252(typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                        .replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-}
 
 QString imageFilter() {
     QStringList patterns;
@@ -34,21 +26,17 @@ QString imageFilter() {
 
 }  // namespace
 
-bool ObjectPrompts::editText(document::TextObject& settings) {
-    bool accepted = false;
-    const QString typed =
-        QInputDialog::getMultiLineText(parent_, QStringLiteral("Text"), QStringLiteral("Text:"),
-                                       editableLines(settings.strings.Text), &accepted);
-    if (!accepted) return false;
-    settings.strings.Text = storedLines(typed);
-    variables::refreshTextLayout(settings, {measurer_, printerPixelsPerInch_, {}});
+bool ObjectPrompts::editText(document::TextObject& settings, std::int32_t index) {
+    TextDialog dialog(window_, index, settings);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    settings = dialog.settings();
     return true;
 }
 
 bool ObjectPrompts::editBarcode(document::BarcodeObject& settings) {
     bool accepted = false;
     const QString typed = QInputDialog::getText(
-        parent_, QStringLiteral("Barcode"), QStringLiteral("Barcode-Daten:"), QLineEdit::Normal,
+        &window_, QStringLiteral("Barcode"), QStringLiteral("Barcode-Daten:"), QLineEdit::Normal,
         fromCp1252(settings.strings.BarcodeDaten), &accepted);
     if (!accepted) return false;
     settings.strings.BarcodeDaten = toCp1252(typed);
@@ -58,16 +46,16 @@ bool ObjectPrompts::editBarcode(document::BarcodeObject& settings) {
 
 bool ObjectPrompts::editGraphic(document::GraphicObject& settings) {
     const QString path =
-        QFileDialog::getOpenFileName(parent_, QStringLiteral("Grafik"), QString(), imageFilter());
+        QFileDialog::getOpenFileName(&window_, QStringLiteral("Grafik"), QString(), imageFilter());
     if (path.isEmpty()) return false;
     std::optional<document::Picture> picture = platform::bitmapPicture(QImage(path));
     if (!picture) {
-        QMessageBox::warning(parent_, QStringLiteral("Grafik"),
+        QMessageBox::warning(&window_, QStringLiteral("Grafik"),
                              QStringLiteral("Die Grafik kann nicht gelesen werden:\n%1").arg(path));
         return false;
     }
     settings.strings.Dateiname = toCp1252(path);
-    editing::takePicture(settings, std::move(*picture), printerPixelsPerInch_);
+    editing::takePicture(settings, std::move(*picture), window_.printerPixelsPerInch());
     return true;
 }
 

@@ -60,10 +60,11 @@ void restoreToolbars(QMainWindow& window, const std::array<QToolBar*, 5>& toolba
     }
 }
 
-void saveToolbars(const std::array<QToolBar*, 5>& toolbars, app::TFormPosReg& settings) {
+void saveToolbars(const std::array<QToolBar*, 5>& toolbars, const std::array<bool, 5>& shown,
+                  app::TFormPosReg& settings) {
     for (int n = 1; n <= app::kToolbarCount; ++n) {
         const QToolBar* toolbar = toolbars[static_cast<std::size_t>(n - 1)];
-        app::writeSetting(settings, app::toolbarVisible(n), !toolbar->isHidden());
+        app::writeSetting(settings, app::toolbarVisible(n), shown[static_cast<std::size_t>(n - 1)]);
         if (toolbar->isFloating()) {
             app::writeSetting(settings, app::toolbarTop(n, 0), 0);
             app::writeSetting(settings, app::toolbarLeft(n, 0), 0);

@@ -26,13 +26,20 @@ std::string quoted(const std::string& argument) {
 
 }  // namespace
 
-CliResult runCli(const std::vector<std::string>& arguments) {
+CliResult runCli(const std::vector<std::string>& arguments,
+                 const std::optional<std::string>& input) {
     const TemporaryDirectory outputs;
     const auto outPath = outputs.path() / "out";
     const auto errPath = outputs.path() / "err";
     std::string command = quoted(LABRIX_CLI);
     for (const std::string& argument : arguments) command += " " + quoted(argument);
     command += " >" + quoted(outPath.string()) + " 2>" + quoted(errPath.string());
+    if (input) {
+        const auto inPath = outputs.path() / "in";
+        if (!base::writeFileAtomically(inPath, *input))
+            throw std::runtime_error("cannot write " + inPath.string());
+        command += " <" + quoted(inPath.string());
+    }
 
     const int status = std::system(command.c_str());
     if (status == -1 || !WIFEXITED(status)) throw std::runtime_error("cannot run " + command);
@@ -41,7 +48,8 @@ CliResult runCli(const std::vector<std::string>& arguments) {
 }
 
 TemporaryDirectory::TemporaryDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "labrix-cli-test.XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "labrix-cli-test.XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
     path_ = pattern;
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@ struct CliResult {
     std::string err;
 };
 
-// Runs the labrix-cli binary with the arguments and collects its output.
-CliResult runCli(const std::vector<std::string>& arguments);
+// Runs the labrix-cli binary with the arguments and collects its output; input, when given,
+// is its standard input.
+CliResult runCli(const std::vector<std::string>& arguments,
+                 const std::optional<std::string>& input = std::nullopt);
 
 // A fresh directory for the files of one test, removed with the object.
 class TemporaryDirectory {

@@ -64,10 +64,12 @@ TEST_F(DocumentCreation, NewTextKeepsTheLastSettingsButNotTheContentOrTheFontBlo
     std::memcpy(first.strings.Schrift.LogFont.lfFaceName, "Courier New", sizeof "Courier New");
     load(ObjectKind::Text, first);
     ASSERT_TRUE(editObject(history, ports, idOf(ObjectKind::Text, 1)));
+    EXPECT_EQ(dialogs.textIndex, 1);
 
     TextObject offered;
     dialogs.changeText = [&](TextObject& t) { offered = t; };
     ASSERT_EQ(indexOf(addObject(history, ports, ObjectKind::Text, 3.0, 4.0)), 2);
+    EXPECT_EQ(dialogs.textIndex, 2) << "the dialog of a new text is told the place it takes";
 
     EXPECT_EQ(testing::packed(offered.layout.SchriftGroesse), 8.0);
     EXPECT_EQ(offered.layout.Farbe, 0x00FF00);

@@ -86,5 +86,35 @@ TEST(ObjectNames, NameEveryObjectOfTheListedKinds) {
     EXPECT_TRUE(objectNames(doc, ObjectKind::Graphic).empty());
 }
 
+TEST(ObjectNames, ANameOfTheLinkListsGivesBackItsSlot) {
+    const VERKNUEPFUNG kept{.Art = 'B', .Nummer = 7, .Von = 2, .Anzahl = 3};
+    const struct {
+        const char* name;
+        char art;
+        std::int32_t nummer;
+    } cases[] = {
+        {"Textzeile 3", 'T', 3},
+        {"Barcode 12", 'B', 12},
+        {"Textzeile 199", 'T', 199},
+        {"Textzeile 1999", 'T', 199},  // only characters 11 to 13 are read
+        {"Rahmen-1", 'B', 7},
+        {"", 'B', 7},
+        {"Barcode", 'B', 7},
+        {"Barcode x", 'B', 7},
+        {"Barcode 0", 'B', 7},
+        {"Barcode -1", 'B', 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VERKNUEPFUNG slot = kept;
+        takeSlotName(slot, c.name);
+        EXPECT_EQ(slot.Art, c.art);
+        EXPECT_EQ(slot.Nummer, c.nummer);
+        EXPECT_EQ(slot.Von, 2);
+        EXPECT_EQ(slot.Anzahl, 3);
+        EXPECT_EQ(objectOfName(c.name).has_value(), c.art != 'B' || c.nummer != 7);
+    }
+}
+
 }  // namespace
 }  // namespace labrix::document

@@ -27,7 +27,12 @@ public:
     std::function<void(document::GraphicObject&)> changeGraphic = [](document::GraphicObject&) {};
     std::function<void(document::OBJEKTZEICHEN&)> changeShape = [](document::OBJEKTZEICHEN&) {};
 
-    bool editText(document::TextObject& settings) override { return show('T', changeText, settings); }
+    std::int32_t textIndex = 0;  // the place the last text dialog was given
+
+    bool editText(document::TextObject& settings, std::int32_t index) override {
+        textIndex = index;
+        return show('T', changeText, settings);
+    }
     bool editBarcode(document::BarcodeObject& settings) override {
         return show('B', changeBarcode, settings);
     }

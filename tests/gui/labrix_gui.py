@@ -36,6 +36,8 @@ POLL = 0.05
 # The drawing area at 100 % zoom: 120 pixels per inch, the rulers 20 pixels thick.
 PIXELS_PER_MM_100 = 120 / 25.4
 RULER = 20
+# The title of the text settings begins so; the text's number follows.
+TEXT_DIALOG = "Textdaten eingeben"
 
 
 class GuiError(AssertionError):
@@ -354,10 +356,11 @@ class Labrix:
         ppi = zoom * 120 // 100
         return ax + RULER + mm_to_pixels(x_mm, ppi), ay + RULER + mm_to_pixels(y_mm, ppi)
 
-    def type_into(self, dialog, field, text, replace=False):
+    def type_into(self, dialog, field, text, replace=False, hidden=False):
         """Types into a dialog's field once it has the keyboard focus, and waits until the field
         holds the text (keys typed before the X server gives the dialog the focus would be lost;
-        this way a lost key fails here, by name, and not later)."""
+        this way a lost key fails here, by name, and not later). Of a hidden field (a password)
+        only the length is checked."""
         import pyatspi
 
         def focused():
@@ -375,20 +378,27 @@ class Labrix:
         if replace:
             key("ctrl+a")
         type_text(text)
+        if hidden:
+            # The bus keeps a hidden text to itself and tells only how long it is.
+            wait_for(lambda: field.queryText().characterCount == len(text),
+                     f"the field of {dialog.name!r} to hold {len(text)} characters")
+            return
         wait_for(lambda: field.text.replace("\r", "") == text,
                  f"the field of {dialog.name!r} to hold {text!r}")
 
     def insert_text(self, x, y, text):
-        """Chooses "Texte" (Ctrl+T), clicks at the screen point, types into the dialog "Text"
-        and accepts it with "OK"."""
+        """Chooses "Texte" (Ctrl+T), clicks at the screen point, types the text into the field
+        "Text" of the text settings ("Textdaten eingeben ...") and accepts them with "OK"."""
         self.shortcut("ctrl+t")
         click(x, y)
-        dialog = self.dialog("Text")
-        field = wait_for(lambda: find_in(dialog, role="text") or find_in(dialog, role="entry"),
-                         "the text field of the dialog \"Text\"")
+        dialog = wait_for(lambda: find_in(self.app, role="dialog", name_starts=TEXT_DIALOG),
+                          "the text settings")
+        title = dialog.name
+        field = wait_for(lambda: find_in(dialog, name="Text", role="text"),
+                         "the text field of the text settings")
         self.type_into(dialog, field, text)
         click(*center(self.find("OK", role="push button", within=dialog)))
-        self.wait_dialog_gone("Text")
+        self.wait_dialog_gone(title)
 
     def insert_barcode(self, x, y, data):
         """Chooses "Barcode" (Ctrl+B), clicks at the screen point, types the data and accepts

@@ -137,8 +137,8 @@ TEST(LabelSession, APrinterChosenInThePrintDialogBecomesTheLabelsAsOneEdit) {
     bench.addText("A", true);
     ChoosingDialog dialog(bench.printer);
     LabelSession session(bench.label.document, {bench.globals.path(), 102},
-                         {bench.messages, bench.printer, bench.drawing, bench.measurer,
-                          bench.frame, bench.timer, dialog, bench.browser},
+                         {bench.messages, bench.printer, bench.drawing, bench.measurer, bench.frame,
+                          bench.timer, dialog, bench.browser},
                          bench.drivers);
 
     LabelSession::StartedPrint started = session.startPrint([](print::DatabaseWindow& window) {
@@ -164,6 +164,32 @@ TEST(LabelSession, ADatabasePrintIsTurnedAsAskedFor) {
 
     ASSERT_FALSE(bench.drawing.turns.empty());
     for (const std::int32_t turn : bench.drawing.turns) EXPECT_EQ(turn, 3);
+}
+
+// A settings dialog offers the fields of the label's source and reads a field where a print of
+// all records starts.
+TEST(LabelSession, SettingsReadTheSourceWhereAPrintOfAllRecordsStarts) {
+    SessionBench bench;
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+    EXPECT_EQ(session.sourceFieldNames(), (std::vector<std::string>{"name", "menge", "ean"}));
+    EXPECT_EQ(session.sourceFieldValue("name"), "A") << "the current record";
+    EXPECT_EQ(session.sourceFieldValue("preis"), std::nullopt);
+
+    session.document().databaseLink.Druckart = 1;
+    session.document().databaseLink.AbSatzDrucken = "3";
+    EXPECT_EQ(session.sourceFieldValue("name"), "C");
+    session.document().databaseLink.AbSatzDrucken = "x";
+    EXPECT_EQ(session.sourceFieldValue("name"), "A") << "no whole number starts at the first";
+}
+
+TEST(LabelSession, ALabelWithoutSourceOffersNoFields) {
+    SessionBench bench;
+    bench.label.document.databaseLink = {};
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+    EXPECT_TRUE(session.sourceFieldNames().empty());
+    EXPECT_EQ(session.sourceFieldValue("name"), std::nullopt);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-#include <QInputDialog>
+#include <QPlainTextEdit>
 
 #include "designer_fixture.h"
 #include "editing/selection.h"
+#include "ui/text_dialog.h"
 
 namespace labrix::ui::testing {
 namespace {
@@ -134,10 +135,11 @@ TEST_F(CanvasMouse, DraggingMovesByTheMouseAsOneUndoStep) {
 TEST_F(CanvasMouse, ClickInsertsATextThroughItsPromptAndItsRightHandleWidensIt) {
     actions().insertText->trigger();
     const QPoint at = rectOf(left).bottomLeft() + QPoint(0, 60);
-    DialogAnswers typing({answerAs<QInputDialog>([](QInputDialog& input) { input.reject(); }),
-                          answerAs<QInputDialog>([](QInputDialog& input) {
-                              input.setTextValue(QStringLiteral("Muster"));
-                              input.accept();
+    DialogAnswers typing({answerAs<TextDialog>([](TextDialog& dialog) { dialog.reject(); }),
+                          answerAs<TextDialog>([](TextDialog& dialog) {
+                              dialog.findChild<QPlainTextEdit*>(QStringLiteral("TextDaten"))
+                                  ->setPlainText(QStringLiteral("Muster"));
+                              dialog.accept();
                           })});
     click(*window, at);
     ASSERT_EQ(typing.shown(), 1);

@@ -1,10 +1,11 @@
-#include <QInputDialog>
 #include <QMimeData>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
 #include "designer_fixture.h"
 #include "editing/clipboard_block.h"
+#include "ui/text_dialog.h"
 
 namespace labrix::ui::testing {
 namespace {
@@ -85,9 +86,9 @@ TEST_F(Clipboard, PlainTextOpensTheTextPromptWithThatText) {
     offer(data);
 
     QString offered;
-    DialogAnswers prompt({answerAs<QInputDialog>([&offered](QInputDialog& input) {
-        offered = input.textValue();
-        input.accept();
+    DialogAnswers prompt({answerAs<TextDialog>([&offered](TextDialog& dialog) {
+        offered = dialog.findChild<QPlainTextEdit*>(QStringLiteral("TextDaten"))->toPlainText();
+        dialog.accept();
     })});
     actions().paste->trigger();
     EXPECT_EQ(prompt.shown(), 1);
