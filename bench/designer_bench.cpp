@@ -46,7 +46,7 @@ public:
         : directory_(makeTemporaryDirectory()),
           printers_(directory_ / "pdf"),
           drivers_(datasource::standardDrivers()),
-          context_{printers_, session::SessionSettings{directory_, 102}, drivers_},
+          context_{printers_, session::SessionSettings{directory_, 102}, drivers_, directory_},
           file_(directory_ / "zweihundert.etk") {
         document::LabelDocument label = bench::twoHundredObjects();
         label.pixelsPerInch = render::restingPixelsPerInch(100);

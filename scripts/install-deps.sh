@@ -7,8 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libqt6svg6 qt6-translations-l10n
   fonts-liberation
-  zint libzint-dev zbar-tools zxing-cpp-tools cups cups-client printer-driver-cups-pdf poppler-utils ghostscript libcups2-dev glabels
-  libsqlite3-dev zlib1g-dev libfreetype-dev libsodium-dev locales
+  zint libzint-dev zbar-tools zxing-cpp-tools cups cups-client printer-driver-cups-pdf poppler-utils ghostscript libcups2-dev glabels glabels-data
+  libsqlite3-dev zlib1g-dev libfreetype-dev libsodium-dev libexpat1-dev locales
   unixodbc-dev odbc-postgresql postgresql libfreexl-dev mdbtools odbc-mdbtools
   xdg-utils shared-mime-info desktop-file-utils
   xvfb xauth xdotool python3-dogtail python3-pyatspi at-spi2-core dbus-x11 imagemagick

@@ -6,6 +6,13 @@
 
 namespace labrix::datasource {
 
+namespace {
+
+// How far ahead a source that seeks is still stepped to.
+constexpr std::int64_t kStepsRatherThanSeek = 256;
+
+}  // namespace
+
 std::optional<std::size_t> findField(const std::vector<std::string>& names, std::string_view name) {
     const auto matches = [name](const std::string& candidate) {
         return equalsIgnoringCase(candidate, name);
@@ -84,7 +91,8 @@ void CursorDataSet::moveForward(std::int64_t count) {
 
 bool CursorDataSet::placeSourceOn(std::int64_t row) {
     if (sourceRow_ == row) return true;
-    if (!rows_->seeksDirectly() && sourceRow_ && *sourceRow_ < row) {
+    const bool ahead = sourceRow_ && *sourceRow_ < row;
+    if (ahead && (!rows_->seeksDirectly() || row - *sourceRow_ <= kStepsRatherThanSeek)) {
         while (*sourceRow_ < row) {
             if (!rows_->advance()) {
                 sourceRow_.reset();
@@ -158,6 +166,27 @@ bool CursorDataSet::locate(std::string_view field, std::string_view value) {
     }
     sourceRow_.reset();
     return false;
+}
+
+std::vector<std::vector<std::string>> CursorDataSet::readRows(std::int64_t first,
+                                                              std::int64_t count) {
+    std::vector<std::vector<std::string>> read;
+    if (!current_ || first < 0 || count <= 0 || !placeSourceOn(first)) return read;
+    const std::size_t columns = rows_->fieldNames().size();
+    for (std::int64_t row = first;;) {
+        std::vector<std::string>& values = read.emplace_back();
+        values.reserve(columns);
+        for (std::size_t column = 0; column < columns; ++column)
+            values.push_back(rows_->text(column));
+        if (++row == first + count) break;
+        if (!rows_->advance()) {
+            count_ = row;
+            sourceRow_.reset();
+            break;
+        }
+        sourceRow_ = row;
+    }
+    return read;
 }
 
 std::vector<std::string> CursorDataSet::warnings() const {

@@ -14,7 +14,8 @@ namespace labrix::datasource {
 
 // The DataSet rules over a forward-reading RowSource. Moving back, or to the last record again
 // after running past it, rewinds the source (or seeks, where the source can), so no driver has
-// to hold its rows in memory.
+// to hold its rows in memory. A source that seeks still steps to rows a little ahead: stepping
+// is what seeking would do for them anyway, without starting a new read.
 class CursorDataSet final : public DataSet {
 public:
     explicit CursorDataSet(std::unique_ptr<RowSource> rows);
@@ -36,6 +37,8 @@ public:
 
     bool sortBy(std::string_view field) override;
     bool locate(std::string_view field, std::string_view value) override;
+    std::vector<std::vector<std::string>> readRows(std::int64_t first,
+                                                   std::int64_t count) override;
     std::vector<std::string> warnings() const override;
 
 private:

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "datasource/driver.h"
 #include "datasource/linked_source.h"
 #include "datasource/record_browser.h"
 
 namespace labrix::datasource {
 
-// The data-access side of one label window: its current data set, its record browser and what
-// the browser remembers between uses.
+// The data-access side of one label window as the definition commands use it: its current data
+// set, what its record browser remembers between uses, and a browser over that data set.
 struct DataAccess {
-    explicit DataAccess(const DriverRegistry& drivers) : source(drivers), browser(source) {}
+    DataAccess(LinkedSource& current, BrowserMemory& memory)
+        : source(current), browserMemory(memory), browser(current) {}
 
-    LinkedSource source;
+    LinkedSource& source;
+    BrowserMemory& browserMemory;
     RecordBrowser browser;
-    BrowserMemory browserMemory;
 };
 
 }  // namespace labrix::datasource

@@ -66,6 +66,12 @@ public:
     // no case folding). False when there is none; the current record stays then.
     virtual bool locate(std::string_view field, std::string_view value) = 0;
 
+    // The records [first, first + count) of the current order, each as the texts of all its
+    // fields in table order, without changing the current record: what a grid shows. Fewer, or
+    // none, at the end of the records.
+    virtual std::vector<std::vector<std::string>> readRows(std::int64_t first,
+                                                           std::int64_t count) = 0;
+
     // What reading the source has found doubtful so far, each once, in UTF-8 (a quote that is
     // never closed, a file shorter than its header says): the records are read as well as they
     // can be, and whoever prints them should tell the user.

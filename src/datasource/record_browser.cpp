@@ -23,6 +23,7 @@ BrowserMemory memoryForNewSource(const std::vector<std::string>& fieldNames) {
 
 void RecordBrowser::prepare(SourceKind kind, const BrowserMemory& memory) {
     preparedKind_ = kind;
+    pages_.forget();
     searchText_ = memory.searchText;
     okEnabled_ = false;
     DataSet* set = source_.dataSet();
@@ -51,9 +52,15 @@ void RecordBrowser::chooseField(std::size_t index) {
     DataSet* set = source_.dataSet();
     if (set == nullptr || !preparedKind_ || !sortsByField(*preparedKind_)) return;
     if (set->sortBy(fields_[index])) {
+        pages_.forget();
         clearMarks();
         showCurrentValue();
     }
+}
+
+std::optional<Bookmark> RecordBrowser::currentRecord() const {
+    DataSet* set = source_.dataSet();
+    return set != nullptr ? set->bookmark() : std::nullopt;
 }
 
 void RecordBrowser::first() {

@@ -9,6 +9,7 @@
 
 #include "datasource/data_set.h"
 #include "datasource/linked_source.h"
+#include "datasource/record_pages.h"
 #include "datasource/source_kind.h"
 
 namespace labrix::datasource {
@@ -24,11 +25,11 @@ struct BrowserMemory {
 BrowserMemory memoryForNewSource(const std::vector<std::string>& fieldNames);
 
 // The logic of the record browser ("Datenbank "): search by one field, sort by it, step through
-// the records and mark some of them for printing. The view shows fields(), the records of the
-// data set, searchText() and okEnabled(), and forwards the user's actions.
+// the records and mark some of them for printing. The view shows fields(), the records through
+// pages(), currentRecord(), searchText() and okEnabled(), and forwards the user's actions.
 class RecordBrowser {
 public:
-    explicit RecordBrowser(LinkedSource& source) : source_(source) {}
+    explicit RecordBrowser(LinkedSource& source) : source_(source), pages_(source) {}
 
     // Before the browser is shown: remembers the source kind, puts the remembered text into the
     // search input, fills the field list, goes to the first record, chooses the remembered field
@@ -51,6 +52,11 @@ public:
     // Sorting renumbers the records, so the marks are cleared then.
     void chooseField(std::size_t index);
 
+    // The records in the order the browser shows them.
+    RecordPages& pages() { return pages_; }
+    // The record the data set stands on, or nothing.
+    std::optional<Bookmark> currentRecord() const;
+
     // Navigation by the grid and the navigator; each shows the chosen field's value.
     void first();
     void prior();
@@ -68,6 +74,7 @@ private:
     void showCurrentValue();
 
     LinkedSource& source_;
+    RecordPages pages_;
     std::optional<SourceKind> preparedKind_;
     std::vector<std::string> fields_;
     std::optional<std::size_t> chosenField_;

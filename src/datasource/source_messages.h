@@ -21,10 +21,12 @@ inline constexpr std::string_view kLoadedWithoutSource =
     "Fehler der Datenbank!\n\nEs wurde ohne Datenbank geladen...";
 inline constexpr std::string_view kNoSourceDefined = "Es wurde noch keine Datenbank definiert!";
 
-// Filter of the file dialog of "Standard". The dialog matches its patterns without regard to
-// case, so that "*.DBF" also offers "kunden.dbf".
+// Filter of the file dialog of "Standard": pairs of a description and its patterns. The dialog
+// matches the patterns without regard to case, so that "*.DBF" also offers "kunden.dbf". CSV and
+// SQLite files are sources of this program beside the classic ones.
 inline constexpr std::string_view kSourceFileFilter =
     "ACCESS  *.MDB|*.MDB|EXCEL  *.XLS *.XLT|*.XLS;*.XLT|PARADOX  *.DB|*.DB|"
-    "DBASE  *.DBF|*.DBF|TEXT  *.TXT|*.TXT|Alle Dateien  *.*|*.*";
+    "DBASE  *.DBF|*.DBF|TEXT  *.TXT|*.TXT|CSV  *.CSV|*.CSV|"
+    "SQLITE  *.SQLITE *.SQLITE3 *.DB3|*.SQLITE;*.SQLITE3;*.DB3|Alle Dateien  *.*|*.*";
 
 }  // namespace labrix::datasource

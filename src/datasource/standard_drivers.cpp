@@ -9,12 +9,12 @@
 
 namespace labrix::datasource {
 
-DriverRegistry standardDrivers() {
+DriverRegistry standardDrivers(const OdbcLogins* logins) {
     DriverRegistry registry;
     addSqliteDrivers(registry);
     addDbaseDrivers(registry);
     addTextDrivers(registry);
-    addOdbcDrivers(registry);
+    addOdbcDrivers(registry, logins);
     addAccessDrivers(registry);
     addExcelDrivers(registry);
     // Paradox tables have no reader: links to them stay closed.

@@ -55,6 +55,10 @@ SelectionTurn turnSelection(document::EditHistory& history, const TurningSelecti
 // Turns the whole label a quarter turn: the objects, their turns and the sheet format.
 document::DocumentChange turnLabel(document::EditHistory& history);
 
+// The content of a label turn, within an edit: every object a quarter turn about the page and
+// the sheet's sizes across and down exchanged. The orientation is left as it is.
+void turnContent(document::LabelDocument& document);
+
 // Marks the objects to be drawn again in every label of the sheet.
 document::DocumentChange duplicateInLabels(document::EditHistory& history,
                                            const std::vector<document::ObjectId>& objects);

@@ -2,6 +2,7 @@
 
 #include "document/geometry.h"
 #include "editing/arrange.h"
+#include "format/sheet_turn.h"
 #include "render/units.h"
 
 namespace labrix::editing {
@@ -60,30 +61,22 @@ SelectionTurn turnSelection(document::EditHistory& history, const TurningSelecti
     return turn;
 }
 
+void turnContent(LabelDocument& document) {
+    const double pageWidth = document.sheetFormat.SeitenBreite;
+    for (const document::ObjectRef ref : document.order) {
+        document::GeometryFields fields = geometry(document, ref);
+        const double oldX = fields.x;
+        fields.x = fields.y;
+        fields.y = pageWidth - oldX;
+        fields.rotation = quarterTurns(fields.rotation + 1);
+    }
+    format::exchangeAcrossAndDown(document.sheetFormat);
+}
+
 document::DocumentChange turnLabel(document::EditHistory& history) {
     return history.run(kLabelTurnCaption, [](LabelDocument& document) {
-        const format::SheetFormat was = document.sheetFormat;
-        for (const document::ObjectRef ref : document.order) {
-            document::GeometryFields fields = geometry(document, ref);
-            const double oldX = fields.x;
-            fields.x = fields.y;
-            fields.y = was.SeitenBreite - oldX;
-            fields.rotation = quarterTurns(fields.rotation + 1);
-        }
-        format::SheetFormat& sheet = document.sheetFormat;
-        sheet.Ausrichtung = quarterTurns(was.Ausrichtung + 1);
-        sheet.EtikettBreite = was.EtikettHoehe;
-        sheet.EtikettHoehe = was.EtikettBreite;
-        sheet.SeitenBreite = was.SeitenHoehe;
-        sheet.SeitenHoehe = was.SeitenBreite;
-        sheet.AnzahlEtikettenNeben = was.AnzahlEtikettenUeber;
-        sheet.AnzahlEtikettenUeber = was.AnzahlEtikettenNeben;
-        sheet.AbstandSeiteOben = was.AbstandSeiteLinks;
-        sheet.AbstandSeiteLinks = was.AbstandSeiteOben;
-        sheet.AbstandSeiteRechts = was.AbstandSeiteUnten;
-        sheet.AbstandSeiteUnten = was.AbstandSeiteRechts;
-        sheet.EtikettAbstandLinks = was.EtikettAbstandOben;
-        sheet.EtikettAbstandOben = was.EtikettAbstandLinks;
+        document.sheetFormat.Ausrichtung = quarterTurns(document.sheetFormat.Ausrichtung + 1);
+        turnContent(document);
     });
 }
 

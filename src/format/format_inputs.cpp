@@ -125,6 +125,16 @@ InputLimits dialogLimits(const SheetFormat& format, FormatInput input) {
             binding->fixedMax.value_or(loadField<double>(format, binding->maxField))};
 }
 
+InputLimits shownLimits(const SheetFormat& format, FormatInput input) {
+    InputLimits limits = dialogLimits(format, input);
+    const double value = inputValue(format, input);
+    if (std::isfinite(value)) {
+        limits.min = std::min(limits.min, value);
+        limits.max = std::max(limits.max, value);
+    }
+    return limits;
+}
+
 void storeDialogLimits(SheetFormat& format) {
     for (const FormatInput input : kAllFormatInputs) {
         const auto binding = bindingOf(input);

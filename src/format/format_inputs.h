@@ -49,6 +49,11 @@ void setInputValue(SheetFormat& format, FormatInput input, double value);
 // and height may go up to 99999, the rounding down to 0 and the two counts from 1 to 999.
 InputLimits dialogLimits(const SheetFormat& format, FormatInput input);
 
+// The range an input offers while it shows the record: its dialog limits, widened to hold the
+// value the record has, so that a value outside them (a paper larger than the page limit, an
+// old file) is shown as it is rather than cut.
+InputLimits shownLimits(const SheetFormat& format, FormatInput input);
+
 // Writes the limits the dialog used back into the record, as the dialog does when it stores a
 // record. The lower limits of the rounding and of the counts are never written.
 void storeDialogLimits(SheetFormat& format);

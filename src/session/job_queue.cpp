@@ -26,6 +26,22 @@ void JobQueue::enqueue(std::function<void()> job) {
     wake_.notify_one();
 }
 
+JobQueue::Hold::Hold(JobQueue& queue) : queue_(queue) {
+    std::future<void> reached = held_.get_future();
+    done_ = queue.submit([this, released = released_.get_future()] {
+        held_.set_value();
+        released.wait();
+    });
+    reached.wait();
+    queue_.holding_ = true;
+}
+
+JobQueue::Hold::~Hold() {
+    queue_.holding_ = false;
+    released_.set_value();
+    done_.wait();
+}
+
 void JobQueue::work() {
     for (;;) {
         std::function<void()> job;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -32,10 +33,37 @@ public:
         return result;
     }
 
+    // Runs work on the calling thread once the jobs queued before it are done, while the job
+    // thread waits for it: for work on what the jobs own that has to run where the caller is (a
+    // window that asks the user). Its result, or what it threw, comes back.
+    template <class Work>
+    std::invoke_result_t<Work&> whileHeld(Work work) {
+        const Hold hold(*this);
+        return work();
+    }
+
     // Whether the calling code runs as one of this queue's jobs.
     bool onJobThread() const { return std::this_thread::get_id() == worker_.get_id(); }
+    // Whether work runs held right now: a job queued and waited for meanwhile would never run.
+    bool isHeld() const { return holding_; }
 
 private:
+    // Keeps the job thread waiting in a job of its own from construction, which returns once
+    // the thread got there, to destruction.
+    class Hold {
+    public:
+        explicit Hold(JobQueue& queue);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        JobQueue& queue_;
+        std::promise<void> held_;
+        std::promise<void> released_;
+        std::future<void> done_;
+    };
+
     void enqueue(std::function<void()> job);
     void work();
 
@@ -43,6 +71,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     bool closing_ = false;
+    std::atomic<bool> holding_ = false;
     std::thread worker_;
 };
 

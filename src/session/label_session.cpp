@@ -1,5 +1,7 @@
 #include "session/label_session.h"
 
+#include "datasource/definition/source_definition.h"
+#include "document/source_edit.h"
 #include "document/edits.h"
 #include "evaluation/counter_protocol.h"
 #include "evaluation/object_content.h"
@@ -71,6 +73,7 @@ LabelSession::LabelSession(document::LabelDocument document, const SessionSettin
       history_(document_),
       source_(drivers) {
     document_.separatorChar = settings.separatorChar;
+    history_.addListener(*this);
 }
 
 void LabelSession::setGlobalDirectory(std::filesystem::path directory) {
@@ -78,15 +81,43 @@ void LabelSession::setGlobalDirectory(std::filesystem::path directory) {
     jobs_.submit([this, &directory] { settings_.globalDirectory = std::move(directory); }).get();
 }
 
+LabelSession::~LabelSession() {
+    history_.removeListener(*this);
+}
+
+namespace {
+
+// Whether both links name the same table or statement of the same database.
+bool namesSameSource(const datasource::DatabaseLink& a, const datasource::DatabaseLink& b) {
+    return a.sourceKind == b.sourceKind && a.databaseName == b.databaseName &&
+           a.tableOrSql == b.tableOrSql;
+}
+
+// Notes whether the definition removed the source's contents, for the edit to carry out.
+class ContentsToMakeStatic final : public datasource::DatabaseContents {
+public:
+    void makeStatic() override { requested = true; }
+    bool requested = false;
+};
+
+}  // namespace
+
 datasource::LinkedSource& LabelSession::source(const datasource::DatabaseLink& link) {
-    if (!sourceOpened_) source_.openLink(link);
-    sourceOpened_ = true;
+    if (!openedFor_ || !namesSameSource(*openedFor_, link)) {
+        source_.openLink(link);
+        openedFor_ = link;
+    }
     return source_;
 }
 
 bool LabelSession::openDataSource() {
     // The source belongs to the job thread, like everything a print touches.
-    return jobs_.submit([this, link = document_.databaseLink] { return source(link).isOpen(); })
+    return jobs_
+        .submit([this, link = document_.databaseLink] {
+            source(link);
+            noteSourceState();
+            return source_.isOpen();
+        })
         .get();
 }
 
@@ -119,6 +150,35 @@ std::optional<std::string> LabelSession::sourceFieldValue(const std::string& fie
         .get();
 }
 
+// Held work looks after the source itself (and opening it now would wait for ever).
+void LabelSession::documentChanged(const document::LabelDocument&,
+                                   const document::DocumentChange& change) {
+    if (change.linkChanged && !jobs_.isHeld()) openDataSource();
+}
+
+void LabelSession::defineSource(const SourceDefinition& definition) {
+    datasource::DatabaseLink link = document_.databaseLink;
+    ContentsToMakeStatic contents;
+    jobs_.whileHeld([&] {
+        const datasource::DatabaseLink before = link;
+        datasource::DataAccess access(source(link), choice_.memory);
+        definition(link, access, contents);
+        // The browser's marks belong to the records they were made on.
+        if (!namesSameSource(before, link)) choice_.chosen.clear();
+        openedFor_ = link;
+        noteSourceState();
+    });
+    document::changeDataSource(history_, link, contents.requested);
+}
+
+bool LabelSession::sqlDesignerEnabled(const datasource::AliasCatalog& aliases) {
+    return jobs_.whileHeld([&] {
+        const datasource::DatabaseLink& link = document_.databaseLink;
+        const datasource::DataAccess access(source(link), choice_.memory);
+        return datasource::sqlDesignerEnabled(link, access, aliases);
+    });
+}
+
 void LabelSession::keepWhatLasts(const Printed& printed) {
     for (const document::ObjectRef& ref : printed.copy.order)
         if (variables::isSteppedCounter(printed.copy, ref))
@@ -147,6 +207,7 @@ LabelSession::StartedPrint LabelSession::startPrint(PrintProcedure print,
         } notice{following.ended};
         PrintRun run(*this, std::move(copy), following.cancel);
         print(run.window);
+        noteSourceState();
         return {std::move(run.copy), run.dialog.chosen};
     }));
 }

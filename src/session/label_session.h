@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "base/message_port.h"
+#include "datasource/alias_catalog.h"
+#include "datasource/data_access.h"
+#include "datasource/definition/source_removal.h"
 #include "datasource/driver.h"
 #include "datasource/linked_source.h"
 #include "document/edit_history.h"
@@ -49,6 +53,12 @@ struct PrintFollowing {
     std::function<void()> ended;
 };
 
+// A command that defines the label's data source or removes it, as the menu "Datenbank" runs
+// them: it works on a copy of the link, the label window's data access and the document's
+// database contents.
+using SourceDefinition = std::function<void(datasource::DatabaseLink&, datasource::DataAccess&,
+                                            datasource::DatabaseContents&)>;
+
 // One open label: the document with its edit history, its printer, its data source as the
 // designer opens it on load, and the tally of its prints. A print works on a copy of the
 // document, so that no record value or measurement of a print run shows in a view or reaches
@@ -59,10 +69,11 @@ struct PrintFollowing {
 // A print's dialogs and messages are asked for on the job's thread: a caller whose ports answer
 // on its own thread must keep that thread's events running while it prints, so it starts the
 // print, and finishes it once told that it ended. The other prints wait on the calling thread.
-class LabelSession {
+class LabelSession : private document::ChangeListener {
 public:
     LabelSession(document::LabelDocument document, const SessionSettings& settings,
                  SessionPorts ports, const datasource::DriverRegistry& drivers);
+    ~LabelSession() override;
     LabelSession(const LabelSession&) = delete;
     LabelSession& operator=(const LabelSession&) = delete;
 
@@ -75,7 +86,7 @@ public:
     void setGlobalDirectory(std::filesystem::path directory);
 
     // Opens the label's data source as the designer does when it loads a label (a failure leaves
-    // it closed); whether it is open.
+    // it closed); whether it is open. An edit or undo that names another source opens that one.
     bool openDataSource();
     // The field names of the label's data source, opened as openDataSource opens it; empty
     // when it has none or it does not open.
@@ -84,6 +95,16 @@ public:
     // label prints all its records (`Druckart` other than 0), else at the current record.
     // Nothing when the source is closed or has no such field or record.
     std::optional<std::string> sourceFieldValue(const std::string& field);
+    // Whether the data source is open as the last job left it: what enables the record commands.
+    bool dataSourceOpen() const { return sourceOpen_; }
+
+    // The source commands of the menu run on the caller's thread while the session's jobs
+    // wait, because they ask the user through the caller's windows (the definition dialogs).
+    // A definition or removal of the data source. What it leaves in the link, with the contents
+    // it made static, becomes one undoable edit of the document.
+    void defineSource(const SourceDefinition& definition);
+    // Whether "SQL-Designer" can write SQL on the open source.
+    bool sqlDesignerEnabled(const datasource::AliasCatalog& aliases);
 
     // A print started as the session's job; finishPrint takes it back.
     class StartedPrint;
@@ -117,9 +138,13 @@ private:
     // Runs the print as the session's next job and finishes it.
     document::LabelDocument runPrint(PrintProcedure print);
 
-    // The data source of the link, opened on the first print as loading a label opens it. A
-    // job opens it from its copy of the document, never reading the owner's.
+    // The data source of the link, opened as loading a label opens it when the source open now
+    // is not the link's. A job opens it from its copy of the document, never reading the
+    // owner's.
     datasource::LinkedSource& source(const datasource::DatabaseLink& link);
+    void noteSourceState() { sourceOpen_ = source_.isOpen(); }
+    void documentChanged(const document::LabelDocument& document,
+                         const document::DocumentChange& change) override;
     // Takes back from the printed copy what outlasts the print.
     void keepWhatLasts(const Printed& printed);
 
@@ -129,7 +154,8 @@ private:
     document::EditHistory history_;
     print::PrintTally tally_;
     datasource::LinkedSource source_;
-    bool sourceOpened_ = false;
+    std::optional<datasource::DatabaseLink> openedFor_;  // the link source_ was opened for
+    std::atomic<bool> sourceOpen_ = false;
     print::RecordChoice choice_;
     JobQueue jobs_;  // last: its thread ends before what its jobs use
 };

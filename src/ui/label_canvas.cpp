@@ -17,6 +17,7 @@
 #include "render/sheet_painter.h"
 #include "render/units.h"
 #include "ui/device_view.h"
+#include "ui/format_command.h"
 #include "ui/label_window.h"
 #include "ui/ruler_bar.h"
 
@@ -414,7 +415,6 @@ void LabelCanvas::showContextMenu(QPoint global, bool overSelection) {
     QAction* back = order->addAction(QStringLiteral("Nach Hinten Setzen"));
     menu.addSeparator();
     QAction* format = menu.addAction(QStringLiteral("Etiketten-Format"));
-    format->setEnabled(false);  // until the designer shows the sheet format dialog
     const editing::Point at = toLabel(lastPress_);
 
     QAction* chosen = menu.exec(global);
@@ -432,6 +432,8 @@ void LabelCanvas::showContextMenu(QPoint global, bool overSelection) {
         window_.reorderSelected(true);
     else if (chosen == back)
         window_.reorderSelected(false);
+    else if (chosen == format)
+        editSheetFormat(window_);
 }
 
 }  // namespace labrix::ui

@@ -19,6 +19,7 @@
 #include "ui/message_boxes.h"
 #include "ui/object_prompts.h"
 #include "ui/print_dialog.h"
+#include "ui/record_browser_dialog.h"
 
 class QScrollBar;
 class QToolButton;
@@ -36,6 +37,8 @@ struct DesignerContext {
     print::PrinterPort& printer;
     session::SessionSettings settings;
     const datasource::DriverRegistry& drivers;
+    std::filesystem::path presetDirectory;     // of the sheet format presets
+    app::TFormPosReg* windowPlaces = nullptr;  // where windows that keep their place keep it
 };
 
 // One open label: its session, how it is shown (zoom, scroll, rulers, selection) and the
@@ -50,10 +53,12 @@ public:
     LabelWindow(DesignerContext& context, document::LabelDocument document, QWidget* parent);
     ~LabelWindow() override;
 
+    DesignerContext& context() { return context_; }
     document::LabelDocument& document() { return session_->document(); }
     document::EditHistory& history() { return session_->history(); }
     session::LabelSession& session() { return *session_; }
     base::MessagePort& messages() { return messages_; }
+    RecordBrowserView& recordBrowser() { return browserView_; }
     document::EditingPorts editingPorts() { return {messages_, prompts_, this}; }
     // Contents are evaluated as the printer measures them, with the global variables in force.
     variables::EvaluationContext evaluation();
@@ -133,6 +138,7 @@ private:
     void selectChanged();
     friend class LabelCanvas;
 
+    DesignerContext& context_;
     MessageBoxes messages_;
     std::int32_t printerPixelsPerInch_;
     print::RendererDrawing drawing_;
@@ -140,6 +146,7 @@ private:
     session::UnansweredWindows unanswered_;
     PrintDialogWindow printDialog_;
     ObjectPrompts prompts_;
+    RecordBrowserView browserView_;
     std::unique_ptr<session::LabelSession> session_;
 
     std::filesystem::path filePath_;

@@ -28,6 +28,8 @@
 #include "render/units.h"
 #include "session/label_loading.h"
 #include "ui/clipboard_exchange.h"
+#include "ui/database_menu.h"
+#include "ui/format_command.h"
 #include "ui/label_canvas.h"
 #include "ui/label_sub_window.h"
 #include "ui/main_window_place.h"
@@ -79,12 +81,13 @@ MainWindow::MainWindow(std::filesystem::path startDirectory,
     : settings_(settingsBackend_),
       passwordGate_(settings_, std::move(administratorPasswordFile)),
       startDirectory_(std::move(startDirectory)),
-      drivers_(datasource::standardDrivers()) {
+      drivers_(datasource::standardDrivers(&logins_)) {
     setWindowTitle(QStringLiteral("Labrix-Designer"));
     setObjectName(QStringLiteral("MainForm"));
     printers_ = std::make_unique<platform::QtPrinterPort>(pdfDirectory(settings_));
-    context_ = std::make_unique<DesignerContext>(DesignerContext{
-        *printers_, session::readSessionSettings(settings_, startDirectory_), drivers_});
+    context_ = std::make_unique<DesignerContext>(
+        DesignerContext{*printers_, session::readSessionSettings(settings_, startDirectory_),
+                        drivers_, startDirectory_, &settings_});
     objectsLocked_ = app::readSetting(settings_, app::kObjectsLocked);
     savingLocked_ = app::readSetting(settings_, app::kSavingLocked);
 
@@ -99,6 +102,8 @@ MainWindow::MainWindow(std::filesystem::path startDirectory,
     restoreMainWindowPlace(*this, settings_);
     restoreStartValues();
     connectCommands();
+    databaseMenu_ = new DatabaseMenu(
+        actions_, {drivers_, logins_, aliases_, settings_}, [this] { return activeLabel(); }, this);
     for (QAction* action : actions_.pendingCommands()) action->setEnabled(false);
     updateCommands();
 }
@@ -151,6 +156,8 @@ void MainWindow::connectCommands() {
     connect(a.save, &QAction::triggered, this, onActive([this](LabelWindow& w) { save(w); }));
     connect(a.saveAs, &QAction::triggered, this,
             onActive([this](LabelWindow& w) { saveWithDialog(w); }));
+    connect(a.format, &QAction::triggered, this,
+            onActive([](LabelWindow& w) { editSheetFormat(w); }));
     connect(a.close, &QAction::triggered, area_, &QMdiArea::closeActiveSubWindow);
     connect(a.quit, &QAction::triggered, this, &QWidget::close);
 
@@ -296,6 +303,7 @@ bool MainWindow::openLabelFile(const std::filesystem::path& path) {
     window->setFilePath(path);
     if (namesDatabase && !window->session().openDataSource())
         messages.show(base::MessageKind::Information, kDatabaseFailure, base::Buttons::Ok);
+    updateCommands();
     return true;
 }
 
@@ -432,7 +440,7 @@ void MainWindow::updateCommands() {
                             : QStringLiteral("&R\u00FCckg\u00E4ngig"));
     a.redo->setEnabled(open && window->history().canRedo());
     a.paste->setEnabled(open && clipboardOffersPaste(QGuiApplication::clipboard()->mimeData()));
-    updatePrintCommands(a, window);
+    databaseMenu_->updateCommands(window);
 
     if (!open) return;
     const std::int32_t zoom = window->view().zoomPercent;

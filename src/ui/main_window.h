@@ -9,6 +9,8 @@
 #include "app/administrator_password.h"
 #include "app/form_pos_reg.h"
 #include "datasource/driver.h"
+#include "datasource/odbc/odbc_alias_catalog.h"
+#include "datasource/odbc/odbc_logins.h"
 #include "format/sheet_format.h"
 #include "platform/qt_printer_port.h"
 #include "platform/qt_settings_backend.h"
@@ -22,6 +24,8 @@ class QMenu;
 class QToolBar;
 
 namespace labrix::ui {
+
+class DatabaseMenu;
 
 // The designer's main window: the label windows in an MDI area, the menus and toolbars whose
 // commands act on the active label window, and the settings kept between runs.
@@ -91,7 +95,9 @@ private:
     bool objectsLocked_ = false;
     bool savingLocked_ = false;
     std::unique_ptr<platform::QtPrinterPort> printers_;
+    datasource::OdbcLogins logins_;  // typed in this run; the drivers and aliases log in with them
     datasource::DriverRegistry drivers_;
+    datasource::OdbcAliasCatalog aliases_{&logins_};
     std::unique_ptr<DesignerContext> context_;
     format::SheetFormat workingFormat_;
 
@@ -101,6 +107,7 @@ private:
     QList<QAction*> fullMenus_;
     QList<QAction*> lockedMenus_;
     QMenu* windowMenu_ = nullptr;
+    DatabaseMenu* databaseMenu_ = nullptr;
     int fixedWindowItems_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "editing/picture_insertion.h"
 #include "evaluation/object_content.h"
 #include "platform/bitmap_picture.h"
+#include "ui/format_command.h"
 #include "ui/label_window.h"
 #include "ui/text_dialog.h"
 #include "ui/texts.h"
@@ -64,7 +65,7 @@ bool ObjectPrompts::editShape(document::OBJEKTZEICHEN&) {
 }
 
 bool ObjectPrompts::editLabelFormat() {
-    return false;
+    return editSheetFormat(window_);
 }
 
 }  // namespace labrix::ui

@@ -9,13 +9,9 @@ namespace labrix::ui {
 struct DesignerActions;
 class LabelWindow;
 
-// The main window's print and export commands on the active label window (none: nothing):
-// "&Drucken", "Exportieren", and "Datenbank ausdrucken" with "Seiten-Anfang" and
-// "Startetikett wählen".
+// The main window's commands "&Drucken" and "Exportieren" on the active label window (none:
+// nothing). The database prints are the menu "Datenbank"'s.
 void connectPrintCommands(const DesignerActions& actions, QObject& context,
                           std::function<LabelWindow*()> activeLabel);
-
-// The database prints are open to a label that names a data source.
-void updatePrintCommands(const DesignerActions& actions, LabelWindow* window);
 
 }  // namespace labrix::ui

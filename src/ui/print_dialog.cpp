@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "format/fixed_text.h"
+#include "format/printer_properties.h"
 #include "print/printer_selection.h"
 #include "print/whole_number.h"
 #include "ui/gui_thread.h"
@@ -134,7 +135,7 @@ PrintDialog::PrintDialog(const print::PrintDialogRequest& request, format::Sheet
     settle();
 
     connect(printerList_, &QComboBox::activated, this, &PrintDialog::choosePrinter);
-    connect(properties, &QPushButton::clicked, this, &PrintDialog::showPrinterProperties);
+    connect(properties, &QPushButton::clicked, this, &PrintDialog::showProperties);
     connect(sheets_, &QRadioButton::toggled, this, &PrintDialog::settle);
     connect(startLabel_, &TypedNumberBox::textEdited, this, [this](const QString& text) {
         picture_->setStartLabel(print::parseWholeNumber(text.toStdString()).value_or(0));
@@ -163,11 +164,13 @@ void PrintDialog::choosePrinter(int index) {
 
 // This platform's printers have no settings dialog of their own that the print would follow:
 // their properties are shown instead.
-void PrintDialog::showPrinterProperties() {
+void PrintDialog::showProperties() {
     const int index = printerList_->currentIndex();
     if (index < 0) return;
     printers_.selectIndex(index);
-    PrinterPropertiesDialog(printers_, this).exec();
+    ui::showPrinterProperties(
+        this, format::printerPropertyLines(
+                  [this](format::DeviceCapability cap) { return printers_.capability(cap); }));
 }
 
 void PrintDialog::settle() {

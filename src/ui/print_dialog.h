@@ -39,7 +39,7 @@ public:
 private:
     void fillPrinters();
     void choosePrinter(int index);
-    void showPrinterProperties();
+    void showProperties();
     // The start label follows the quantity kind.
     void settle();
 

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include <string>
+#include <vector>
 
-#include "print/printer_port.h"
+class QWidget;
 
 namespace labrix::ui {
 
-// "Drucker-Eigenschaften": the capabilities of the selected printer, a line each.
-class PrinterPropertiesDialog final : public QDialog {
-    Q_OBJECT
-
-public:
-    PrinterPropertiesDialog(const print::PrinterPort& printer, QWidget* parent);
-};
+// "Drucker-Eigenschaften": the printer's capabilities, one line each (code page 1252), in a
+// fixed-pitch list, shown modally until OK.
+void showPrinterProperties(QWidget* parent, const std::vector<std::string>& lines);
 
 }  // namespace labrix::ui

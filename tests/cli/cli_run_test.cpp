@@ -234,7 +234,7 @@ TEST(CliHelp, AnswersEveryWayOfAskingWithinEightyColumns) {
         std::string begins;
         std::string contains;
     } cases[] = {
-        {{"--help"}, "usage: labrix-cli COMMAND", "  watch    print the label's data file"},
+        {{"--help"}, "usage: labrix-cli COMMAND", "  watch          print the label's data file"},
         {{"help"}, "usage: labrix-cli COMMAND", "  3  printed partly"},
         {{"help", "print"}, "usage: labrix-cli print FILE.etk", "  2  nothing was printed"},
         {{"print", "--help"}, "usage: labrix-cli print FILE.etk", "\nprint a label"},

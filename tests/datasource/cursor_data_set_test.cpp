@@ -27,8 +27,10 @@ public:
     std::int64_t rowCount() override { return static_cast<std::int64_t>(rows_.size()); }
     void close() override {}
     bool seeksDirectly() const override { return seeks_; }
+    int seekCount = 0;
     bool seek(std::int64_t row) override {
         if (!seeks_) return RowSource::seek(row);
+        ++seekCount;
         if (row < 0 || row >= rowCount()) return false;
         current_ = static_cast<std::size_t>(row);
         next_ = current_ + 1;
@@ -157,7 +159,46 @@ TEST_P(CursorRules, ClosingLeavesNoRecords) {
     EXPECT_EQ(set.recordCount(), 0);
 }
 
+TEST_P(CursorRules, ReadRowsGivesAWindowOfRecordsAndLeavesTheCurrentOne) {
+    auto set = make(five);
+    set.next();
+    EXPECT_EQ(set.readRows(2, 2), (Rows{{"3", "c"}, {"4", "d"}}));
+    EXPECT_EQ(nr(set), "2");
+    EXPECT_EQ(set.readRows(3, 10), (Rows{{"4", "d"}, {"5", "e"}}));
+    EXPECT_EQ(set.readRows(0, 1), (Rows{{"1", "a"}}));
+    EXPECT_EQ(set.readRows(5, 1), Rows{});
+    EXPECT_EQ(set.readRows(-1, 2), Rows{});
+    EXPECT_EQ(set.readRows(1, 0), Rows{});
+    EXPECT_EQ(nr(set), "2");
+    EXPECT_EQ(set.bookmark(), Bookmark{1});
+    set.next();
+    EXPECT_EQ(nr(set), "3");
+    EXPECT_FALSE(set.eof());
+    EXPECT_EQ(set.recordCount(), 5);
+    EXPECT_EQ(make({}).readRows(0, 3), Rows{});
+}
+
 INSTANTIATE_TEST_SUITE_P(StreamingAndSeeking, CursorRules, ::testing::Bool());
+
+// A source that seeks is stepped to rows just ahead, and seeks to rows far ahead or behind.
+TEST(CursorSeeking, StepsToRowsJustAheadAndSeeksFarOnes) {
+    int rewinds = 0;
+    Rows many;
+    for (int i = 0; i < 1000; ++i) many.push_back({std::to_string(i + 1)});
+    auto rows = std::make_unique<MemoryRows>(std::vector<std::string>{"Nr"}, many, true, rewinds);
+    MemoryRows& source = *rows;
+    CursorDataSet set(std::move(rows));
+    for (set.first(); !set.eof(); set.next()) set.fieldText("Nr");
+    EXPECT_EQ(source.seekCount, 0);
+
+    set.first();
+    set.moveBy(900);
+    EXPECT_EQ(set.fieldText("Nr"), "901");
+    EXPECT_EQ(source.seekCount, 1);
+    set.moveBy(-1);
+    EXPECT_EQ(set.fieldText("Nr"), "900");
+    EXPECT_EQ(source.seekCount, 2);
+}
 
 TEST(CursorStreaming, WalkingForwardAndVisitingLaterBookmarksNeverStartsOver) {
     int rewinds = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datasource/data_set.h"
+#include "datasource/odbc/odbc_logins.h"
 
 namespace labrix::datasource {
 namespace {
@@ -21,6 +22,30 @@ TEST(OdbcConnectionText, NamesThatCouldAddAttributesAreRefused) {
          std::vector<std::string>{"", "Lager;UID=sa", "Lager;Driver=MDBTools", "A=B", "{Lager}",
                                   "Lager]", "a\\b", "x@y", std::string("La\0ger", 6)})
         EXPECT_THROW(dataSourceConnectionText(name), DataSourceError) << name;
+}
+
+TEST(OdbcConnectionText, ALoginGoesInBraces) {
+    const struct {
+        OdbcLogin login;
+        std::string text;
+    } cases[] = {
+        {{"", ""}, "DSN=Lager"},
+        {{"leser", ""}, "DSN=Lager;UID=leser"},
+        {{"", "geheim"}, "DSN=Lager;PWD={geheim}"},
+        {{"M\xFCller}", "a;b=c{d}}e"}, "DSN=Lager;UID=M\xFCller};PWD={a;b=c{d}}}}e}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(loginConnectionText("Lager", c.login), c.text);
+}
+
+TEST(OdbcConnectionText, ALoginThatCouldEndItsValueIsRefused) {
+    for (const OdbcLogin& login :
+         {OdbcLogin{"le;ser", ""}, OdbcLogin{"{leser}", ""}, OdbcLogin{std::string("a\0b", 3), ""},
+          OdbcLogin{"", std::string("ge\0heim", 7)}})
+        EXPECT_THROW(loginConnectionText("Lager", login), DataSourceError) << login.user;
+    OdbcLogins logins;
+    logins.remember("Lager", {"x;UID=sa", ""});
+    EXPECT_THROW(logins.connectionText("lager"), DataSourceError);
+    EXPECT_EQ(logins.connectionText("Andere"), "DSN=Andere");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "datasource/access/mdb_driver.h"
 #include "datasource/odbc/odbc_alias_catalog.h"
+#include "datasource/odbc/odbc_logins.h"
 #include "datasource/source_kind.h"
 #include "datasource/standard_drivers.h"
 #include "support/private_postgres.h"
@@ -32,7 +33,14 @@ constexpr const char* kSetupSql =
     "INSERT INTO \"Lager \"\"Nord\"\"; DROP TABLE artikel\" VALUES ('A-12');"
     "CREATE VIEW teure_artikel AS SELECT nr, preis FROM artikel WHERE preis > 10;"
     "CREATE TABLE notizen (text text);"
-    "INSERT INTO notizen VALUES (repeat('\xC3\xA4', 5000));";
+    "INSERT INTO notizen VALUES (repeat('\xC3\xA4', 5000));"
+    // leser has to give its password; everyone else is trusted.
+    "CREATE ROLE leser LOGIN PASSWORD 'ge;heim={1}';"
+    "CREATE TEMP TABLE hba (line text);"
+    "INSERT INTO hba VALUES ('host all leser 127.0.0.1/32 scram-sha-256'),"
+    " ('local all all trust'), ('host all all 127.0.0.1/32 trust');"
+    "DO $$ BEGIN EXECUTE format('COPY hba TO %L', current_setting('hba_file')); END $$;"
+    "SELECT pg_reload_conf();";
 
 constexpr const char* kOddTable = "Lager \"Nord\"; DROP TABLE artikel";
 
@@ -209,6 +217,27 @@ TEST_F(OdbcDriverTest, TheProgramsDriversTakeEveryOdbcAccessAndExcelKind) {
     EXPECT_EQ(openDataSet(link(SourceKind::OdbcSql, "Lager", "SELECT 7 AS sieben"), standard)
                   ->fieldText("sieben"),
               "7");
+}
+
+// A login typed for a data source in this run reaches its server; the link names the data source
+// only.
+TEST_F(OdbcDriverTest, ALoginTypedForADataSourceLogsInWithIt) {
+    OdbcLogins logins;
+    DriverRegistry withLogins;
+    addOdbcDrivers(withLogins, &logins);
+    const DatabaseLink who = link(SourceKind::OdbcSql, "Lager", "SELECT current_user AS wer");
+    EXPECT_EQ(openDataSet(who, withLogins)->fieldText("wer"), "postgres");
+    logins.remember("LAGER", {"leser", "ge;heim={1}"});
+    EXPECT_EQ(openDataSet(who, withLogins)->fieldText("wer"), "leser");
+    EXPECT_THAT(OdbcAliasCatalog(&logins).tableNames("Lager"), ::testing::Contains("artikel"));
+    logins.remember("Lager", {});
+    EXPECT_EQ(openDataSet(who, withLogins)->fieldText("wer"), "postgres");
+
+    EXPECT_EQ(odbcConnectionProblem("Lager", {"leser", "ge;heim={1}"}), std::nullopt);
+    EXPECT_NE(odbcConnectionProblem("Lager", {"leser", "ge"}), std::nullopt);
+    EXPECT_NE(odbcConnectionProblem("Lager", {"niemand", ""}), std::nullopt);
+    EXPECT_NE(odbcConnectionProblem("Unbekannt", {}), std::nullopt);
+    EXPECT_NE(odbcConnectionProblem("Lager", {"leser;UID=postgres", ""}), std::nullopt);
 }
 
 TEST_F(OdbcDriverTest, AliasesAreTheDataSourceNamesWithTheirDriversAndTables) {

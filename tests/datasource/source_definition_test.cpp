@@ -9,6 +9,7 @@
 #include "datasource/cursor_data_set.h"
 #include "datasource/source_messages.h"
 #include "datasource/definition/sql_model.h"
+#include "datasource/definition/sql_preview.h"
 #include "datasource/sqlite/sqlite_rows.h"
 #include "datasource/dbase/dbase_driver.h"
 #include "datasource/sqlite/sqlite_driver.h"
@@ -113,7 +114,8 @@ protected:
         addSqliteDrivers(drivers);
         addDbaseDrivers(drivers);
         addTextDrivers(drivers);
-        access = std::make_unique<DataAccess>(drivers);
+        source = std::make_unique<LinkedSource>(drivers);
+        access = std::make_unique<DataAccess>(*source, memory);
         testing::makeSqliteFile(dir / "Lager.sqlite",
                                 "CREATE TABLE artikel (nr INTEGER, name TEXT, preis REAL);"
                                 "INSERT INTO artikel VALUES (1, 'A', 1.5), (2, 'B', 2.5);");
@@ -151,6 +153,8 @@ protected:
 
     DriverRegistry drivers;
     AliasesAsSqliteFiles* aliases = nullptr;
+    std::unique_ptr<LinkedSource> source;
+    BrowserMemory memory;
     std::unique_ptr<DataAccess> access;
     testing::ScriptedMessages messages;
     ScriptedSourceDialog sourceDialog;
@@ -286,6 +290,18 @@ TEST_F(SourceDefinitionTest, SqlOnASqliteFileKeepsTheModelAndRunsTheStatement) {
     defineBySql(link, *access, ports(), contents);
     EXPECT_EQ(sqlEditor.startedWith, sql);
     EXPECT_EQ(link.tableOrSql, sql);
+}
+
+TEST_F(SourceDefinitionTest, TheSqlEditorsTestReadsTheFirstRecordsOfTheStatement) {
+    DatabaseLink target;
+    target.databaseName = (dir / "Lager.sqlite").string();
+    target.sourceKind = storedKind(SourceKind::SqliteSql);
+    const SqlPreview preview = previewSql(
+        target, "SELECT nr, name FROM artikel ORDER BY nr DESC /*_FQBMODEL x*/", drivers, 1);
+    EXPECT_EQ(preview.fields, (std::vector<std::string>{"nr", "name"}));
+    EXPECT_EQ(preview.rows, (std::vector<std::vector<std::string>>{{"2", "B"}}));
+    EXPECT_EQ(previewSql(target, "SELECT 1 AS a WHERE 0", drivers, 5).rows.size(), 0u);
+    EXPECT_THROW(previewSql(target, "SELECT * FROM fehlt", drivers, 5), DataSourceError);
 }
 
 TEST_F(SourceDefinitionTest, SqlThatCannotBeOpenedRemovesTheSource) {

@@ -96,6 +96,37 @@ TEST_F(SqliteDriverTest, SortsByAFieldAndKeepsRecordsReachableByBookmark) {
     EXPECT_FALSE(set->sortBy("gibt es nicht"));
 }
 
+// Far records are reached by SQLite skipping to them, in the statement's order or the chosen one;
+// a statement that cannot stand inside another is walked instead.
+TEST_F(SqliteDriverTest, ReachesFarRecordsInAnyOrderAndWalksWhatCannotBeNested) {
+    testing::makeSqliteFile(file,
+                            "CREATE TABLE viele (nr INTEGER);"
+                            "INSERT INTO viele WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL "
+                            "SELECT i + 1 FROM c WHERE i < 1000) SELECT i FROM c;");
+    using Rows = std::vector<std::vector<std::string>>;
+    const auto set = openDataSet(
+        link(SourceKind::SqliteSql, "SELECT nr FROM viele ORDER BY nr DESC -- bis hier"), drivers);
+    EXPECT_EQ(set->readRows(997, 5), (Rows{{"3"}, {"2"}, {"1"}}));
+    set->moveBy(500);
+    EXPECT_EQ(set->fieldText("nr"), "500");
+    set->moveBy(-499);
+    EXPECT_EQ(set->fieldText("nr"), "999");
+    ASSERT_TRUE(set->sortBy("nr"));
+    EXPECT_EQ(set->readRows(998, 5), (Rows{{"999"}, {"1000"}}));
+    EXPECT_EQ(set->readRows(0, 2), (Rows{{"1"}, {"2"}}));
+    EXPECT_EQ(set->recordCount(), 1000);
+    ASSERT_TRUE(set->sortBy("nr"));  // sorted again: the first sort's table goes
+    EXPECT_EQ(set->readRows(500, 1), (Rows{{"501"}}));
+
+    const auto pragma = openDataSet(link(SourceKind::SqliteSql, "PRAGMA table_info(artikel)"),
+                                    drivers);
+    EXPECT_EQ(pragma->recordCount(), 5);
+    pragma->moveBy(3);
+    pragma->moveBy(-1);
+    EXPECT_EQ(pragma->fieldText("name"), "preis");
+    EXPECT_EQ(pragma->readRows(4, 3).size(), 1u);
+}
+
 TEST_F(SqliteDriverTest, LocateComparesTheTextExactly) {
     const auto set = openDataSet(link(SourceKind::SqliteTable, "artikel"), drivers);
     EXPECT_TRUE(set->locate("name", "ZEBRA"));

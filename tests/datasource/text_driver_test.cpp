@@ -66,6 +66,32 @@ TEST_F(TextDriverTest, ReadsEachWayOfWritingTheSameTable) {
         EXPECT_EQ(read(fileTable(c.name, c.bytes)), expected) << c.name;
 }
 
+// The source dialog shows how a chosen text file is read.
+TEST_F(TextDriverTest, TheFormatOfAFileIsHowItsRecordsAreRead) {
+    const struct {
+        std::string name;
+        std::string bytes;
+        char separator;
+        bool utf8;
+    } cases[] = {
+        {"cp1252.txt", "Nr;Name\r\n1;M\xFCller\r\n", ';', false},
+        {"utf8.csv", "Nr,Name\n1,M\xC3\xBCller\n", ',', true},
+        {"bom.csv", "\xEF\xBB\xBFNr\tName\n", '\t', true},
+        {"ascii.csv", "Nr,Name\n1,Anna\n", ',', false},
+    };
+    for (const auto& c : cases) {
+        const std::optional<TextFormat> format = textTableFormat(fileTable(c.name, c.bytes));
+        ASSERT_TRUE(format) << c.name;
+        EXPECT_EQ(format->separator, c.separator) << c.name;
+        EXPECT_EQ(format->utf8, c.utf8) << c.name;
+    }
+    EXPECT_THROW(textFileFormat(dir / "fehlt.csv"), DataSourceError);
+    DatabaseLink missing = fileTable("da.csv", "a;b\n");
+    missing.tableOrSql = "fehlt.csv";
+    EXPECT_EQ(textTableFormat(missing), std::nullopt);
+    EXPECT_EQ(textTableFormat(fileTable("kunden.dbf", "a;b\n")), std::nullopt);
+}
+
 TEST_F(TextDriverTest, QuotedFieldsHoldSeparatorsQuotesAndLineBreaks) {
     const Table table =
         read(fileTable("q.csv", "a,b,c\n\"x, y\",\"sagt \"\"hallo\"\"\",\"zwei\r\nZeilen\"\n,,\n"));

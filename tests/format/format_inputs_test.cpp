@@ -94,5 +94,27 @@ TEST(InputValue, CountsAreWholeNumbersAndNoneTouchesNothing) {
     EXPECT_EQ(std::memcmp(&before, &f, sizeof(f)), 0);
 }
 
+TEST(ShownLimits, WidenToHoldTheValueTheRecordHas) {
+    SheetFormat f = withOwnLimits();
+    f.SeitenBreite = 210.0;  // an A4 paper beyond the page limit 8
+    f.EtikettBreite = 11.5;  // within its limits
+    f.AbstandSeiteOben = -2.0;
+    f.AbstandSeiteUnten = std::nan("");
+    const struct {
+        FormatInput input;
+        double min, max;
+    } cases[] = {
+        {FormatInput::SeitenBreite, 7.0, 210.0},
+        {FormatInput::EtikettBreite, 11.0, 99999.0},
+        {FormatInput::AbstandSeiteOben, -2.0, 300.0},
+        {FormatInput::AbstandSeiteUnten, 0.0, 300.0},
+    };
+    for (const auto& c : cases) {
+        const InputLimits limits = shownLimits(f, c.input);
+        EXPECT_EQ(limits.min, c.min);
+        EXPECT_EQ(limits.max, c.max);
+    }
+}
+
 }  // namespace
 }  // namespace labrix::format

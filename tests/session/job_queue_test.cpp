@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -63,6 +64,35 @@ TEST(JobQueue, ResultsAndFailuresReachTheCaller) {
     std::future<void> nested = queue.submit([&] { queue.submit([] {}); });
     EXPECT_THROW(nested.get(), std::logic_error);
     EXPECT_EQ(queue.submit([] { return 7; }).get(), 7);  // the queue still works
+}
+
+// Held work runs where its caller is, after the jobs before it, and no job runs meanwhile.
+TEST(JobQueue, HeldWorkRunsOnTheCallersThreadWhileTheJobsWait) {
+    JobQueue queue;
+    std::atomic<bool> earlier = false;
+    std::atomic<bool> later = false;
+    queue.submit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        earlier = true;
+    });
+    std::thread other;
+    const int result = queue.whileHeld([&] {
+        EXPECT_TRUE(earlier);
+        EXPECT_FALSE(queue.onJobThread());
+        EXPECT_TRUE(queue.isHeld());
+        other = std::thread([&] { queue.submit([&] { later = true; }).get(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(later);
+        return 5;
+    });
+    EXPECT_EQ(result, 5);
+    EXPECT_FALSE(queue.isHeld());
+    other.join();
+    EXPECT_TRUE(later);
+
+    EXPECT_THROW(queue.whileHeld([]() -> int { throw std::runtime_error("kaputt"); }),
+                 std::runtime_error);
+    EXPECT_EQ(queue.submit([] { return 7; }).get(), 7);  // released after the failure too
 }
 
 }  // namespace

@@ -5,15 +5,19 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "canvas/recording_canvas.h"
 #include "document/edits.h"
 #include "document/label_file.h"
+#include "document/source_edit.h"
 #include "format/fixed_text.h"
 #include "print/database_bench.h"
+#include "print/database_commands.h"
 #include "print/label_printing.h"
 #include "print/printer_selection.h"
+#include "variables/source_kind.h"
 
 namespace labrix::session {
 namespace {
@@ -190,6 +194,54 @@ TEST(LabelSession, ALabelWithoutSourceOffersNoFields) {
                          bench.drivers);
     EXPECT_TRUE(session.sourceFieldNames().empty());
     EXPECT_EQ(session.sourceFieldValue("name"), std::nullopt);
+}
+
+// Removing the source is one edit: the contents of source "Datenbank" become fixed, and undoing it
+// opens the source again, so the record commands follow the link as it now is.
+TEST(LabelSession, ADefinitionIsOneEditAndUndoOpensTheFormerSourceAgain) {
+    SessionBench bench;
+    bench.addNameField();
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+    ASSERT_TRUE(session.openDataSource());
+    EXPECT_TRUE(session.dataSourceOpen());
+    const datasource::DatabaseLink before = session.document().databaseLink;
+
+    session.defineSource([&](datasource::DatabaseLink& link, datasource::DataAccess& access,
+                             datasource::DatabaseContents& contents) {
+        EXPECT_TRUE(access.source.isOpen());
+        datasource::removeSourceAsked(link, access, contents, bench.messages);
+    });
+    EXPECT_EQ(session.document().databaseLink, datasource::DatabaseLink{});
+    EXPECT_EQ(session.document().text(1).layout.Daten, variables::kSourceStatic);
+    EXPECT_FALSE(session.dataSourceOpen());
+    EXPECT_EQ(session.history().undoCaption(), document::kDataSourceCaption);
+
+    ASSERT_TRUE(session.history().undo());
+    EXPECT_EQ(session.document().databaseLink, before);
+    EXPECT_EQ(session.document().text(1).layout.Daten, variables::kSourceDatabase);
+    EXPECT_TRUE(session.dataSourceOpen());
+}
+
+// The database commands are prints like any other: on the session's thread, on a copy, and the
+// source they opened shows as open afterwards.
+TEST(LabelSession, DatabaseCommandsPrintOnTheSessionsThreadOnACopy) {
+    SessionBench bench;
+    bench.addNameField().strings.Text = "Name";
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+    const std::string bytes = document::labelFileBytes(session.document());
+    const std::thread::id caller = std::this_thread::get_id();
+
+    LabelSession::StartedPrint started = session.startPrint([&](print::DatabaseWindow& window) {
+        EXPECT_NE(std::this_thread::get_id(), caller);
+        print::printDatabaseFromPageStart(window);
+    });
+    session.finishPrint(started);
+
+    EXPECT_EQ(session.tally().labelsPrinted(), 5);
+    EXPECT_TRUE(session.dataSourceOpen());
+    EXPECT_EQ(document::labelFileBytes(session.document()), bytes);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "designer_fixture.h"
 #include "format/fixed_text.h"
 #include "print/print_doubles.h"
-#include "ui/printer_properties_dialog.h"
 #include "ui/start_label_picture.h"
 #include "ui/typed_number_box.h"
 
@@ -227,7 +226,8 @@ TEST(PrintDialog, PropertiesListTheCapabilitiesOfTheShownPrinter) {
     bench.printer.selected = 1;  // another window printed on the other printer
     int lines = 0;
     QString resolution;
-    DialogAnswers answers({answerAs<PrinterPropertiesDialog>([&](PrinterPropertiesDialog& d) {
+    DialogAnswers answers({answerAs<QDialog>([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Drucker-Eigenschaften"));
         auto* list = d.findChild<QListWidget*>(QStringLiteral("Eigenschaften"));
         lines = list->count();
         resolution = list->item(15)->text();

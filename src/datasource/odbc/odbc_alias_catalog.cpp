@@ -55,7 +55,9 @@ std::vector<std::string> OdbcAliasCatalog::aliasNames() const {
 
 std::vector<std::string> OdbcAliasCatalog::tableNames(const std::string& alias) const {
     try {
-        return OdbcConnection(dataSourceConnectionText(alias)).tableNames();
+        const std::string text = logins_ != nullptr ? logins_->connectionText(alias)
+                                                    : dataSourceConnectionText(alias);
+        return OdbcConnection(text).tableNames();
     } catch (const DataSourceError&) {
         return {};
     }
@@ -65,6 +67,16 @@ std::string OdbcAliasCatalog::driverName(const std::string& alias) const {
     for (DataSourceEntry& entry : dataSources())
         if (equalsIgnoringCase(entry.name, alias)) return std::move(entry.driver);
     return {};
+}
+
+std::optional<std::string> odbcConnectionProblem(const std::string& dataSource,
+                                                 const OdbcLogin& login) {
+    try {
+        const OdbcConnection connection(loginConnectionText(dataSource, login));
+    } catch (const DataSourceError& error) {
+        return error.what();
+    }
+    return std::nullopt;
 }
 
 }  // namespace labrix::datasource

@@ -3,11 +3,12 @@
 #include "datasource/cursor_data_set.h"
 #include "datasource/odbc/odbc_connection.h"
 #include "datasource/odbc/odbc_connection_text.h"
+#include "datasource/odbc/odbc_logins.h"
 #include "datasource/definition/sql_model.h"
 
 namespace labrix::datasource {
 
-OdbcDriver::OdbcDriver(OdbcSourceRule rule) : rule_(rule) {}
+OdbcDriver::OdbcDriver(OdbcSourceRule rule) : rule_(std::move(rule)) {}
 
 bool OdbcDriver::takes(const DatabaseLink& link) const {
     return sourceKindOf(link.sourceKind) == rule_.kind;
@@ -28,11 +29,14 @@ std::vector<std::string> OdbcDriver::tableNames(const DatabaseLink& link) const 
     return OdbcConnection(rule_.connectionText(link.databaseName)).tableNames();
 }
 
-void addOdbcDrivers(DriverRegistry& drivers) {
+void addOdbcDrivers(DriverRegistry& drivers, const OdbcLogins* logins) {
+    std::function<std::string(std::string_view)> connectionText = dataSourceConnectionText;
+    if (logins != nullptr)
+        connectionText = [logins](std::string_view name) { return logins->connectionText(name); };
     drivers.add(std::make_unique<OdbcDriver>(
-        OdbcSourceRule{SourceKind::AliasTable, dataSourceConnectionText, OdbcOrdering::Stored}));
+        OdbcSourceRule{SourceKind::AliasTable, connectionText, OdbcOrdering::Stored}));
     drivers.add(std::make_unique<OdbcDriver>(
-        OdbcSourceRule{SourceKind::OdbcSql, dataSourceConnectionText, OdbcOrdering::Sortable}));
+        OdbcSourceRule{SourceKind::OdbcSql, connectionText, OdbcOrdering::Sortable}));
 }
 
 }  // namespace labrix::datasource

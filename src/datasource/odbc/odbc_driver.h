@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ namespace labrix::datasource {
 // and a table name otherwise.
 struct OdbcSourceRule {
     SourceKind kind;
-    std::string (*connectionText)(std::string_view databaseName);
+    std::function<std::string(std::string_view databaseName)> connectionText;
     OdbcOrdering ordering;
 };
 
@@ -32,8 +33,10 @@ private:
     OdbcSourceRule rule_;
 };
 
+class OdbcLogins;
+
 // Kinds 255 (a table of an alias) and 251 (SQL on an alias); an alias is an ODBC data source
-// name.
-void addOdbcDrivers(DriverRegistry& drivers);
+// name. With logins, a data source for which a login was typed logs in with it.
+void addOdbcDrivers(DriverRegistry& drivers, const OdbcLogins* logins = nullptr);
 
 }  // namespace labrix::datasource

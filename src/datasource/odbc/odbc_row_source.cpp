@@ -2,6 +2,9 @@
 
 #include <sqlext.h>
 
+#include <exception>
+#include <string>
+
 #include "datasource/data_set.h"
 #include "datasource/odbc/odbc_statement.h"
 #include "datasource/odbc/odbc_value_text.h"
@@ -71,6 +74,15 @@ std::string OdbcRowSource::text(std::size_t column) {
 
 std::int64_t OdbcRowSource::rowCount() {
     if (!connection_) return 0;
+    try {
+        // The server counts, so no row crosses the connection.
+        const OdbcHandle counted = executed("SELECT COUNT(*) FROM (\n" +
+                                            std::string(withoutEnding(query_)) +
+                                            "\n) labrix_counted");
+        if (fetchRow(counted)) return std::stoll(columnText(counted, 1));
+    } catch (const std::exception&) {
+        // Statements the server cannot nest are counted by reading them.
+    }
     const OdbcHandle counting = executed(select_);
     std::int64_t count = 0;
     while (fetchRow(counting)) ++count;

@@ -33,7 +33,8 @@ public:
     void rewind() override;
     bool advance() override;
     std::string text(std::size_t column) override;
-    // Counts by reading the rows through a second statement, so any SQL text can be counted.
+    // The server counts the statement's rows; what it cannot count is read through a second
+    // statement, so any SQL text can be counted.
     std::int64_t rowCount() override;
     void close() override;
     // Runs the statement as a derived table ordered by the field; false, with the rows as they

@@ -42,7 +42,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
     sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
 }
 
-SqliteStatement SqliteConnection::prepare(std::string_view sql) const {
+SqliteStatement SqliteConnection::prepareOne(std::string_view sql) const {
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
     const std::string text(sql);
@@ -51,7 +51,6 @@ SqliteStatement SqliteConnection::prepare(std::string_view sql) const {
     SqliteStatement statement(raw);
     if (result != SQLITE_OK) fail(db_.get(), "cannot prepare statement");
     if (raw == nullptr) throw DataSourceError("the statement is empty");
-    if (sqlite3_stmt_readonly(raw) == 0) throw DataSourceError("only reading statements are run");
     // Blanks, semicolons and comments may follow the statement, a second command may not.
     sqlite3_stmt* second = nullptr;
     sqlite3_prepare_v2(db_.get(), tail, -1, &second, nullptr);
@@ -59,6 +58,18 @@ SqliteStatement SqliteConnection::prepare(std::string_view sql) const {
     sqlite3_finalize(second);
     if (more) throw DataSourceError("only one statement is run");
     return statement;
+}
+
+SqliteStatement SqliteConnection::prepare(std::string_view sql) const {
+    SqliteStatement statement = prepareOne(sql);
+    if (sqlite3_stmt_readonly(statement.handle()) == 0)
+        throw DataSourceError("only reading statements are run");
+    return statement;
+}
+
+void SqliteConnection::writeTemporary(std::string_view sql) const {
+    SqliteStatement statement = prepareOne(sql);
+    statement.step();
 }
 
 std::string quoteIdentifier(std::string_view name) {

@@ -35,8 +35,13 @@ public:
 
     // Prepares one reading statement (UTF-8); throws DataSourceError.
     SqliteStatement prepare(std::string_view sql) const;
+    // Runs one statement of the program's own that writes the connection's temporary database
+    // (the file itself is open read-only); throws DataSourceError.
+    void writeTemporary(std::string_view sql) const;
 
 private:
+    SqliteStatement prepareOne(std::string_view sql) const;
+
     struct Close {
         void operator()(sqlite3* db) const;
     };

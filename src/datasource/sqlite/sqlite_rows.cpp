@@ -18,6 +18,12 @@ std::string withoutTrailingSeparators(std::string sql) {
     return sql;
 }
 
+// The statement inside another one; on lines of their own, a comment that ends it ends there.
+std::string nested(const std::string& select) { return "SELECT * FROM (\n" + select + "\n)"; }
+
+// Parameter 1 of a reading statement is the position of its first row.
+constexpr std::string_view kFromPosition = " LIMIT -1 OFFSET ?1";
+
 }  // namespace
 
 std::unique_ptr<SqliteRows> SqliteRows::table(const std::filesystem::path& file,
@@ -33,16 +39,50 @@ std::unique_ptr<SqliteRows> SqliteRows::query(const std::filesystem::path& file,
 }
 
 SqliteRows::SqliteRows(const std::filesystem::path& file, std::string select)
-    : connection_(std::make_unique<SqliteConnection>(file)),
-      select_(std::move(select)),
-      rows_(std::make_unique<SqliteStatement>(connection_->prepare(select_))) {
-    const int columns = sqlite3_column_count(rows_->handle());
+    : connection_(std::make_unique<SqliteConnection>(file)), select_(std::move(select)) {
+    // The names come from the statement as written: nesting it may not keep them.
+    const SqliteStatement plain = connection_->prepare(select_);
+    const int columns = sqlite3_column_count(plain.handle());
     if (columns == 0) throw DataSourceError("the statement returns no columns");
     for (int i = 0; i < columns; ++i)
-        names_.push_back(base::utf8ToCp1252(sqlite3_column_name(rows_->handle(), i)));
+        names_.push_back(base::utf8ToCp1252(sqlite3_column_name(plain.handle(), i)));
+    if (!readFrom(nested(select_) + std::string(kFromPosition)))
+        rows_ = std::make_unique<SqliteStatement>(connection_->prepare(select_));
 }
 
-void SqliteRows::rewind() { rows_->reset(); }
+bool SqliteRows::readFrom(const std::string& select) {
+    try {
+        rows_ = std::make_unique<SqliteStatement>(connection_->prepare(select));
+    } catch (const DataSourceError&) {
+        return false;
+    }
+    skips_ = true;
+    rewind();
+    return true;
+}
+
+bool SqliteRows::needsSorter(const std::string& select) const {
+    SqliteStatement plan = connection_->prepare("EXPLAIN QUERY PLAN " + select);
+    while (plan.step()) {
+        const auto* detail = reinterpret_cast<const char*>(sqlite3_column_text(plan.handle(), 3));
+        if (detail != nullptr && std::string_view(detail).find("TEMP B-TREE") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+void SqliteRows::rewind() {
+    rows_->reset();
+    if (skips_) sqlite3_bind_int64(rows_->handle(), 1, 0);
+}
+
+bool SqliteRows::seek(std::int64_t row) {
+    if (!skips_) return RowSource::seek(row);
+    if (row < 0) return false;
+    rows_->reset();
+    sqlite3_bind_int64(rows_->handle(), 1, row);
+    return rows_->step();
+}
 
 bool SqliteRows::advance() { return rows_->step(); }
 
@@ -72,7 +112,7 @@ std::string SqliteRows::text(std::size_t column) {
 
 std::int64_t SqliteRows::rowCount() {
     try {
-        SqliteStatement count = connection_->prepare("SELECT count(*) FROM (" + select_ + ")");
+        SqliteStatement count = connection_->prepare("SELECT count(*) FROM (\n" + select_ + "\n)");
         count.step();
         return sqlite3_column_int64(count.handle(), 0);
     } catch (const DataSourceError&) {
@@ -92,10 +132,20 @@ void SqliteRows::close() {
 
 bool SqliteRows::orderBy(std::size_t column) {
     // By position, so that no field name is pasted into the statement.
-    const std::string sorted =
-        "SELECT * FROM (" + select_ + ") ORDER BY " + std::to_string(column + 1);
+    const std::string sorted = nested(select_) + " ORDER BY " + std::to_string(column + 1);
     try {
-        rows_ = std::make_unique<SqliteStatement>(connection_->prepare(sorted));
+        if (!needsSorter(sorted)) return readFrom(sorted + std::string(kFromPosition));
+        // Without an index that gives the order, reaching a far row would sort every row again.
+        // The rows are sorted once into a temporary table of the connection instead (SQLite keeps
+        // it in a temporary file), whose row ids count the positions.
+        const std::string table = "temp.labrix_sorted" + std::to_string(++sortedTables_);
+        connection_->writeTemporary("CREATE TABLE " + table + " AS " + sorted);
+        if (!readFrom("SELECT * FROM " + table + " WHERE rowid > ?1 ORDER BY rowid")) {
+            connection_->writeTemporary("DROP TABLE " + table);
+            return false;
+        }
+        if (sortedTable_) connection_->writeTemporary("DROP TABLE " + *sortedTable_);
+        sortedTable_ = table;
     } catch (const DataSourceError&) {
         return false;
     }

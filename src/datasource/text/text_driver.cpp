@@ -9,12 +9,14 @@ namespace labrix::datasource {
 
 namespace {
 
+bool isTextTable(const DatabaseLink& link) {
+    return sourceKindOf(link.sourceKind) == SourceKind::FileTable &&
+           (hasExtension(link.tableOrSql, ".TXT") || hasExtension(link.tableOrSql, ".CSV"));
+}
+
 class TextDriver final : public Driver {
 public:
-    bool takes(const DatabaseLink& link) const override {
-        return sourceKindOf(link.sourceKind) == SourceKind::FileTable &&
-               (hasExtension(link.tableOrSql, ".TXT") || hasExtension(link.tableOrSql, ".CSV"));
-    }
+    bool takes(const DatabaseLink& link) const override { return isTextTable(link); }
 
     std::unique_ptr<DataSet> open(const DatabaseLink& link) const override {
         return std::make_unique<CursorDataSet>(std::make_unique<TextRows>(fileTablePath(link)));
@@ -28,5 +30,14 @@ public:
 }  // namespace
 
 void addTextDrivers(DriverRegistry& registry) { registry.add(std::make_unique<TextDriver>()); }
+
+std::optional<TextFormat> textTableFormat(const DatabaseLink& link) {
+    if (!isTextTable(link)) return std::nullopt;
+    try {
+        return textFileFormat(fileTablePath(link));
+    } catch (const DataSourceError&) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace labrix::datasource

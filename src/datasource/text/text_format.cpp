@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <string>
 
+#include "datasource/data_set.h"
 #include "datasource/value_text.h"
 
 namespace labrix::datasource {
@@ -77,6 +79,13 @@ TextFormat detectTextFormat(std::streambuf& in) {
     if (!format.utf8) format.utf8 = valid && pending.empty() && nonAscii;
     format.separator = detectSeparator(firstLine);
     return format;
+}
+
+TextFormat textFileFormat(const std::filesystem::path& file) {
+    std::filebuf in;
+    if (in.open(file, std::ios::in | std::ios::binary) == nullptr)
+        throw DataSourceError("cannot open " + file.string());
+    return detectTextFormat(in);
 }
 
 }  // namespace labrix::datasource

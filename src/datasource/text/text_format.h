@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <streambuf>
 #include <string_view>
 
@@ -19,5 +20,9 @@ char detectSeparator(std::string_view headerLine);
 // Reads the whole text once: a byte order mark or well-formed UTF-8 with non-ASCII characters
 // means UTF-8, anything else code page 1252; the separator comes from the first line.
 TextFormat detectTextFormat(std::streambuf& in);
+
+// The format of a text file as its records are read; throws DataSourceError when it cannot be
+// read.
+TextFormat textFileFormat(const std::filesystem::path& file);
 
 }  // namespace labrix::datasource
