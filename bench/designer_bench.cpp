@@ -3,7 +3,7 @@
 // entered) and opening the label's file into a window painted once. Reports ms per case.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLayout>
 #include <QMouseEvent>
@@ -168,13 +168,3 @@ void OpenAndPaint(benchmark::State& state) {
 BENCHMARK(OpenAndPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Widgets need a QApplication before any benchmark runs; without a display it paints offscreen.
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

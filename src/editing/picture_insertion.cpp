@@ -8,13 +8,22 @@
 namespace labrix::editing {
 
 void takePicture(document::GraphicObject& graphic, document::Picture picture,
-                 std::int32_t printerPixelsPerInch) {
+                 std::int32_t printerPixelsPerInch,
+                 std::optional<document::PictureResolution> stated, DrawnSize size) {
+    constexpr double kMillimetresPerMetre = 1000.0;
     const double width = picture.width > 0 ? picture.width : 1.0;
     const double height = picture.height > 0 ? picture.height : 1.0;
     graphic.layout.PixelBreite = width;
     graphic.layout.PixelHoehe = height;
-    graphic.layout.Breite = render::pixelsToMm(width, printerPixelsPerInch);
-    graphic.layout.Hoehe = render::pixelsToMm(height, printerPixelsPerInch);
+    // A graphic without a picture has no size of its own to keep.
+    if (graphic.picture.empty()) size = DrawnSize::Own;
+    if (size == DrawnSize::Own && stated) {
+        graphic.layout.Breite = width / stated->xPerMetre * kMillimetresPerMetre;
+        graphic.layout.Hoehe = height / stated->yPerMetre * kMillimetresPerMetre;
+    } else if (size == DrawnSize::Own) {
+        graphic.layout.Breite = render::printerPixelsToMm(width, printerPixelsPerInch);
+        graphic.layout.Hoehe = render::printerPixelsToMm(height, printerPixelsPerInch);
+    }
     const bool metafile = picture.format == document::Picture::Format::Emf ||
                           picture.format == document::Picture::Format::Wmf;
     graphic.layout.Metafile = metafile ? 1 : 0;

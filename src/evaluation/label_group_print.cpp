@@ -15,8 +15,8 @@ constexpr std::size_t kQuantityDigits = 5;
 void printGroupEntry(std::string_view line, GroupLabelLoader& loader) {
     const std::optional<GroupEntry> entry = parseGroupEntry(line);
     if (!entry) return;
-    const std::unique_ptr<GroupLabel> label = loader.load(entry->file);
-    if (label) variablePrint(label->document(), entry->quantity, label->ports());
+    const std::unique_ptr<VariablePrintLabel> label = loader.load(entry->file);
+    if (label) label->variablePrint(entry->quantity);
 }
 
 }  // namespace
@@ -34,10 +34,10 @@ std::optional<GroupEntry> parseGroupEntry(std::string_view line) {
     return entry;
 }
 
-void variablePrintCommand(document::LabelDocument& active, const VariablePrintPorts& ports,
+void variablePrintCommand(VariablePrintLabel& active, std::vector<std::string> labelGroup,
                           GroupLabelLoader& loader) {
-    variablePrint(active, 0, ports);
-    for (const std::string& line : active.labelGroup) {
+    active.variablePrint(0);
+    for (const std::string& line : labelGroup) {
         try {
             printGroupEntry(line, loader);
         } catch (const std::exception&) {

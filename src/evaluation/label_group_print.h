@@ -4,10 +4,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
-
-#include "document/label_document.h"
-#include "evaluation/variable_print.h"
+#include <vector>
 
 namespace labrix::variables {
 
@@ -22,26 +21,27 @@ struct GroupEntry {
 // whole number of 0 or more.
 std::optional<GroupEntry> parseGroupEntry(std::string_view line);
 
-// A label of the group, loaded into a hidden label window with a printer of its own. The
-// window is closed when this is destroyed.
-class GroupLabel {
+// A label the command "Variabel" prints: its values are asked for, then it is printed.
+class VariablePrintLabel {
 public:
-    virtual ~GroupLabel() = default;
-    virtual document::LabelDocument& document() = 0;
-    virtual VariablePrintPorts ports() = 0;
+    virtual ~VariablePrintLabel() = default;
+    // variablePrint of the label: quantity labels without dialog, or with the print dialog when
+    // quantity is 0.
+    virtual void variablePrint(std::int32_t quantity) = 0;
 };
 
 class GroupLabelLoader {
 public:
     virtual ~GroupLabelLoader() = default;
-    // Null when the file cannot be loaded.
-    virtual std::unique_ptr<GroupLabel> load(const std::filesystem::path& file) = 0;
+    // The label of the file, loaded into a hidden label window with a printer of its own, which
+    // is closed when the label is destroyed. Null when the file cannot be loaded.
+    virtual std::unique_ptr<VariablePrintLabel> load(const std::filesystem::path& file) = 0;
 };
 
-// The command "Variabel": variablePrint of the active label with the print dialog, then for
-// each line of its label group variablePrint of that label with the line's quantity. A line
-// that cannot be read, loaded or printed is skipped.
-void variablePrintCommand(document::LabelDocument& active, const VariablePrintPorts& ports,
+// The command "Variabel": the active label printed with the print dialog, then for each line
+// of its label group the line's label with the line's quantity. A line that cannot be read,
+// loaded or printed is skipped.
+void variablePrintCommand(VariablePrintLabel& active, std::vector<std::string> labelGroup,
                           GroupLabelLoader& loader);
 
 }  // namespace labrix::variables

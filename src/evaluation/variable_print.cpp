@@ -57,25 +57,36 @@ void writeEntryBack(document::LabelDocument& document, const VariableEntry& entr
     }
 }
 
+std::optional<VariableEntry> askVariableEntry(const document::LabelDocument& document,
+                                              VariableEntryWindow& window) {
+    VariableEntry entry(document);
+    if (!entry.rows().empty() && !window.show(entry)) return std::nullopt;
+    return entry;
+}
+
 bool runVariableEntry(document::LabelDocument& document, VariableEntryWindow& window,
                       const EvaluationContext& context) {
-    VariableEntry entry(document);
-    if (entry.rows().empty()) return true;
-    if (!window.show(entry)) return false;
-    writeEntryBack(document, entry, context);
+    const std::optional<VariableEntry> entry = askVariableEntry(document, window);
+    if (!entry) return false;
+    writeEntryBack(document, *entry, context);
     return true;
+}
+
+void printEnteredLabel(document::LabelDocument& document, std::int32_t quantity,
+                       LabelPrinting& printing, const EvaluationContext& context) {
+    if (printing.hasDataSource() && !printing.printChosenRecords()) return;
+    evaluateDependents(document, std::nullopt, context);
+    if (quantity > 0) {
+        printing.printWithoutDialog(quantity);
+    } else {
+        printing.printWithDialog();
+    }
 }
 
 void variablePrint(document::LabelDocument& document, std::int32_t quantity,
                    const VariablePrintPorts& ports) {
-    if (!runVariableEntry(document, ports.entryWindow, ports.evaluation)) return;
-    if (ports.printing.hasDataSource() && !ports.printing.printChosenRecords()) return;
-    evaluateDependents(document, std::nullopt, ports.evaluation);
-    if (quantity > 0) {
-        ports.printing.printWithoutDialog(quantity);
-    } else {
-        ports.printing.printWithDialog();
-    }
+    if (runVariableEntry(document, ports.entryWindow, ports.evaluation))
+        printEnteredLabel(document, quantity, ports.printing, ports.evaluation);
 }
 
 }  // namespace labrix::variables

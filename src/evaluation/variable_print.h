@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "document/label_document.h"
 #include "evaluation/evaluation_context.h"
@@ -44,15 +45,25 @@ struct VariablePrintPorts {
 void writeEntryBack(document::LabelDocument& document, const VariableEntry& entry,
                     const EvaluationContext& context);
 
-// Asks for the values of the objects with source "Benutzer" and writes them back. Without such
-// objects no form is shown. False when the form was cancelled; the document is unchanged then.
+// Asks for the values of the objects with source "Benutzer": the confirmed entry, which has no
+// rows when there is nothing to ask (no form is shown then); nothing when the form was
+// cancelled.
+std::optional<VariableEntry> askVariableEntry(const document::LabelDocument& document,
+                                              VariableEntryWindow& window);
+
+// askVariableEntry, and writeEntryBack when confirmed. False when the form was cancelled; the
+// document is unchanged then.
 bool runVariableEntry(document::LabelDocument& document, VariableEntryWindow& window,
                       const EvaluationContext& context);
 
-// The variable print: runVariableEntry; when confirmed, the record choice and database printing
+// What the variable print does once the values are in: the record choice and database printing
 // first when the label has a data source (cancelling there ends it); then every dependent
 // content is evaluated and the label printed: quantity labels without dialog, or with the print
 // dialog when quantity is 0 or less.
+void printEnteredLabel(document::LabelDocument& document, std::int32_t quantity,
+                       LabelPrinting& printing, const EvaluationContext& context);
+
+// The variable print: runVariableEntry, then, when confirmed, printEnteredLabel.
 void variablePrint(document::LabelDocument& document, std::int32_t quantity,
                    const VariablePrintPorts& ports);
 

@@ -1,5 +1,6 @@
 #include "render/picture_image.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "render/bitmap_rotation.h"
@@ -61,6 +62,24 @@ std::optional<RasterImage> turnedPictureImage(const document::Picture& picture,
         return imageOfBitmap(bitmap);
     } catch (const InvalidBitmap&) {
         return std::nullopt;
+    }
+}
+
+bool drawsAsStored(const document::Picture& picture) {
+    constexpr std::size_t kCompressionOffset = 30;
+    constexpr std::uint32_t kUncompressed = 0;
+    if (picture.format != document::Picture::Format::Bmp || picture.width == 0 ||
+        picture.height == 0 || picture.bytes.size() < kCompressionOffset + 4) {
+        return false;
+    }
+    std::uint32_t compression = 0;
+    std::memcpy(&compression, picture.bytes.data() + kCompressionOffset, sizeof compression);
+    if (compression != kUncompressed) return false;
+    try {
+        DibBitmap::fromBmpFile(picture.bytes);
+        return true;
+    } catch (const InvalidBitmap&) {
+        return false;
     }
 }
 

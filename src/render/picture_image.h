@@ -20,4 +20,8 @@ RasterImage imageOfBitmap(const DibBitmap& bitmap);
 std::optional<RasterImage> turnedPictureImage(const document::Picture& picture,
                                               std::int32_t quarterTurns);
 
+// Whether a bitmap is drawn as it is stored: uncompressed, with pixels, its rows bottom-up and
+// its colours without masks. Other bitmaps are converted before a graphic takes them.
+bool drawsAsStored(const document::Picture& picture);
+
 }  // namespace labrix::render

@@ -1,10 +1,11 @@
 #include "session/label_session.h"
 
 #include "datasource/definition/source_definition.h"
-#include "document/source_edit.h"
 #include "document/edits.h"
+#include "document/source_edit.h"
 #include "evaluation/counter_protocol.h"
 #include "evaluation/object_content.h"
+#include "print/database_commands.h"
 #include "print/database_printing.h"
 #include "print/label_printing.h"
 #include "print/printer_selection.h"
@@ -237,6 +238,30 @@ void LabelSession::printDatabase(std::int32_t start, std::int32_t quantity, std:
         window.print.order.turn = turn;
         print::printDatabaseRecords(window, start, false, quantity);
     });
+}
+
+void LabelSession::variablePrint(std::int32_t quantity, variables::VariableEntryWindow& form) {
+    if (std::optional<PrintProcedure> print = askVariables(quantity, form))
+        runPrint(std::move(*print));
+}
+
+std::optional<PrintProcedure> LabelSession::askVariables(std::int32_t quantity,
+                                                         variables::VariableEntryWindow& form) {
+    // The form is shown here, on the thread that owns the document, and its values come in as
+    // an edit. The print then runs on a copy, as every print does.
+    const std::optional<variables::VariableEntry> entry =
+        variables::askVariableEntry(document_, form);
+    if (!entry) return std::nullopt;
+    const variables::EvaluationContext context{ports_.measurer, document_.pixelsPerInch,
+                                               settings_.globalDirectory};
+    history_.run(document::kContentCaption, [&](document::LabelDocument& document) {
+        variables::writeEntryBack(document, *entry, context);
+    });
+    return [quantity](print::DatabaseWindow& window) {
+        print::WindowPrinting printing(window);
+        variables::printEnteredLabel(window.print.document, quantity, printing,
+                                     window.print.evaluation);
+    };
 }
 
 print::AutomaticPrint LabelSession::automaticPrintTick(print::FileSystemPort& files,

@@ -18,6 +18,7 @@
 #include "document/edit_history.h"
 #include "document/label_document.h"
 #include "evaluation/evaluation_context.h"
+#include "evaluation/variable_print.h"
 #include "print/automatic_printing.h"
 #include "print/database_window.h"
 #include "print/print_cancel.h"
@@ -122,6 +123,15 @@ public:
     // Prints the records of the data source from the start position; quantity, when not 0, for
     // every record.
     void printDatabase(std::int32_t start, std::int32_t quantity, std::int32_t turn);
+    // The variable print: the form asks for the values of the objects with source "Benutzer",
+    // which become their contents as one edit (and their global variables where set); then the
+    // label prints as variablePrint does: quantity labels without dialog, with the print dialog
+    // when quantity is 0. Cancelling the form changes and prints nothing.
+    void variablePrint(std::int32_t quantity, variables::VariableEntryWindow& form);
+    // The variable print's first half, on the owner's thread: the form and the edit. Returns the
+    // print that follows, for the caller to start; nothing when the form was cancelled.
+    std::optional<PrintProcedure> askVariables(std::int32_t quantity,
+                                               variables::VariableEntryWindow& form);
     // One tick of automatic printing.
     print::AutomaticPrint automaticPrintTick(print::FileSystemPort& files,
                                              print::PendingRename& rename,

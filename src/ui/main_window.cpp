@@ -36,6 +36,7 @@
 #include "ui/print_commands.h"
 #include "ui/texts.h"
 #include "ui/toolbar_places.h"
+#include "ui/variable_print_command.h"
 
 namespace labrix::ui {
 
@@ -156,6 +157,8 @@ void MainWindow::connectCommands() {
     connect(a.save, &QAction::triggered, this, onActive([this](LabelWindow& w) { save(w); }));
     connect(a.saveAs, &QAction::triggered, this,
             onActive([this](LabelWindow& w) { saveWithDialog(w); }));
+    connect(a.variablePrint, &QAction::triggered, this,
+            onActive([this](LabelWindow& w) { printVariableData(w, *context_); }));
     connect(a.format, &QAction::triggered, this,
             onActive([](LabelWindow& w) { editSheetFormat(w); }));
     connect(a.close, &QAction::triggered, area_, &QMdiArea::closeActiveSubWindow);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt_canvas.h"
 #include "render/barcode_preparation.h"
@@ -29,9 +30,23 @@ private:
 
 }  // namespace
 
+std::int32_t ObjectPreview::previewPixelsPerInch(const document::LabelDocument& label,
+                                                 document::ObjectId object) const {
+    // A large object (a photo at its stated size, say) is drawn at a lower resolution, so that
+    // its preview never takes more than a few million pixels.
+    constexpr double kLargestPicture = 4e6;
+    const render::Rect area = render::selectionArea(label, {object}, printerPixelsPerInch_).area;
+    const double pixels = static_cast<double>(area.width()) * area.height();
+    if (pixels <= kLargestPicture) return printerPixelsPerInch_;
+    return std::max(
+        1, static_cast<std::int32_t>(printerPixelsPerInch_ * std::sqrt(kLargestPicture / pixels)));
+}
+
 ObjectPreview::ObjectPreview(const document::LabelDocument& label,
                              std::int32_t printerPixelsPerInch, QWidget* parent)
-    : QWidget(parent), printerPixelsPerInch_(printerPixelsPerInch) {
+    : QWidget(parent),
+      printerPixelsPerInch_(printerPixelsPerInch),
+      drawnPixelsPerInch_(printerPixelsPerInch) {
     label_.sheetFormat = label.sheetFormat;
     label_.databaseLink = label.databaseLink;
     label_.separatorChar = label.separatorChar;
@@ -48,17 +63,18 @@ void ObjectPreview::showObject(document::ObjectKind kind, const document::Loaded
     if (index > 0) {
         const document::ObjectRef ref{kind, {}, index};
         label_.order.push_back(ref);
+        const std::int32_t pixelsPerInch = previewPixelsPerInch(label_, label_.idOf(ref));
+        drawnPixelsPerInch_ = pixelsPerInch;
         const render::ExportArea exported =
-            render::selectionArea(label_, {label_.idOf(ref)}, printerPixelsPerInch_);
+            render::selectionArea(label_, {label_.idOf(ref)}, pixelsPerInch);
         const render::Size area{exported.area.width(), exported.area.height()};
         if (!exported.objects.empty() && area.cx > 0 && area.cy > 0) {
             render::WindowView view;
             KeptMessage message;
-            picture_ =
-                platform::drawnImage(area, printerPixelsPerInch_, [&](render::Canvas& canvas) {
-                    render::DrawTarget target{canvas, view, message};
-                    render::renderToMetafile(label_, exported, printerPixelsPerInch_, target);
-                });
+            picture_ = platform::drawnImage(area, pixelsPerInch, [&](render::Canvas& canvas) {
+                render::DrawTarget target{canvas, view, message};
+                render::renderToMetafile(label_, exported, pixelsPerInch, target);
+            });
             complaint_ = fromCp1252(message.text());
         }
         if (const auto* barcode = std::get_if<document::BarcodeObject>(&settings)) {
@@ -83,7 +99,7 @@ void ObjectPreview::paintEvent(QPaintEvent*) {
     }
     if (picture_.isNull() || room.isEmpty()) return;
     // Never enlarged: a small object shows at its printed size on a 96 dpi screen at most.
-    const double printedScale = static_cast<double>(logicalDpiX()) / printerPixelsPerInch_;
+    const double printedScale = static_cast<double>(logicalDpiX()) / drawnPixelsPerInch_;
     const double fit = std::min({printedScale, static_cast<double>(room.width()) / picture_.width(),
                                  static_cast<double>(room.height()) / picture_.height()});
     const QSize shown(std::max(1, static_cast<int>(picture_.width() * fit)),

@@ -11,7 +11,8 @@
 namespace labrix::ui {
 
 // The object a settings dialog edits, drawn by the renderer as it will print: alone on an
-// empty copy of its label, at the printer's resolution, scaled down to fit the widget.
+// empty copy of its label, at the printer's resolution (less for a very large object), scaled
+// down to fit the widget.
 class ObjectPreview final : public QWidget {
     Q_OBJECT
 
@@ -33,8 +34,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The printer's resolution, or less for an object too large to draw at it.
+    std::int32_t previewPixelsPerInch(const document::LabelDocument& label,
+                                      document::ObjectId object) const;
+
     document::LabelDocument label_;
     std::int32_t printerPixelsPerInch_;
+    std::int32_t drawnPixelsPerInch_;  // of picture_
     QImage picture_;
     QString complaint_;
 };

@@ -1,31 +1,16 @@
 #include "ui/object_prompts.h"
 
-#include <QFileDialog>
-#include <QImage>
-#include <QImageReader>
 #include <QInputDialog>
-#include <QMessageBox>
 
-#include "editing/picture_insertion.h"
 #include "evaluation/object_content.h"
-#include "platform/bitmap_picture.h"
 #include "ui/format_command.h"
+#include "ui/graphic_dialog.h"
 #include "ui/label_window.h"
+#include "ui/shape_dialog.h"
 #include "ui/text_dialog.h"
 #include "ui/texts.h"
 
 namespace labrix::ui {
-
-namespace {
-
-QString imageFilter() {
-    QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("Bilder (%1);;Alle Dateien (*)").arg(patterns.join(QLatin1Char(' ')));
-}
-
-}  // namespace
 
 bool ObjectPrompts::editText(document::TextObject& settings, std::int32_t index) {
     TextDialog dialog(window_, index, settings);
@@ -46,21 +31,16 @@ bool ObjectPrompts::editBarcode(document::BarcodeObject& settings) {
 }
 
 bool ObjectPrompts::editGraphic(document::GraphicObject& settings) {
-    const QString path =
-        QFileDialog::getOpenFileName(&window_, QStringLiteral("Grafik"), QString(), imageFilter());
-    if (path.isEmpty()) return false;
-    std::optional<document::Picture> picture = platform::bitmapPicture(QImage(path));
-    if (!picture) {
-        QMessageBox::warning(&window_, QStringLiteral("Grafik"),
-                             QStringLiteral("Die Grafik kann nicht gelesen werden:\n%1").arg(path));
-        return false;
-    }
-    settings.strings.Dateiname = toCp1252(path);
-    editing::takePicture(settings, std::move(*picture), window_.printerPixelsPerInch());
+    GraphicDialog dialog(window_.document(), window_.printerPixelsPerInch(), settings, &window_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    settings = dialog.settings();
     return true;
 }
 
-bool ObjectPrompts::editShape(document::OBJEKTZEICHEN&) {
+bool ObjectPrompts::editShape(document::OBJEKTZEICHEN& settings) {
+    ShapeDialog dialog(window_.document(), window_.printerPixelsPerInch(), settings, &window_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    settings = dialog.settings();
     return true;
 }
 

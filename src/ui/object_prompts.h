@@ -6,9 +6,8 @@ namespace labrix::ui {
 
 class LabelWindow;
 
-// Asks for what a new or edited object needs to show at all: a text's lines, a barcode's data,
-// a graphic's picture file. Everything else keeps the kind's template settings; a shape is
-// taken as its template gives it.
+// The settings dialogs of a label window's objects: texts, graphics and shapes have theirs; a
+// barcode is asked only for its data, keeping the rest of its template settings.
 class ObjectPrompts final : public document::ObjectSettingsDialogs {
 public:
     // The dialogs open over the window, show its label's sheet and data source, and measure

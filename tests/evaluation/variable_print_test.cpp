@@ -167,36 +167,43 @@ TEST(GroupEntry, PathBeforeTheLastEqualsSignAndUpToFiveDigitsAfterIt) {
     }
 }
 
+// A label of its own with the shared form and printing.
+class PrintedLabel final : public VariablePrintLabel {
+public:
+    explicit PrintedLabel(VariablePrintPorts ports) : ports_(std::move(ports)) {}
+    void variablePrint(std::int32_t quantity) override {
+        labrix::variables::variablePrint(label.document, quantity, ports_);
+    }
+    labrix::testing::TestLabel label;
+
+private:
+    VariablePrintPorts ports_;
+};
+
 // Labels of a group: each file name loads a label whose prints go to one shared record.
 class GroupLabels final : public GroupLabelLoader {
 public:
     explicit GroupLabels(VariablePrintPorts ports) : ports_(std::move(ports)) {}
 
-    std::unique_ptr<GroupLabel> load(const std::filesystem::path& file) override {
+    std::unique_ptr<VariablePrintLabel> load(const std::filesystem::path& file) override {
         loaded.push_back(file.string());
         if (file == "fehlt.ETK") return nullptr;
         if (file == "kaputt.ETK") throw std::runtime_error("cannot read");
-        return std::make_unique<Loaded>(ports_);
+        return std::make_unique<PrintedLabel>(ports_);
     }
 
     std::vector<std::string> loaded;
 
 private:
-    struct Loaded final : GroupLabel {
-        explicit Loaded(VariablePrintPorts ports) : ports_(std::move(ports)) {}
-        labrix::document::LabelDocument& document() override { return label.document; }
-        VariablePrintPorts ports() override { return ports_; }
-        labrix::testing::TestLabel label;
-        VariablePrintPorts ports_;
-    };
     VariablePrintPorts ports_;
 };
 
 TEST_F(VariablePrintTest, TheCommandPrintsTheLabelThenEveryLabelOfItsGroup) {
-    label.document.labelGroup = {"eins.ETK=2", "fehlt.ETK=1", "kaputt.ETK=1", "falsch.ETK=x",
-                                 "zwei.ETK=0"};
+    PrintedLabel active(ports);
     GroupLabels loader(ports);
-    variablePrintCommand(label.document, ports, loader);
+    variablePrintCommand(
+        active, {"eins.ETK=2", "fehlt.ETK=1", "kaputt.ETK=1", "falsch.ETK=x", "zwei.ETK=0"},
+        loader);
     EXPECT_EQ(loader.loaded,
               (std::vector<std::string>{"eins.ETK", "fehlt.ETK", "kaputt.ETK", "zwei.ETK"}));
     EXPECT_EQ(printing.calls, (std::vector<std::string>{"dialog", "labels 2", "dialog"}));

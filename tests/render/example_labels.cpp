@@ -3,9 +3,10 @@
 #include <string>
 
 #include "base/byte_io.h"
+#include "canvas/recording_canvas.h"
 #include "document/picture_stream.h"
 #include "document/templates.h"
-#include "canvas/recording_canvas.h"
+#include "format/fixed_text.h"
 #include "render/frame_alignment.h"
 #include "render/object_measurer.h"
 #include "render/screen_mapping.h"
@@ -21,7 +22,9 @@ using namespace document;
 
 constexpr std::int32_t kDuplicate = 255;
 constexpr std::int32_t kBarTypeCode128 = 21;
+using variables::kSourceCounter;
 using variables::kSourceDatabase;
+using variables::kSourceUser;
 
 class SilentMessages final : public base::MessagePort {
 public:
@@ -289,6 +292,41 @@ LabelDocument shipmentsFromDatabase() {
     return shipments;
 }
 
+// Batch labels, three down a sheet, for the built-in PDF printer: the batch is typed in before
+// each print ("Variabel"), the running number counts on from label to label.
+LabelDocument batchLabels() {
+    format::SheetFormat sheet = singleLabel(70.0, 25.0);
+    sheet.AnzahlEtikettenUeber = 3;
+    sheet.EtikettAbstandOben = 5.0;
+    sheet.AbstandSeiteLinks = sheet.AbstandSeiteOben = 5.0;
+    sheet.SeitenBreite = 80.0;
+    sheet.SeitenHoehe = 95.0;
+    format::setFixedText(sheet.DruckerName, "Labrix PDF");
+    LabelBuilder b(sheet);
+    b.shape(0, 6.0, 6.0, 68.0, 23.0);
+    b.text(8.0, 8.0, "Charge:", 4.0);
+    const std::int32_t batch = b.text(30.0, 8.0, "A-100", 4.0);
+    b.label().text(batch).layout.Daten = kSourceUser;
+    b.label().text(batch).strings.Bezeichnung = "Charge";
+    b.text(8.0, 17.0, "Nr.", 4.0);
+    const std::int32_t number = b.text(30.0, 17.0, "0001", 4.0);
+    b.label().text(number).layout.Daten = kSourceCounter;
+    b.label().text(number).layout.Schritt = 1;
+    b.label().text(number).layout.AendernAlle = 1;
+    b.duplicateEverything();
+    return b.label();
+}
+
+// A label whose group prints three batch labels after it.
+LabelDocument batchGroup() {
+    format::SheetFormat sheet = singleLabel(70.0, 25.0);
+    format::setFixedText(sheet.DruckerName, "Labrix PDF");
+    LabelBuilder b(sheet);
+    b.text(5.0, 5.0, "Gruppe: drei Chargen-Etiketten", 4.0);
+    b.label().labelGroup = {"chargen.etk=3"};
+    return b.label();
+}
+
 }  // namespace
 
 // Saved scrolled to the page, as a new label opens, so the designer shows the label at once.
@@ -302,7 +340,9 @@ std::vector<ExampleLabel> exampleLabels() {
             {"every-turn.etk", openingAtThePage(everyTurn())},
             {"frame-alignment.etk", openingAtThePage(frameAlignment())},
             {"multi-label-sheet.etk", openingAtThePage(multiLabelSheet())},
-            {"versand-datenbank.etk", openingAtThePage(shipmentsFromDatabase())}};
+            {"versand-datenbank.etk", openingAtThePage(shipmentsFromDatabase())},
+            {"chargen.etk", openingAtThePage(batchLabels())},
+            {"chargen-gruppe.etk", openingAtThePage(batchGroup())}};
 }
 
 }  // namespace labrix::render

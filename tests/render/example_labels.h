@@ -13,7 +13,8 @@ struct ExampleLabel {
 };
 
 // The example labels of examples/: every object kind, every turn, texts aligned in format
-// frames, and a sheet of several labels with duplicated objects. Text sizes are measured with
+// frames, a sheet of several labels with duplicated objects, and batch labels asked for before
+// printing with a label group that prints them. Text sizes are measured with
 // the recording canvas's metrics, which are close to those of "Arial".
 std::vector<ExampleLabel> exampleLabels();
 

@@ -244,5 +244,58 @@ TEST(LabelSession, DatabaseCommandsPrintOnTheSessionsThreadOnACopy) {
     EXPECT_EQ(document::labelFileBytes(session.document()), bytes);
 }
 
+// The entry form: types the values into its rows and confirms, or cancels.
+class TypingForm final : public variables::VariableEntryWindow {
+public:
+    std::optional<std::vector<std::string>> typed;  // nothing: cancel
+    bool show(variables::VariableEntry& entry) override {
+        if (!typed) return false;
+        for (std::size_t row = 0; row < typed->size(); ++row)
+            entry.typeValue(row, (*typed)[row], false, messages);
+        return true;
+    }
+    testing::ScriptedMessages messages;
+};
+
+// The values typed before a variable print are one edit of the label, which undo takes back;
+// the labels print them, and the counter keeps the value it reached.
+TEST(LabelSession, AVariablePrintTakesTheTypedValuesAsOneEditAndPrintsThem) {
+    SessionBench bench;
+    bench.addCounter("0007", 1, true);
+    document::TextObject& batch = bench.addText("alt", true, 2);
+    batch.layout.YPos = 15.0;
+    batch.strings.Bezeichnung = "Charge";
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+    TypingForm form;
+    form.typed = {{"B-7"}};
+
+    session.variablePrint(3, form);
+
+    EXPECT_EQ(testing::labelsPerDocument(bench.printer),
+              (testing::DatabaseBench::Labels{
+                  {{1, "0007"}, {1, "B-7"}, {2, "0008"}, {2, "B-7"}, {3, "0009"}, {3, "B-7"}}}));
+    EXPECT_EQ(session.document().text(1).strings.Text, "0010");
+    EXPECT_EQ(session.document().text(2).strings.Text, "B-7");
+    EXPECT_EQ(session.history().undoCaption(), document::kContentCaption);
+    ASSERT_TRUE(session.history().undo());
+    EXPECT_EQ(session.document().text(2).strings.Text, "alt");
+    EXPECT_EQ(session.document().text(1).strings.Text, "0010");
+}
+
+TEST(LabelSession, ACancelledVariablePrintChangesAndPrintsNothing) {
+    SessionBench bench;
+    bench.addText("alt", true, 2);
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+    TypingForm form;
+
+    session.variablePrint(3, form);
+
+    EXPECT_TRUE(bench.printer.documents.empty());
+    EXPECT_FALSE(session.history().canUndo());
+    EXPECT_EQ(session.document().text(1).strings.Text, "alt");
+}
+
 }  // namespace
 }  // namespace labrix::session

@@ -55,5 +55,17 @@ TEST(ObjectPreview, SaysWhyABarcodeCannotBeDrawn) {
     EXPECT_FALSE(preview.complaint().isEmpty());
 }
 
+TEST(ObjectPreview, AVeryLargeObjectIsDrawnAtALowerResolution) {
+    testing::ensureApplication();
+    const document::LabelDocument label;
+    ObjectPreview preview(label, 600);
+    document::OBJEKTZEICHEN frame = document::newShape(10.0, 10.0);
+    frame.Breite = frame.Hoehe = 2000.0;  // 47244 pixels square at 600 dpi
+    preview.showObject(document::ObjectKind::Shape, frame);
+    ASSERT_FALSE(preview.picture().isNull());
+    EXPECT_LE(static_cast<double>(preview.picture().width()) * preview.picture().height(), 4.1e6);
+    EXPECT_GT(preview.picture().width(), 1000);
+}
+
 }  // namespace
 }  // namespace labrix::ui
