@@ -41,8 +41,11 @@ int reportPrintRun(const print::PrintTally& tally, const std::string& subject,
                    const std::string& printer) {
     const print::PrintOutcome outcome = tally.outcome();
     if (outcome == print::PrintOutcome::NothingPrinted ||
-        outcome == print::PrintOutcome::PartlyPrinted) {
-        const std::string reason = tally.failed() ? tally.failure() : "nothing to print";
+        outcome == print::PrintOutcome::PartlyPrinted ||
+        outcome == print::PrintOutcome::Cancelled) {
+        const std::string reason = tally.cancelled() ? "the print was cancelled"
+                                   : tally.failed()  ? tally.failure()
+                                                     : "nothing to print";
         std::fprintf(stderr,
                      "labrix-cli: printing %s failed: %s\n"
                      "labrix-cli: %lld of %lld label(s) printed on %s, %u printer document(s) "
@@ -56,6 +59,9 @@ int reportPrintRun(const print::PrintTally& tally, const std::string& subject,
         case print::PrintOutcome::AllPrinted: return 0;
         case print::PrintOutcome::ContentErrors: return kExitContentErrors;
         case print::PrintOutcome::PartlyPrinted: return kExitPartlyPrinted;
+        case print::PrintOutcome::Cancelled:
+            if (tally.labelsPrinted() > 0) return kExitPartlyPrinted;
+            break;
         case print::PrintOutcome::NothingPrinted: break;
     }
     return kExitNothingPrinted;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <mutex>
 #include <numbers>
 #include <vector>
 
@@ -277,9 +276,10 @@ const PdfCanvas::Face& PdfCanvas::faceOf(const QRawFont& font) {
     const QByteArray head = font.fontTable("head");
     std::string key = (font.familyName() + QLatin1Char('|') + font.styleName()).toStdString();
     key.append(head.constData(), static_cast<std::size_t>(head.size()));
-    static std::mutex guard;
-    static std::map<std::string, Face> faces;  // by family, style and head table
-    const std::lock_guard lock(guard);
+    // By family, style and head table. One cache a thread: a face reads its tables through a
+    // font of the thread that drew with it, whose FreeType faces go when that thread ends (each
+    // label of the designer prints on a thread of its own).
+    thread_local std::map<std::string, Face> faces;
     const auto found = faces.find(key);
     if (found != faces.end()) return found->second;
     Face face;

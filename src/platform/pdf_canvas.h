@@ -52,7 +52,7 @@ private:
         pdf::FontFace embedded;
         bool trueTypeOutlines = false;
     };
-    // Kept for the whole program: every document of a job shows the same few faces.
+    // Kept for the thread's life: every document of a job shows the same few faces.
     static const Face& faceOf(const QRawFont& font);
     // faceOf without reading the head table again for a font this canvas has drawn with.
     const Face& usedFaceOf(const QRawFont& font);

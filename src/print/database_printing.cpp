@@ -8,6 +8,7 @@
 
 #include "base/cp1252.h"
 #include "datasource/source_kind.h"
+#include "print/print_cancel.h"
 #include "print/print_job.h"
 #include "print/printer_document.h"
 #include "print/printer_setup.h"
@@ -91,7 +92,7 @@ public:
           chosenOnly_(chosenOnly),
           quantityPerRecord_(quantityPerRecord) {}
 
-    // False when a print job failed.
+    // False when a print job failed or the print was cancelled.
     bool run() {
         records_.first();
         const std::int64_t recordCount = records_.recordCount();
@@ -111,6 +112,10 @@ public:
 
         if (records_.eof()) print_.tally.fail("the data source has no records");
         while (!records_.eof()) {
+            if (cancelRequested(print_)) {
+                endCancelledRun(print_, start_);
+                return false;
+            }
             const bool lastRecord = quantityPerRecord_ && !takeQuantityField(recordNo);
             if (print_.order.quantity == 0) {
                 // This record asks for no label.

@@ -12,7 +12,7 @@ namespace labrix::print {
 // record's quantity (quantity, when not 0, for every record). With chosenOnly only the records
 // of the last record choice print. The automatic-print timer is stopped and the print lock held
 // meanwhile. A failed print job ends the database print: no later record goes on a sheet whose
-// earlier labels were discarded.
+// earlier labels were discarded. A cancel is looked at before each record, as in the print job.
 void printDatabaseRecords(DatabaseWindow& window, std::int32_t start, bool chosenOnly,
                           std::int32_t quantity);
 

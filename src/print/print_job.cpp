@@ -6,6 +6,7 @@
 
 #include "format/sheet_layout.h"
 #include "print/counter_slots.h"
+#include "print/print_cancel.h"
 #include "print/printer_document.h"
 #include "print/sheet_placement.h"
 #include "evaluation/counter_protocol.h"
@@ -53,6 +54,10 @@ public:
         std::int32_t remaining = window_.order.quantity;
         window_.tally.ask(remaining);
         while (remaining > 0) {
+            if (cancelRequested(window_)) {
+                endCancelledRun(window_, start_);
+                return JobEnd::Aborted;
+            }
             if (overflow_ <= 0) batch_ = slots_.takeBatch(remaining);
             if (overflow_ > 0 || newDocument_)
                 beginPrinterDocument(window_, duplicated_ ? 1 : batch_);
@@ -147,6 +152,7 @@ PrintWindow atPrinterResolution(const PrintWindow& window) {
 
 JobEnd runPrintJob(PrintWindow& window, std::int32_t& start, bool newDocument) {
     try {
+        if (window.cancel != nullptr) window.cancel->noteStart(window.document);
         for (const document::ObjectRef& ref : window.document.order)
             if (window.document.contains(ref))
                 variables::evaluateDependents(window.document, ref, window.evaluation);

@@ -10,7 +10,7 @@ namespace labrix::print {
 enum class JobEnd {
     SheetOpen,   // the last sheet's document is still open for more labels
     SheetEnded,  // every document it began is ended
-    Aborted,     // a failure discarded the open document
+    Aborted,     // a failure or a cancel discarded the open document
 };
 
 // Prints the order's quantity of labels (or, when no object is duplicated, that many
@@ -19,7 +19,8 @@ enum class JobEnd {
 // the document that is open. Counters step after the last label of each of their runs.
 // Contents are evaluated first as the window's evaluation says, then, like the drawing, at the
 // printer's resolution. A failure (a counter that is not a whole number, a printer error)
-// aborts the open document; counters keep the values they reached.
+// aborts the open document; counters keep the values they reached. A cancel requested through
+// the window stops the job before its next pass (see PrintCancel).
 JobEnd runPrintJob(PrintWindow& window, std::int32_t& start, bool newDocument);
 
 // The window as a print works with it: drawing and measuring at the printer's resolution.

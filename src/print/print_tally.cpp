@@ -10,15 +10,23 @@ void PrintTally::restart() {
     listener_ = std::move(listener);
 }
 
+void PrintTally::ask(std::int64_t labels) {
+    labelsAsked_ += labels;
+    if (listener_) listener_(*this);
+}
+
 void PrintTally::documentDelivered() {
     labelsPrinted_ += labelsInOpenDocument_;
     labelsInOpenDocument_ = 0;
+    sheetsPrinted_ += sheetsInOpenDocument_;
+    sheetsInOpenDocument_ = 0;
     ++documentsDelivered_;
     if (listener_) listener_(*this);
 }
 
 void PrintTally::documentDiscarded() {
     labelsInOpenDocument_ = 0;
+    sheetsInOpenDocument_ = 0;
     ++documentsDiscarded_;
 }
 
@@ -37,6 +45,7 @@ void PrintTally::warn(std::string warning) {
 }
 
 PrintOutcome PrintTally::outcome() const {
+    if (cancelled_) return PrintOutcome::Cancelled;
     if (labelsAsked_ == 0 && !failed()) return PrintOutcome::AllPrinted;  // nothing was asked
     if (labelsPrinted_ == 0) return PrintOutcome::NothingPrinted;
     if (failed() || labelsPrinted_ < labelsAsked_) return PrintOutcome::PartlyPrinted;

@@ -12,6 +12,8 @@
 
 namespace labrix::print {
 
+class PrintCancel;
+
 // Draws one object of the document onto the printer page (the renderer's drawObject on a
 // page) at the printer's resolution, turned by the print turn.
 class ObjectDrawing {
@@ -58,6 +60,7 @@ struct PrintWindow {
     variables::EvaluationContext evaluation;  // at the window's resolution
     PrintTally& tally;  // of the print run under way
     PrintOrder order{};
+    PrintCancel* cancel = nullptr;  // nothing: the run cannot be cancelled
 };
 
 }  // namespace labrix::print

@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "print/print_cancel.h"
+
 namespace labrix::print {
 
 void beginPrinterDocument(PrintWindow& window, int copies) {
@@ -12,6 +14,7 @@ void beginPrinterDocument(PrintWindow& window, int copies) {
         window.tally.fail(error.what());
         throw;
     }
+    window.tally.begin(copies);
 }
 
 void endPrinterDocument(PrintWindow& window) {
@@ -24,6 +27,7 @@ void endPrinterDocument(PrintWindow& window) {
         throw;
     }
     window.tally.documentDelivered();
+    if (window.cancel != nullptr) window.cancel->noteDelivered(window.document);
 }
 
 void abortPrinterDocument(PrintWindow& window, std::string_view reason) noexcept {

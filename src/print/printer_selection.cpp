@@ -6,16 +6,26 @@
 #include "format/fixed_text.h"
 
 namespace labrix::print {
-namespace {
 
-void storeIdentity(format::SheetFormat& sheet, const document::PrinterIdentity& printer) {
+document::PrinterIdentity sheetPrinter(const format::SheetFormat& sheet) {
+    return {std::string(format::fixedText(sheet.DruckerName)),
+            std::string(format::fixedText(sheet.DruckerTreiber)),
+            std::string(format::fixedText(sheet.DruckerPort)), sheet.DruckerDevMode};
+}
+
+void setSheetPrinter(format::SheetFormat& sheet, const document::PrinterIdentity& printer) {
     format::setFixedText(sheet.DruckerName, printer.device);
     format::setFixedText(sheet.DruckerTreiber, printer.driver);
     format::setFixedText(sheet.DruckerPort, printer.port);
     sheet.DruckerDevMode = printer.deviceMode;
 }
 
-}  // namespace
+void chooseListedPrinter(format::SheetFormat& sheet, PrinterPort& printers, int index) {
+    printers.selectIndex(index);
+    const document::PrinterIdentity chosen = printers.printer();
+    printers.setPrinter(chosen);
+    setSheetPrinter(sheet, printers.printer());
+}
 
 int findPrinter(PrinterPort& printers, std::string_view device) {
     const std::vector<PrinterName> names = printers.printers();
@@ -49,12 +59,12 @@ void selectSheetPrinter(format::SheetFormat& sheet, PrinterPort& printers) {
     const int index = findPrinter(printers, wanted);
     if (index >= 0) {
         printers.selectIndex(index);
-        storeIdentity(sheet, printers.printer());
+        setSheetPrinter(sheet, printers.printer());
     }
-    printers.setPrinter({std::string(format::fixedText(sheet.DruckerName)),
-                         std::string(format::fixedText(sheet.DruckerTreiber)),
-                         std::string(format::fixedText(sheet.DruckerPort)), 0});
-    storeIdentity(sheet, printers.printer());
+    document::PrinterIdentity named = sheetPrinter(sheet);
+    named.deviceMode = 0;
+    printers.setPrinter(named);
+    setSheetPrinter(sheet, printers.printer());
 }
 
 }  // namespace labrix::print

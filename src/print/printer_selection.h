@@ -25,6 +25,16 @@ private:
 // Position of the first installed printer with exactly this device name; -1 when there is none.
 int findPrinter(PrinterPort& printers, std::string_view device);
 
+// The printer the sheet format names, with the handle of its device mode.
+document::PrinterIdentity sheetPrinter(const format::SheetFormat& sheet);
+// The sheet format names the printer (names cut to their fields).
+void setSheetPrinter(format::SheetFormat& sheet, const document::PrinterIdentity& printer);
+
+// The print dialog's choice of a printer by its position in the printer list: it becomes the
+// selected printer, is handed its own names and device mode back, and the sheet format names
+// it with what it then reports.
+void chooseListedPrinter(format::SheetFormat& sheet, PrinterPort& printers, int index);
+
 // Makes the sheet format's printer the selected one when its name differs from the selected
 // printer's: selects the first printer of that name, takes its names, hands them back without a
 // device mode and takes them again, so DruckerDevMode is that printer's own. A name that is not

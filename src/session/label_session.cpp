@@ -8,30 +8,60 @@
 #include "print/database_commands.h"
 #include "print/database_printing.h"
 #include "print/label_printing.h"
+#include "print/printer_selection.h"
 #include "print/whole_number.h"
 
 namespace labrix::session {
 
+namespace {
+
+// The print dialog as a print of the session asks it: the printer chosen there is the label's
+// from then on, also when the dialog was cancelled.
+class PrinterChoosingDialog final : public print::PrintDialogPort {
+public:
+    explicit PrinterChoosingDialog(print::PrintDialogPort& dialog) : dialog_(dialog) {}
+
+    std::optional<print::PrintDialogAnswer> ask(const print::PrintDialogRequest& request,
+                                                format::SheetFormat& sheet) override {
+        std::optional<print::PrintDialogAnswer> answer = dialog_.ask(request, sheet);
+        chosen = print::sheetPrinter(sheet);
+        return answer;
+    }
+
+    std::optional<document::PrinterIdentity> chosen;
+
+private:
+    print::PrintDialogPort& dialog_;
+};
+
+bool samePrinter(const document::PrinterIdentity& a, const document::PrinterIdentity& b) {
+    return a.device == b.device && a.driver == b.driver && a.port == b.port &&
+           a.deviceMode == b.deviceMode;
+}
+
+}  // namespace
+
 struct LabelSession::PrintRun {
     document::LabelDocument copy;
-    print::PrintWindow window;
-    print::DatabaseWindow database;
+    PrinterChoosingDialog dialog;
+    print::DatabaseWindow window;
 
-    PrintRun(LabelSession& session, document::LabelDocument printed)
+    PrintRun(LabelSession& session, document::LabelDocument printed, print::PrintCancel* cancel)
         : copy(std::move(printed)),
-          window{copy, session.ports_.printer, session.ports_.drawing, session.ports_.window,
-                 session.ports_.messages,
-                 // Texts are measured at the resolution of the view the label was saved with,
-                 // the one its window opens at.
-                 variables::EvaluationContext{session.ports_.measurer, copy.pixelsPerInch,
-                                              session.settings_.globalDirectory},
-                 session.tally_},
-          database{window,
-                   session.source(copy.databaseLink),
-                   session.ports_.timer,
-                   session.ports_.dialog,
-                   session.ports_.browser,
-                   session.choice_} {
+          dialog(session.ports_.dialog),
+          window{print::PrintWindow{
+                     copy, session.ports_.printer, session.ports_.drawing, session.ports_.window,
+                     session.ports_.messages,
+                     // Texts are measured at the resolution of the view the
+                     // label was saved with, the one its window opens at.
+                     variables::EvaluationContext{session.ports_.measurer, copy.pixelsPerInch,
+                                                  session.settings_.globalDirectory},
+                     session.tally_, print::PrintOrder{}, cancel},
+                 session.source(copy.databaseLink),
+                 session.ports_.timer,
+                 dialog,
+                 session.ports_.browser,
+                 session.choice_} {
         session.tally_.restart();
     }
 };
@@ -127,16 +157,6 @@ void LabelSession::documentChanged(const document::LabelDocument&,
     if (change.linkChanged && !jobs_.isHeld()) openDataSource();
 }
 
-void LabelSession::runDatabaseCommand(const std::function<void(print::DatabaseWindow&)>& command) {
-    document::LabelDocument printed = jobs_.whileHeld([&] {
-        PrintRun run(*this, document_);
-        command(run.database);
-        noteSourceState();
-        return std::move(run.copy);
-    });
-    keepWhatLasts(printed);
-}
-
 void LabelSession::defineSource(const SourceDefinition& definition) {
     datasource::DatabaseLink link = document_.databaseLink;
     ContentsToMakeStatic contents;
@@ -160,67 +180,96 @@ bool LabelSession::sqlDesignerEnabled(const datasource::AliasCatalog& aliases) {
     });
 }
 
-void LabelSession::keepWhatLasts(const document::LabelDocument& printed) {
-    for (const document::ObjectRef& ref : printed.order)
-        if (variables::isSteppedCounter(printed, ref))
-            history_.keepCounterValue(printed.idOf(ref), document::objectContent(printed, ref));
+void LabelSession::keepWhatLasts(const Printed& printed) {
+    for (const document::ObjectRef& ref : printed.copy.order)
+        if (variables::isSteppedCounter(printed.copy, ref))
+            history_.keepCounterValue(printed.copy.idOf(ref),
+                                      document::objectContent(printed.copy, ref));
+    if (printed.chosenPrinter &&
+        !samePrinter(*printed.chosenPrinter, print::sheetPrinter(document_.sheetFormat))) {
+        format::SheetFormat sheet = document_.sheetFormat;
+        print::setSheetPrinter(sheet, *printed.chosenPrinter);
+        document::changeSheetFormat(history_, sheet);
+    }
 }
 
-document::LabelDocument LabelSession::runPrint(const std::function<void(PrintRun&)>& print) {
-    // The copy is taken here, on the thread that owns the document, and what lasts comes back
-    // here too; only the print itself runs as a job.
-    document::LabelDocument printed = jobs_
-                                          .submit([this, copy = document_, &print]() mutable {
-                                              PrintRun run(*this, std::move(copy));
-                                              print(run);
-                                              noteSourceState();
-                                              return std::move(run.copy);
-                                          })
-                                          .get();
+LabelSession::StartedPrint LabelSession::startPrint(PrintProcedure print,
+                                                    PrintFollowing following) {
+    // The copy is taken here, on the thread that owns the document; only the print itself runs
+    // as a job.
+    return StartedPrint(jobs_.submit([this, copy = document_, print = std::move(print),
+                                      following = std::move(following)]() mutable -> Printed {
+        // Told however the print ends, also by an exception.
+        struct EndNotice {
+            const std::function<void()>& ended;
+            ~EndNotice() {
+                if (ended) ended();
+            }
+        } notice{following.ended};
+        PrintRun run(*this, std::move(copy), following.cancel);
+        print(run.window);
+        noteSourceState();
+        return {std::move(run.copy), run.dialog.chosen};
+    }));
+}
+
+document::LabelDocument LabelSession::finishPrint(StartedPrint& print) {
+    Printed printed = print.printed_.get();
     keepWhatLasts(printed);
-    return printed;
+    return std::move(printed.copy);
+}
+
+document::LabelDocument LabelSession::runPrint(PrintProcedure print) {
+    StartedPrint started = startPrint(std::move(print));
+    return finishPrint(started);
 }
 
 std::int32_t LabelSession::printLabels(std::int32_t quantity, std::int32_t start,
                                        std::int32_t turn) {
     std::int32_t next = start;
-    runPrint(
-        [&](PrintRun& run) { next = print::printLabelsAt(run.window, quantity, start, turn); });
+    runPrint([&](print::DatabaseWindow& window) {
+        next = print::printLabelsAt(window.print, quantity, start, turn);
+    });
     return next;
 }
 
 void LabelSession::printDatabase(std::int32_t start, std::int32_t quantity, std::int32_t turn) {
-    runPrint([&](PrintRun& run) {
-        run.window.order.turn = turn;
-        print::printDatabaseRecords(run.database, start, false, quantity);
+    runPrint([&](print::DatabaseWindow& window) {
+        window.print.order.turn = turn;
+        print::printDatabaseRecords(window, start, false, quantity);
     });
 }
 
 void LabelSession::variablePrint(std::int32_t quantity, variables::VariableEntryWindow& form) {
+    if (std::optional<PrintProcedure> print = askVariables(quantity, form))
+        runPrint(std::move(*print));
+}
+
+std::optional<PrintProcedure> LabelSession::askVariables(std::int32_t quantity,
+                                                         variables::VariableEntryWindow& form) {
     // The form is shown here, on the thread that owns the document, and its values come in as
-    // an edit. The print then runs on a copy, as every print does; it may ask through the print
-    // dialog and the record browser, so it runs as the database commands do.
+    // an edit. The print then runs on a copy, as every print does.
     const std::optional<variables::VariableEntry> entry =
         variables::askVariableEntry(document_, form);
-    if (!entry) return;
+    if (!entry) return std::nullopt;
     const variables::EvaluationContext context{ports_.measurer, document_.pixelsPerInch,
                                                settings_.globalDirectory};
     history_.run(document::kContentCaption, [&](document::LabelDocument& document) {
         variables::writeEntryBack(document, *entry, context);
     });
-    runDatabaseCommand([&](print::DatabaseWindow& window) {
+    return [quantity](print::DatabaseWindow& window) {
         print::WindowPrinting printing(window);
         variables::printEnteredLabel(window.print.document, quantity, printing,
                                      window.print.evaluation);
-    });
+    };
 }
 
 print::AutomaticPrint LabelSession::automaticPrintTick(print::FileSystemPort& files,
                                                        print::PendingRename& rename,
                                                        print::DataFileWatch& watch) {
     print::AutomaticPrint done{};
-    const document::LabelDocument printed = runPrint([&](PrintRun& run) {
-        done = print::automaticPrintTick(run.database, files, rename, watch);
+    const document::LabelDocument printed = runPrint([&](print::DatabaseWindow& window) {
+        done = print::automaticPrintTick(window, files, rename, watch);
     });
     // The printer of the last description file stays the label's.
     document_.sheetFormat = printed.sheetFormat;

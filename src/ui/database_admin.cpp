@@ -12,6 +12,7 @@
 
 #include "app/setting_access.h"
 #include "app/settings_catalog.h"
+#include "ui/dialog_buttons.h"
 #include "ui/texts.h"
 
 namespace labrix::ui {
@@ -26,13 +27,10 @@ ProgramNotFoundDialog::ProgramNotFoundDialog(const QString& program, app::TFormP
     program_->setAccessibleName(QStringLiteral("Programm"));
     notFound->setBuddy(program_);
 
-    auto* buttons = new QDialogButtonBox(this);
+    QDialogButtonBox* buttons = okCancelButtons(*this);
     QPushButton* browse =
         buttons->addButton(QStringLiteral("Durchsuchen"), QDialogButtonBox::ActionRole);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    for (QPushButton* button : {browse, ok, cancel}) button->setAccessibleName(button->text());
+    browse->setAccessibleName(browse->text());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(notFound);
@@ -41,8 +39,6 @@ ProgramNotFoundDialog::ProgramNotFoundDialog(const QString& program, app::TFormP
     resize(420, sizeHint().height());
 
     connect(browse, &QPushButton::clicked, this, &ProgramNotFoundDialog::browse);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 QString ProgramNotFoundDialog::program() const {

@@ -8,6 +8,7 @@
 #include "ui/database_admin.h"
 #include "ui/definition_dialogs.h"
 #include "ui/label_window.h"
+#include "ui/print_with_progress.h"
 
 namespace labrix::ui {
 
@@ -101,8 +102,7 @@ void DatabaseMenu::define(const Definition& definition) {
 void DatabaseMenu::runPrint(void (*command)(print::DatabaseWindow&)) {
     LabelWindow* window = activeLabel_();
     if (window == nullptr) return;
-    window->session().runDatabaseCommand(command);
-    window->repaintLabel();
+    printWithProgress(*window, command);
     updateCommands(activeLabel_());
 }
 

@@ -45,13 +45,14 @@ QIcon standardIcon(QMainWindow& window, QStyle::StandardPixmap pixmap) {
 }  // namespace
 
 QList<QAction*> DesignerActions::labelCommands() const {
-    return {save,          saveAs,      format,      close,    rebuild,  insertText, insertBarcode,
-            insertGraphic, insertShape, insertFrame, pointer,  zoomIn,   zoomOut,    turnLabel,
-            variablePrint, zooms[0],    zooms[1],    zooms[2], zooms[3], zooms[4],   zooms[5]};
+    return {save,          saveAs,        format,        close,       rebuild,       insertText,
+            insertBarcode, insertGraphic, insertShape,   insertFrame, pointer,       zoomIn,
+            zoomOut,       turnLabel,     variablePrint, print,       exportPicture, zooms[0],
+            zooms[1],      zooms[2],      zooms[3],      zooms[4],    zooms[5]};
 }
 
 QList<QAction*> DesignerActions::pendingCommands() const {
-    return {exportPicture, print, script, help};
+    return {script, help};
 }
 
 // The menu lists "Standard" (toolbar 2) first, then "Objekte" (toolbar 1), 3, 4, 5.

@@ -30,13 +30,14 @@ LabelWindow::LabelWindow(DesignerContext& context, document::LabelDocument docum
       printerPixelsPerInch_(std::max(1, context.printer.pixelsPerInchX())),
       drawing_(messages_),
       measuring_(printerPixelsPerInch_, messages_),
+      printDialog_(this, context.printer),
       prompts_(*this),
       browserView_(this, context.windowPlaces),
       view_(render::savedView(document)) {
     session_ = std::make_unique<session::LabelSession>(
         std::move(document), context.settings,
         session::SessionPorts{messages_, context.printer, drawing_, measuring_.measurer(), *this,
-                              unanswered_, unanswered_, browserView_},
+                              unanswered_, printDialog_, browserView_},
         context.drivers);
     session_->history().addListener(*this);
 

@@ -18,6 +18,7 @@
 #include "session/unanswered_windows.h"
 #include "ui/message_boxes.h"
 #include "ui/object_prompts.h"
+#include "ui/print_dialog.h"
 #include "ui/record_browser_dialog.h"
 
 class QScrollBar;
@@ -84,6 +85,9 @@ public:
     InsertMode insertMode() const { return insertMode_; }
     void setEditingLocked(bool locked) { editingLocked_ = locked; }
     bool editingLocked() const { return editingLocked_; }
+    // While a print of the label runs the window stays open.
+    void setPrinting(bool printing) { printing_ = printing; }
+    bool printing() const { return printing_; }
 
     void undo();
     void redo();
@@ -140,6 +144,7 @@ private:
     print::RendererDrawing drawing_;
     platform::PrinterMeasurer measuring_;
     session::UnansweredWindows unanswered_;
+    PrintDialogWindow printDialog_;
     ObjectPrompts prompts_;
     RecordBrowserView browserView_;
     std::unique_ptr<session::LabelSession> session_;
@@ -151,6 +156,7 @@ private:
     editing::Selection selection_;
     InsertMode insertMode_ = InsertMode::Pointer;
     bool editingLocked_ = false;
+    bool printing_ = false;
 
     LabelCanvas* canvas_;
     RulerBar* topRuler_;

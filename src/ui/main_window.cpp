@@ -33,6 +33,7 @@
 #include "ui/label_canvas.h"
 #include "ui/label_sub_window.h"
 #include "ui/main_window_place.h"
+#include "ui/print_commands.h"
 #include "ui/texts.h"
 #include "ui/toolbar_places.h"
 #include "ui/variable_print_command.h"
@@ -216,6 +217,7 @@ void MainWindow::connectCommands() {
         for (QMdiSubWindow* window : area_->subWindowList()) window->showMinimized();
     });
     connect(a.about, &QAction::triggered, this, &MainWindow::about);
+    connectPrintCommands(a, *this, [this] { return activeLabel(); });
 
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (LabelWindow* window = labelOf(sub)) {
@@ -345,6 +347,7 @@ bool MainWindow::saveWithDialog(LabelWindow& window) {
 }
 
 bool MainWindow::mayClose(LabelWindow& window) {
+    if (window.printing()) return false;
     if (!window.isModified() || savingLocked_) return true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, QStringLiteral("Labrix-Designer"),

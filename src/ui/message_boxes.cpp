@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "ui/gui_thread.h"
 #include "ui/texts.h"
 
 namespace labrix::ui {
@@ -38,11 +39,14 @@ base::Answer answerOf(int button) {
 
 }  // namespace
 
+// A print asks from its own thread: the box is shown on the GUI thread.
 base::Answer MessageBoxes::show(base::MessageKind kind, std::string_view text,
                                 base::Buttons buttons) {
-    QMessageBox box(iconOf(kind), QStringLiteral("Labrix-Designer"), fromCp1252(text),
-                    buttonsOf(buttons), parent_);
-    return answerOf(box.exec());
+    return onGuiThread([&] {
+        QMessageBox box(iconOf(kind), QStringLiteral("Labrix-Designer"), fromCp1252(text),
+                        buttonsOf(buttons), parent_);
+        return answerOf(box.exec());
+    });
 }
 
 }  // namespace labrix::ui

@@ -7,7 +7,8 @@
 
 namespace labrix::ui {
 
-// The core's messages and questions as modal message boxes over a window.
+// The core's messages and questions as modal message boxes over a window, shown on the GUI
+// thread whichever thread asks.
 class MessageBoxes final : public base::MessagePort {
 public:
     explicit MessageBoxes(QWidget* parent) : parent_(parent) {}

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "ui/dialog_buttons.h"
 #include "ui/texts.h"
 
 namespace labrix::ui {
@@ -24,10 +25,7 @@ std::optional<print::PrinterName> choosePrinter(QWidget* parent, print::PrinterP
         names->addItem(fromCp1252(printer.device));
         if (printer.device == current) names->setCurrentIndex(names->count() - 1);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QDialogButtonBox* buttons = okCancelButtons(dialog);
     auto* form = new QFormLayout(&dialog);
     form->addRow(QStringLiteral("Name:"), names);
     form->addRow(buttons);

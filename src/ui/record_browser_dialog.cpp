@@ -16,6 +16,7 @@
 #include "ui/dialog_buttons.h"
 #include "ui/main_window_place.h"
 #include "ui/message_boxes.h"
+#include "ui/gui_thread.h"
 #include "ui/record_table_model.h"
 #include "ui/texts.h"
 
@@ -168,13 +169,17 @@ void RecordBrowserDialog::accept() {
     QDialog::accept();
 }
 
+// "Sätze wählen" asks from the print's thread, which waits meanwhile: the browser shows on the
+// GUI thread.
 bool RecordBrowserView::show(datasource::RecordBrowser& browser) {
-    browser.shown();
-    RecordBrowserDialog dialog(browser, parent_);
-    if (places_ != nullptr) restoreWindowPlace(dialog, app::kRecordBrowserName, *places_);
-    const bool confirmed = dialog.exec() == QDialog::Accepted;
-    if (places_ != nullptr) saveWindowPlace(dialog, app::kRecordBrowserName, *places_);
-    return confirmed;
+    return onGuiThread([&] {
+        browser.shown();
+        RecordBrowserDialog dialog(browser, parent_);
+        if (places_ != nullptr) restoreWindowPlace(dialog, app::kRecordBrowserName, *places_);
+        const bool confirmed = dialog.exec() == QDialog::Accepted;
+        if (places_ != nullptr) saveWindowPlace(dialog, app::kRecordBrowserName, *places_);
+        return confirmed;
+    });
 }
 
 }  // namespace labrix::ui

@@ -1,6 +1,7 @@
 #include "ui/variable_print_command.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "base/clock.h"
@@ -9,6 +10,7 @@
 #include "print/printer_selection.h"
 #include "session/label_loading.h"
 #include "ui/label_window.h"
+#include "ui/print_with_progress.h"
 #include "ui/variable_entry_form.h"
 
 namespace labrix::ui {
@@ -31,7 +33,9 @@ public:
 
     void variablePrint(std::int32_t quantity) override {
         EntryFormWindow form(formParent_);
-        window_.session().variablePrint(quantity, form);
+        if (std::optional<session::PrintProcedure> print =
+                window_.session().askVariables(quantity, form))
+            printWithProgress(window_, std::move(*print));
     }
 
 private:

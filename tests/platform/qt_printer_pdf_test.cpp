@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/file_io.h"
@@ -207,6 +210,22 @@ TEST_F(QtPrinterPdfTest, AnUnwritableDirectoryFailsAtBeginAndLeavesNoDocument) {
     blocked.selectIndex(static_cast<int>(blocked.printers().size()) - 1);
     EXPECT_THROW(blocked.beginDocument("x", 1), print::PrinterError);
     EXPECT_FALSE(blocked.inDocument());
+}
+
+// Each label of the designer prints on a thread of its own, which ends with the label: a
+// later print on another thread embeds the same font again, not through the ended thread's.
+TEST_F(QtPrinterPdfTest, PrintsOnAThreadAfterTheThreadOfAnEarlierPrintEnded) {
+    for (const char* word : {"Erster", "Zweiter"}) {
+        std::thread([this, word] {
+            QThread::currentThread();  // a thread Qt knows, as one that posts events is
+            port.beginDocument(word, 1);
+            writeWord(port.canvas(), {100, 100}, word);
+            port.endDocument();
+        }).join();
+    }
+    const std::vector<fs::path> files = filesIn(output);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(wordsOf(files[1]).substr(0, 9), "|Zweiter ");
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST_P(SheetPlacement, FillsColumnsTopDownFromTheStartAndGoesOnOnTheNextSheet) {
     EXPECT_EQ(printLabelsAt(window, c.quantity, c.start, 0), c.nextStart);
 
     EXPECT_EQ(positionsPerDocument(bench.printer), c.positions);
+    EXPECT_EQ(bench.tally.sheetsPrinted(), static_cast<std::int64_t>(c.positions.size()));
     for (const FakePrinter::Document& document : bench.printer.documents) {
         EXPECT_EQ(document.state, FakePrinter::State::Ended);
         EXPECT_EQ(document.copies, 1);
@@ -107,6 +108,7 @@ TEST(PrintJob, WithoutDuplicatedObjectsOneImageCarriesTheQuantityAsCopies) {
 
     ASSERT_EQ(bench.printer.documents.size(), 1u);
     EXPECT_EQ(bench.printer.documents[0].copies, 7);
+    EXPECT_EQ(bench.tally.sheetsPrinted(), 7);
     EXPECT_EQ(testing::drawnOn(bench.printer.documents[0]).size(), 1u);
     EXPECT_EQ(bench.printer.documents[0].state, FakePrinter::State::Ended);
 }

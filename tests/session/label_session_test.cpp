@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -11,9 +12,12 @@
 #include "document/edits.h"
 #include "document/label_file.h"
 #include "document/source_edit.h"
-#include "print/database_commands.h"
-#include "variables/source_kind.h"
+#include "format/fixed_text.h"
 #include "print/database_bench.h"
+#include "print/database_commands.h"
+#include "print/label_printing.h"
+#include "print/printer_selection.h"
+#include "variables/source_kind.h"
 
 namespace labrix::session {
 namespace {
@@ -91,6 +95,81 @@ TEST(LabelSession, UndoNeverStepsACounterBack) {
     EXPECT_EQ(session.document().text(1).strings.Text, "0009");
 }
 
+// The designer starts a print and finishes it once told it ended, so that its own thread stays
+// free; a cancel there keeps the sheets that were printed and counts on after them.
+TEST(LabelSession, AStartedPrintCanBeCancelledAndFinishedWhenItEnded) {
+    SessionBench bench;
+    bench.addCounter("0001", 1, true);
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+    print::PrintCancel cancel;
+    bench.drawing.onDraw = [&cancel, drawn = 0]() mutable {
+        if (++drawn == 8) cancel.request();
+    };
+    std::promise<void> ended;
+
+    LabelSession::StartedPrint started = session.startPrint(
+        [](print::DatabaseWindow& window) { print::printLabelsAt(window.print, 20, 0, 0); },
+        {&cancel, [&ended] { ended.set_value(); }});
+    ended.get_future().wait();
+    session.finishPrint(started);
+
+    EXPECT_FALSE(started.valid());
+    EXPECT_EQ(session.tally().outcome(), print::PrintOutcome::Cancelled);
+    EXPECT_EQ(session.tally().labelsPrinted(), 6);
+    EXPECT_EQ(session.document().text(1).strings.Text, "0007");
+}
+
+// Answers the print dialog by choosing the second printer of the list, then cancels.
+class ChoosingDialog final : public print::PrintDialogPort {
+public:
+    explicit ChoosingDialog(print::PrinterPort& printers) : printers_(printers) {}
+    std::optional<print::PrintDialogAnswer> ask(const print::PrintDialogRequest&,
+                                                format::SheetFormat& sheet) override {
+        print::chooseListedPrinter(sheet, printers_, 1);
+        return std::nullopt;
+    }
+
+private:
+    print::PrinterPort& printers_;
+};
+
+// A printer chosen in the print dialog is the label's from then on, also after Cancel, as one
+// edit that undo takes back.
+TEST(LabelSession, APrinterChosenInThePrintDialogBecomesTheLabelsAsOneEdit) {
+    SessionBench bench;
+    bench.addText("A", true);
+    ChoosingDialog dialog(bench.printer);
+    LabelSession session(bench.label.document, {bench.globals.path(), 102},
+                         {bench.messages, bench.printer, bench.drawing, bench.measurer, bench.frame,
+                          bench.timer, dialog, bench.browser},
+                         bench.drivers);
+
+    LabelSession::StartedPrint started = session.startPrint([](print::DatabaseWindow& window) {
+        print::printLabels(window.print, window.dialog, true, 1);
+    });
+    session.finishPrint(started);
+
+    EXPECT_TRUE(bench.printer.documents.empty());
+    EXPECT_EQ(format::fixedText(session.document().sheetFormat.DruckerName), "PDF");
+    EXPECT_EQ(session.history().undoCaption(), document::kFormatCaption);
+    ASSERT_TRUE(session.history().undo());
+    EXPECT_EQ(format::fixedText(session.document().sheetFormat.DruckerName), "Etiketten");
+}
+
+TEST(LabelSession, ADatabasePrintIsTurnedAsAskedFor) {
+    SessionBench bench;
+    bench.addNameField();
+    bench.setMode(1, "1", "", "");
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+
+    session.printDatabase(0, 0, 3);
+
+    ASSERT_FALSE(bench.drawing.turns.empty());
+    for (const std::int32_t turn : bench.drawing.turns) EXPECT_EQ(turn, 3);
+}
+
 // A settings dialog offers the fields of the label's source and reads a field where a print of
 // all records starts.
 TEST(LabelSession, SettingsReadTheSourceWhereAPrintOfAllRecordsStarts) {
@@ -144,8 +223,9 @@ TEST(LabelSession, ADefinitionIsOneEditAndUndoOpensTheFormerSourceAgain) {
     EXPECT_TRUE(session.dataSourceOpen());
 }
 
-// The database commands ask through the caller's windows, so they run on the caller's thread.
-TEST(LabelSession, DatabaseCommandsRunOnTheCallersThreadOnACopy) {
+// The database commands are prints like any other: on the session's thread, on a copy, and the
+// source they opened shows as open afterwards.
+TEST(LabelSession, DatabaseCommandsPrintOnTheSessionsThreadOnACopy) {
     SessionBench bench;
     bench.addNameField().strings.Text = "Name";
     LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
@@ -153,10 +233,11 @@ TEST(LabelSession, DatabaseCommandsRunOnTheCallersThreadOnACopy) {
     const std::string bytes = document::labelFileBytes(session.document());
     const std::thread::id caller = std::this_thread::get_id();
 
-    session.runDatabaseCommand([&](print::DatabaseWindow& window) {
-        EXPECT_EQ(std::this_thread::get_id(), caller);
+    LabelSession::StartedPrint started = session.startPrint([&](print::DatabaseWindow& window) {
+        EXPECT_NE(std::this_thread::get_id(), caller);
         print::printDatabaseFromPageStart(window);
     });
+    session.finishPrint(started);
 
     EXPECT_EQ(session.tally().labelsPrinted(), 5);
     EXPECT_TRUE(session.dataSourceOpen());

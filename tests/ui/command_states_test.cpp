@@ -11,10 +11,10 @@ using CommandStates = DesignerTest;
 
 // The label commands the designer already carries out; the others wait for their dialogs.
 QList<QAction*> workingLabelCommands(const DesignerActions& a) {
-    QList<QAction*> commands{a.save,          a.saveAs,      a.format,       a.close,
-                             a.rebuild,       a.pointer,     a.insertText,   a.insertBarcode,
-                             a.insertGraphic, a.insertShape, a.insertFrame,  a.zoomIn,
-                             a.zoomOut,       a.turnLabel,   a.variablePrint};
+    QList<QAction*> commands{
+        a.save,       a.saveAs,        a.format,        a.close,       a.rebuild,      a.pointer,
+        a.insertText, a.insertBarcode, a.insertGraphic, a.insertShape, a.insertFrame,  a.zoomIn,
+        a.zoomOut,    a.turnLabel,     a.variablePrint, a.print,       a.exportPicture};
     for (QAction* zoom : a.zooms) commands << zoom;
     return commands;
 }
