@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/message_port.h"
 #include "datasource/driver.h"
@@ -54,6 +57,12 @@ public:
     // Opens the label's data source as the designer does when it loads a label (a failure leaves
     // it closed); whether it is open.
     bool openDataSource();
+
+    // For the settings dialogs: the field names of the label's data source (empty when it does
+    // not open), and the named field of the record a database print starts at (the first, or
+    // "Ab Satz:" of the record range); nothing without such a field or record.
+    std::vector<std::string> dataFieldNames();
+    std::optional<std::string> fieldAtPrintStart(const std::string& field);
 
     // Prints quantity labels from the 0-based start position, turned; returns the start
     // position for the next print.

@@ -9,6 +9,7 @@
 #include "editing/picture_insertion.h"
 #include "evaluation/object_content.h"
 #include "platform/bitmap_picture.h"
+#include "ui/barcode_editing.h"
 #include "ui/label_window.h"
 #include "ui/texts.h"
 
@@ -48,14 +49,7 @@ bool ObjectPrompts::editText(document::TextObject& settings) {
 }
 
 bool ObjectPrompts::editBarcode(document::BarcodeObject& settings) {
-    bool accepted = false;
-    const QString typed = QInputDialog::getText(
-        &window_, QStringLiteral("Barcode"), QStringLiteral("Barcode-Daten:"), QLineEdit::Normal,
-        fromCp1252(settings.strings.BarcodeDaten), &accepted);
-    if (!accepted) return false;
-    settings.strings.BarcodeDaten = toCp1252(typed);
-    settings.layout.DatenLaenge = static_cast<std::int32_t>(settings.strings.BarcodeDaten.size());
-    return true;
+    return editBarcodeSettings(window_, settings);
 }
 
 bool ObjectPrompts::editGraphic(document::GraphicObject& settings) {
