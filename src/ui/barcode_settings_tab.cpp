@@ -209,6 +209,7 @@ BarcodeSettingsTab::BarcodeSettingsTab(std::int32_t separatorChar, base::Message
 }
 
 void BarcodeSettingsTab::load(const document::BarcodeObject& barcode) {
+    const QSignalBlocker quiet(this);
     const QScopedValueRollback filling(filling_, true);
     loaded_ = barcode;
     const document::BARZEILE& layout = barcode.layout;

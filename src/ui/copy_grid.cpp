@@ -63,6 +63,8 @@ CopyGrid::CopyGrid(const QStringList& objectNames, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegateForColumn(kName, new ObjectNameDelegate(objectNames, this));
+    const document::VERKNUEPFUNG empty[document::kLinkSlots] = {};
+    load(empty);
 }
 
 void CopyGrid::load(const document::VERKNUEPFUNG* links) {

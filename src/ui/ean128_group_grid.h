@@ -24,6 +24,8 @@ public:
     // Makes the content cell of the pair (1 to 5) current.
     void goToContentOf(int pairNumber);
 
+    using QTableWidget::edit;
+
     static int groupRow(int pair) { return 2 * pair; }
     static int contentRow(int pair) { return 2 * pair + 1; }
 
