@@ -1,5 +1,7 @@
 #include "ui/barcode_dialog.h"
 
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,8 +11,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -212,9 +212,13 @@ TEST_F(BarcodeDialogTest, EachControlWritesItsField) {
         {"Vertikal", [](Self& t) { t.find<MillimetreBox>("Vertikal").setValue(40.0); },
          [](const Barcode& b) { return b.layout.YPos == 40.0; }},
         {"Grafik", [](Self& t) { t.find<QRadioButton>("Grafik").click(); },
-         [](const Barcode& b) { return b.layout.Darstellung == 1 && b.layout.DarstellungKopie == 1; }},
+         [](const Barcode& b) {
+             return b.layout.Darstellung == 1 && b.layout.DarstellungKopie == 1;
+         }},
         {"Drucker", [](Self& t) { t.find<QRadioButton>("Drucker").click(); },
-         [](const Barcode& b) { return b.layout.Darstellung == 0 && b.layout.DarstellungKopie == 0; }},
+         [](const Barcode& b) {
+             return b.layout.Darstellung == 0 && b.layout.DarstellungKopie == 0;
+         }},
         {"Oben", [](Self& t) { t.find<QRadioButton>("Oben").click(); },
          [](const Barcode& b) { return b.layout.Klarschrift == 1; }},
         {"Keine", [](Self& t) { t.find<QRadioButton>("Keine").click(); },
@@ -360,8 +364,8 @@ TEST_F(BarcodeDialogTest, TheTypeShowsItsAddOnFieldAndItsSymbolOptions) {
         int sizes;
         bool rectangular;
     } options[] = {
-        {kQrCode, 5, 41, false}, {kGs1QrCode, 5, 41, false}, {kDataMatrix, 0, 31, true},
-        {kGs1DataMatrix, 0, 31, true}, {kPdf417, 10, 31, false}, {kAztec, 5, 37, false},
+        {kQrCode, 5, 41, false},       {kGs1QrCode, 5, 41, false}, {kDataMatrix, 0, 31, true},
+        {kGs1DataMatrix, 0, 31, true}, {kPdf417, 10, 31, false},   {kAztec, 5, 37, false},
     };
     for (const auto& o : options) {
         SCOPED_TRACE(o.type);
@@ -380,7 +384,7 @@ TEST_F(BarcodeDialogTest, TheTypeShowsItsAddOnFieldAndItsSymbolOptions) {
 
 TEST_F(BarcodeDialogTest, TheSourceShowsItsOwnControls) {
     open(barcodeOf(kEan13, ""), {{"Barcode 1"}, {"ARTNR"}, {"PREIS"}});
-    const QStringList sources{"Statisch", "Increment", "Benutzer", "Datenbank",
+    const QStringList sources{"Statisch", "Increment", "Benutzer",      "Datenbank",
                               "Kopieren", "Datum",     "Verbinden mit", "Globale Variable"};
     const struct {
         QWidget* control;
@@ -426,7 +430,7 @@ TEST_F(BarcodeDialogTest, TypedDataGetsItsCheckDigit) {
         bool wrong;
     } cases[] = {
         {kEan13, false, "400638133393", "4006381333931", false},
-        {kEan13, false, "4006381333939", "4006381333931", false},  // the 13th is computed
+        {kEan13, false, "4006381333939", "4006381333931", false},   // the 13th is computed
         {kEan13, false, "40063813339312", "4006381333931", false},  // no 14th character
         {kEan8, false, "9638507", "96385074", false},
         {kUpcA, false, "03600029145", "036000291452", false},
@@ -538,8 +542,8 @@ TEST_F(BarcodeDialogTest, OkKeepsABarcodeOnlyWhenItGetsAContent) {
         {"a database without a field", kCode39, "", "", variables::kSourceDatabase, false, false},
         {"an add-on type with its add-on", kEan13AddOn2, "4006381333931", "12",
          variables::kSourceStatic, false, true},
-        {"an add-on type without it", kEan13AddOn2, "4006381333931", "",
-         variables::kSourceStatic, false, false},
+        {"an add-on type without it", kEan13AddOn2, "4006381333931", "", variables::kSourceStatic,
+         false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -556,20 +560,24 @@ TEST_F(BarcodeDialogTest, OkKeepsABarcodeOnlyWhenItGetsAContent) {
 }
 
 TEST_F(BarcodeDialogTest, AClickIntoTheDataOfUccEan128OpensTheGroupDialog) {
-    document::BarcodeObject barcode = barcodeOf(kUccEan128, "(10)AB\xE6" "12");
+    document::BarcodeObject barcode = barcodeOf(kUccEan128,
+                                                "(10)AB\xE6"
+                                                "12");
     open(barcode);
     EXPECT_EQ(data().text(), QStringLiteral("(10)AB12")) << "the markers are not shown";
     dialog->show();
-    testing::DialogAnswers answers({testing::answerAs<Ean128GroupDialog>([](Ean128GroupDialog& groups) {
-        GroupGrid& grid = *groups.findChild<GroupGrid*>();
-        EXPECT_EQ(grid.item(GroupGrid::contentRow(0), 0)->text(), QStringLiteral("AB12"));
-        grid.item(GroupGrid::groupRow(0), 0)->setText(QStringLiteral(
-            "01   EAN Article Number/Shipping Container Code"));
-        grid.item(GroupGrid::contentRow(0), 0)->setText(QStringLiteral("04006381333931"));
-        grid.item(GroupGrid::groupRow(1), 0)->setText(QStringLiteral("10   Batch or Lot number"));
-        grid.item(GroupGrid::contentRow(1), 0)->setText(QStringLiteral("ABC12"));
-        groups.accept();
-    })});
+    testing::DialogAnswers answers(
+        {testing::answerAs<Ean128GroupDialog>([](Ean128GroupDialog& groups) {
+            GroupGrid& grid = *groups.findChild<GroupGrid*>();
+            EXPECT_EQ(grid.item(GroupGrid::contentRow(0), 0)->text(), QStringLiteral("AB12"));
+            grid.item(GroupGrid::groupRow(0), 0)
+                ->setText(QStringLiteral("01   EAN Article Number/Shipping Container Code"));
+            grid.item(GroupGrid::contentRow(0), 0)->setText(QStringLiteral("04006381333931"));
+            grid.item(GroupGrid::groupRow(1), 0)
+                ->setText(QStringLiteral("10   Batch or Lot number"));
+            grid.item(GroupGrid::contentRow(1), 0)->setText(QStringLiteral("ABC12"));
+            groups.accept();
+        })});
     QTest::mouseClick(&data(), Qt::LeftButton);
     for (int wait = 0; wait < 100 && answers.shown() == 0; ++wait) QTest::qWait(10);
     ASSERT_EQ(answers.shown(), 1);

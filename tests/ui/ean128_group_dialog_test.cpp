@@ -1,9 +1,9 @@
 #include "ui/ean128_group_dialog.h"
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLineEdit>
-
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -26,8 +26,8 @@ protected:
     static void SetUpTestSuite() { testing::ensureApplication(); }
 
     GroupGrid& open(const std::string& content, bool typesCheckDigit = false) {
-        dialog = std::make_unique<Ean128GroupDialog>(content, typesCheckDigit, 102, nullptr,
-                                                     &messages);
+        dialog =
+            std::make_unique<Ean128GroupDialog>(content, typesCheckDigit, 102, nullptr, &messages);
         dialog->show();
         return *dialog->findChild<GroupGrid*>();
     }
@@ -77,7 +77,9 @@ protected:
 };
 
 TEST_F(Ean128GroupDialogTest, OpensOnTheStoredGroups) {
-    GroupGrid& grid = open("(00)340123450000000017(10)AB\xE6" "12(3100)000125");
+    GroupGrid& grid = open(
+        "(00)340123450000000017(10)AB\xE6"
+        "12(3100)000125");
     const objects::GroupPairs pairs = grid.pairs();
     EXPECT_EQ(pairs[0], (objects::GroupPair{kSscc.toStdString(), "340123450000000017"}));
     EXPECT_EQ(pairs[1], (objects::GroupPair{kBatch.toStdString(), "AB12"}));
@@ -112,9 +114,9 @@ TEST_F(Ean128GroupDialogTest, ContentIsCutToItsGroupAndGetsItsCheckDigit) {
         ASSERT_TRUE(typeContent(grid, 0, c.typed));
         EXPECT_EQ(grid.pairs()[0].group, c.group.toStdString());
         EXPECT_EQ(content(grid, 0), c.kept);
-        EXPECT_EQ(shownTexts(), c.wrong ? std::vector<std::string>{std::string(
-                                              objects::kWrongCheckDigit)}
-                                        : std::vector<std::string>{});
+        EXPECT_EQ(shownTexts(),
+                  c.wrong ? std::vector<std::string>{std::string(objects::kWrongCheckDigit)}
+                          : std::vector<std::string>{});
         messages.shown.clear();
     }
 }
