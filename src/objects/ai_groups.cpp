@@ -1,5 +1,6 @@
 #include "objects/ai_groups.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 
@@ -45,6 +46,9 @@ constexpr AiGroup kGroups[] = {
 };
 static_assert(std::size(kGroups) == 116);
 
+// The groups of variable length whose data is a number all the same.
+constexpr std::int32_t kVariableNumbers[] = {30, 37, 8005, 8006, 8018, 8100, 8101, 8102};
+
 std::optional<std::int32_t> parseIdentifier(std::string_view digits) {
     if (digits.empty()) return std::nullopt;
     for (const char c : digits)
@@ -68,6 +72,12 @@ std::optional<AiGroup> findAiGroup(std::string_view text) {
     for (const AiGroup& group : kGroups)
         if (group.Ai == *ai) return group;
     return std::nullopt;
+}
+
+bool takesDigitsOnly(const AiGroup& group) {
+    return group.isFixed() ||
+           std::find(std::begin(kVariableNumbers), std::end(kVariableNumbers), group.Ai) !=
+               std::end(kVariableNumbers);
 }
 
 std::string formatAi(std::int32_t ai) {

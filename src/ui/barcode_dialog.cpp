@@ -8,6 +8,7 @@
 #include "evaluation/settings_acceptance.h"
 #include "ui/barcode_settings_tab.h"
 #include "ui/object_preview.h"
+#include "ui/source_tab.h"
 
 namespace labrix::ui {
 

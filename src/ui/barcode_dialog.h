@@ -7,12 +7,13 @@
 #include "base/message_port.h"
 #include "document/label_document.h"
 #include "ui/message_boxes.h"
-#include "ui/source_tab.h"
+#include "ui/source_choices.h"
 
 namespace labrix::ui {
 
 class BarcodeSettingsTab;
 class ObjectPreview;
+class SourceTab;
 
 // What the barcode dialog needs of the label it opens over.
 struct BarcodeDialogSetup {

@@ -38,8 +38,8 @@ objects::GroupPairs Ean128GroupDialog::pairs() const {
 
 std::optional<std::string> Ean128GroupDialog::checkedPairs() {
     const objects::ComposedGroups composed = objects::composeGroupPairs(grid_->pairs(), messages_);
-    if (composed.wrongLengthPair) {
-        grid_->goToContentOf(*composed.wrongLengthPair);
+    if (composed.refusedPair) {
+        grid_->goToContentOf(*composed.refusedPair);
         return std::nullopt;
     }
     return composed.content;

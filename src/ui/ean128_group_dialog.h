@@ -16,7 +16,7 @@ class GroupGrid;
 
 // "EAN128 Gruppen auswählen": up to five application identifier groups of a UCC/EAN-128
 // content, each a group chosen from the group list and its data typed under it. OK composes
-// "(identifier)data" for each complete pair once every pair has the length of its group.
+// "(identifier)data" for each complete pair once its group takes every pair's data.
 class Ean128GroupDialog final : public QDialog {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The composed content, or nothing after a pair of the wrong length (its cell current).
+    // The composed content, or nothing after a pair its group refuses (its cell current).
     std::optional<std::string> checkedPairs();
 
     MessageBoxes boxes_;

@@ -62,6 +62,21 @@ TEST(AiGroupTableTest, FormatsIdentifiersWithAtLeastTwoDigits) {
     EXPECT_EQ(formatAi(3100), "3100");
 }
 
+TEST(AiGroupTableTest, KnowsTheGroupsThatTakeDigitsOnly) {
+    std::string numeric;
+    std::string other;
+    for (const AiGroup& group : aiGroupTable()) {
+        if (group.isFixed()) {
+            EXPECT_TRUE(takesDigitsOnly(group)) << group.Ai;
+            continue;
+        }
+        (takesDigitsOnly(group) ? numeric : other) += formatAi(group.Ai) + " ";
+    }
+    EXPECT_EQ(numeric, "30 37 8005 8006 8018 8100 8101 8102 ");
+    EXPECT_EQ(other,
+              "10 21 22 23 240 241 400 401 420 421 8002 8003 8004 90 91 92 93 94 95 96 97 98 99 ");
+}
+
 // The length column of the group list, row by row: F fixed, V variable, "-" no record.
 constexpr const char* kListLengths =
     "F18 F14 F14 V20 F6 F6 F6 F6 F2 V20 V29 V19 - - - - - - - - - - V30 V30 - V8 F6 F6 F6 F6 F6 "

@@ -181,6 +181,14 @@ TEST_F(Ean128GroupDialogTest, OkKeepsTheDialogOpenOnAPairOfTheWrongLength) {
     EXPECT_EQ(dialog->composed(), "");
 }
 
+TEST_F(Ean128GroupDialogTest, OkRefusesLettersWhereTheGroupTakesDigits) {
+    GroupGrid& grid = open("(10)LOT-7(01)0400638133393X");
+    dialog->accept();
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{std::string(objects::kDigitsOnlyInRow) + "2"});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(grid.currentRow(), GroupGrid::contentRow(1));
+}
+
 TEST_F(Ean128GroupDialogTest, CancelChecksNothing) {
     open("(3100)1");
     dialog->reject();
