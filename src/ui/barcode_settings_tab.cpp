@@ -19,8 +19,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <limits>
-
 #include "document/symbol_option_bytes.h"
 #include "format/fixed_text.h"
 #include "objects/barcode_types.h"
@@ -31,12 +29,14 @@
 #include "ui/millimetre_box.h"
 #include "ui/symbol_options_box.h"
 #include "ui/texts.h"
+#include "ui/whole_number_box.h"
 
 namespace labrix::ui {
 
 namespace {
 
-constexpr int kFreeLength = 32767;  // a line edit's own maximum
+constexpr int kFreeLength = 32767;     // a line edit's own maximum
+constexpr double kFarLeft = -10000.0;  // positions may lie left of and above the page, in mm
 constexpr std::int32_t kTrueTypeFont = 4;
 const QString kDefaultFace = QStringLiteral("Arial");
 
@@ -71,13 +71,6 @@ void check(QButtonGroup* group, int id) {
 
 void keepChoice(QButtonGroup* group, std::int32_t& field) {
     if (group->checkedId() >= 0) field = group->checkedId();
-}
-
-QSpinBox* ratioBox(const QString& caption) {
-    auto* box = new QSpinBox;
-    box->setAccessibleName(caption);
-    box->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    return box;
 }
 
 QLineEdit* lineEdit(const QString& caption) {
@@ -129,15 +122,15 @@ BarcodeSettingsTab::BarcodeSettingsTab(std::int32_t separatorChar, base::Message
     sizeForm->addRow(width_->accessibleName(), width_);
 
     auto* ratio = groupBox(QStringLiteral("Verh\u00E4ltnis"));
-    bars_ = ratioBox(QStringLiteral("Balken"));
-    spaces_ = ratioBox(QStringLiteral("Leerfeld"));
+    bars_ = new WholeNumberBox(QStringLiteral("Balken"));
+    spaces_ = new WholeNumberBox(QStringLiteral("Leerfeld"));
     auto* ratioForm = new QFormLayout(ratio);
     ratioForm->addRow(bars_->accessibleName(), bars_);
     ratioForm->addRow(spaces_->accessibleName(), spaces_);
 
     auto* position = groupBox(QStringLiteral("Positionen mm"));
-    x_ = new MillimetreBox(QStringLiteral("Horizontal"), -kFreeLength);
-    y_ = new MillimetreBox(QStringLiteral("Vertikal"), -kFreeLength);
+    x_ = new MillimetreBox(QStringLiteral("Horizontal"), kFarLeft);
+    y_ = new MillimetreBox(QStringLiteral("Vertikal"), kFarLeft);
     auto* positionForm = new QFormLayout(position);
     positionForm->addRow(x_->accessibleName(), x_);
     positionForm->addRow(y_->accessibleName(), y_);
@@ -201,7 +194,7 @@ BarcodeSettingsTab::BarcodeSettingsTab(std::int32_t separatorChar, base::Message
         connect(group, &QButtonGroup::idToggled, this, &BarcodeSettingsTab::changed);
     for (MillimetreBox* box : {height_, width_, x_, y_, fontSize_})
         connect(box, &MillimetreBox::valueChanged, this, &BarcodeSettingsTab::changed);
-    for (QSpinBox* box : {bars_, spaces_})
+    for (WholeNumberBox* box : {bars_, spaces_})
         connect(box, &QSpinBox::valueChanged, this, &BarcodeSettingsTab::changed);
     connect(font_, &QComboBox::currentIndexChanged, this, &BarcodeSettingsTab::changed);
     connect(colour_, &ColourSquare::colourChanged, this, &BarcodeSettingsTab::changed);

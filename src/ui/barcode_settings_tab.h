@@ -13,13 +13,13 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QSpinBox;
 
 namespace labrix::ui {
 
 class ColourSquare;
 class MillimetreBox;
 class SymbolOptionsBox;
+class WholeNumberBox;
 
 // The tab "Einstellungen" of the barcode settings: the symbology, its data (and add-on) as the
 // data rules of the type let it be typed, the check digit, the human-readable text, sizes,
@@ -72,8 +72,8 @@ private:
     QLineEdit* addOn_;
     MillimetreBox* height_;
     MillimetreBox* width_;
-    QSpinBox* bars_;
-    QSpinBox* spaces_;
+    WholeNumberBox* bars_;
+    WholeNumberBox* spaces_;
     MillimetreBox* x_;
     MillimetreBox* y_;
     QButtonGroup* rendering_;

@@ -12,11 +12,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <limits>
-
 #include "document/object_names.h"
 #include "ui/copy_grid.h"
 #include "ui/texts.h"
+#include "ui/whole_number_box.h"
 #include "variables/date_format.h"
 #include "variables/source_kind.h"
 
@@ -33,14 +32,6 @@ const char* const kSourceCaptions[] = {"Statisch",      "Increment",       "Benu
 // The items of "ComboDatum", in the order of the date format indexes.
 const char* const kDateCaptions[] = {"TT.MM.JJ", "TT.MM.JJJJ", "DATE-Code", "TIME-Code",
                                      "Woche/Tag"};
-
-// Counter fields may hold any stored value; the boxes never clamp one.
-QSpinBox* wholeNumberBox(const QString& caption) {
-    auto* box = new QSpinBox;
-    box->setAccessibleName(caption);
-    box->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    return box;
-}
 
 QCheckBox* checkBox(const QString& caption) {
     auto* box = new QCheckBox(caption);
@@ -78,10 +69,10 @@ SourceTab::SourceTab(const SourceChoices& choices, QWidget* parent) : QWidget(pa
     sourceColumn->addStretch();
 
     bezeichnung_ = new QLineEdit;
-    abZeichen_ = wholeNumberBox(QStringLiteral("Ab Zeichen"));
-    zaehlLaenge_ = wholeNumberBox(QStringLiteral("L\u00E4nge"));
-    schritt_ = wholeNumberBox(QStringLiteral("Schritt"));
-    aendernAlle_ = wholeNumberBox(QStringLiteral("\u00C4ndern alle"));
+    abZeichen_ = new WholeNumberBox(QStringLiteral("Ab Zeichen"));
+    zaehlLaenge_ = new WholeNumberBox(QStringLiteral("L\u00E4nge"));
+    schritt_ = new WholeNumberBox(QStringLiteral("Schritt"));
+    aendernAlle_ = new WholeNumberBox(QStringLiteral("\u00C4ndern alle"));
     global_ = checkBox(QStringLiteral("Globale Variable"));
     globalLabel_ = new QLabel(QStringLiteral("Globale Variable"));
     globalName_ = new QComboBox;
@@ -92,7 +83,7 @@ SourceTab::SourceTab(const SourceChoices& choices, QWidget* parent) : QWidget(pa
     field_->addItems(choices.fieldNames);
     date_ = new QComboBox;
     for (const char* caption : kDateCaptions) date_->addItem(QString::fromLatin1(caption));
-    addDays_ = wholeNumberBox(QStringLiteral("Tage Addieren:"));
+    addDays_ = new WholeNumberBox(QStringLiteral("Tage Addieren:"));
     linked_ = new QListWidget;
     linked_->addItems(choices.objectNames);
     copyGrid_ = new CopyGrid(choices.objectNames);
