@@ -47,4 +47,22 @@ bool editSheetFormat(LabelWindow& window) {
     return true;
 }
 
+std::optional<format::SheetFormat> askNewLabelFormat(QWidget& parent, DesignerContext& context,
+                                                     format::SheetFormat sheet) {
+    print::selectSheetPrinter(sheet, context.printer);
+    FormatDialog dialog({.sheet = sheet,
+                         .printer = context.printer,
+                         .presetDirectory = context.presetDirectory,
+                         .labelDirectory = QDir::currentPath().toStdString(),
+                         .catalogue = installedLabelStock(),
+                         .link = std::nullopt,
+                         .fieldNames = {},
+                         .labelGroup = std::nullopt},
+                        &parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    format::SheetFormat chosen = dialog.sheet();
+    print::selectSheetPrinter(chosen, context.printer);
+    return chosen;
+}
+
 }  // namespace labrix::ui

@@ -151,7 +151,7 @@ void MainWindow::connectCommands() {
         };
     };
     connect(a.newLabel, &QAction::triggered, this, [this] {
-        if (!objectsLocked_) newLabel();
+        if (!objectsLocked_) newLabelFromFormatDialog();
     });
     connect(a.open, &QAction::triggered, this, &MainWindow::openWithDialog);
     connect(a.save, &QAction::triggered, this, onActive([this](LabelWindow& w) { save(w); }));
@@ -269,15 +269,30 @@ LabelWindow* MainWindow::addLabelWindow(document::LabelDocument document, const 
     return window;
 }
 
+void MainWindow::takeStandardFormat() {
+    const std::filesystem::path& presets = context_->presetDirectory;
+    if (!format::presetExists(presets, format::kStandardPresetName)) return;
+    MessageBoxes messages(this);
+    if (std::optional<format::SheetFormat> standard =
+            format::loadPreset(presets, format::kStandardPresetName, messages))
+        workingFormat_ = *standard;
+}
+
+void MainWindow::newLabelFromFormatDialog() {
+    takeStandardFormat();
+    std::optional<format::SheetFormat> sheet = askNewLabelFormat(*this, *context_, workingFormat_);
+    if (!sheet) return;
+    workingFormat_ = std::move(*sheet);
+    labelWindowOfWorkingFormat();
+}
+
 LabelWindow* MainWindow::newLabel() {
+    takeStandardFormat();
+    return labelWindowOfWorkingFormat();
+}
+
+LabelWindow* MainWindow::labelWindowOfWorkingFormat() {
     document::LabelDocument label;
-    const std::filesystem::path presets = startDirectory_;
-    if (format::presetExists(presets, format::kStandardPresetName)) {
-        MessageBoxes messages(this);
-        if (std::optional<format::SheetFormat> standard =
-                format::loadPreset(presets, format::kStandardPresetName, messages))
-            workingFormat_ = *standard;
-    }
     label.sheetFormat = workingFormat_;
     const document::PrinterIdentity printer = printers_->printer();
     format::takeChosenPrinter(label.sheetFormat, printer.device, printer.driver, printer.port);

@@ -43,6 +43,8 @@ public:
     void openFromCommandLine(const QStringList& arguments);
     // Opens a label file in a new window; false when it could not be read (the user was told).
     bool openLabelFile(const std::filesystem::path& path);
+    // A new label window on the preset "Standard" (or the working format without one), as "Neu"
+    // makes it once its format dialog is confirmed.
     LabelWindow* newLabel();
     LabelWindow* activeLabel() const;
     // The built-in PDF printer always counts, so only a broken printer layer leaves none.
@@ -59,6 +61,11 @@ private:
     void restoreStartValues();
     void saveStartValues();
     LabelWindow* addLabelWindow(document::LabelDocument document, const QString& title);
+    // "Neu": the format dialog on the preset "Standard" or the working format; OK makes the
+    // confirmed sheet the working format and opens a label on it.
+    void newLabelFromFormatDialog();
+    void takeStandardFormat();
+    LabelWindow* labelWindowOfWorkingFormat();
     void openWithDialog();
     bool save(LabelWindow& window);
     bool saveWithDialog(LabelWindow& window);

@@ -6,6 +6,7 @@ Qt's event handling as a user's would. Every wait polls against a deadline. A Se
 processes it started, and only those.
 """
 
+import glob
 import json
 import math
 import os
@@ -324,7 +325,9 @@ class Labrix:
 
     def menu(self, *path, timeout=DEFAULT_TIMEOUT):
         """Chooses a menu command by its captions as shown, without the "&": menu("Datei", "Neu"),
-        menu("Ansicht", "Zoom", "200%"). Each step is a real click on the item once it shows."""
+        menu("Ansicht", "Zoom", "200%"). Each step is a real click on the item once it shows.
+        The click into the menu bar activates the window, as a window manager would."""
+        self.focus_x_window()
         menubar = wait_for(lambda: find_in(self.app, role="menu bar"), "the menu bar", timeout)
         parent = menubar
         for depth, caption in enumerate(path):
@@ -337,6 +340,16 @@ class Labrix:
         # The popup closes once the command runs.
         wait_for(lambda: find_in(self.app, name=path[-1], role="menu item") is None,
                  f"the menu to close after {path[-1]!r}", timeout)
+
+    def new_label(self, title="NONAME1"):
+        """"Neu" confirmed in its format dialog as it opens; returns the new label's area."""
+        self.menu("Datei", "Neu")
+        dialog = self.dialog("Etiketten-Format")
+        click(*center(self.find("OK", role="push button", within=dialog)))
+        self.wait_dialog_gone("Etiketten-Format")
+        area = self.label_area(title)
+        self.focus_x_window()  # what a window manager does once the dialog is gone
+        return area
 
     def menu_captions(self, top):
         """The captions of the items of a top-level menu, e.g. to see "Rückgängig Verschieben"."""
@@ -438,12 +451,42 @@ class Labrix:
         wait_for(lambda: find_in(self.app, role="dialog", name_starts="Barcodedaten eingeben")
                  is None, "the barcode dialog to close")
 
+    def answer_print_dialog(self, start_label=None, quantity=None):
+        """Answers "Drucken ..." for the built-in PDF printer: the quantity and the start label
+        typed where given, then OK."""
+        dialog = self.dialog("Drucken ...")
+        if find_in(dialog, name="Labrix PDF", role="label") is None:
+            click(*center(self.find("Drucker", within=dialog)))
+            click(*center(self.find("Labrix PDF", role="menu item")))
+            self.find("Labrix PDF", role="label", within=dialog)
+        if quantity is not None:
+            self.type_into(dialog, self.number_field(dialog, "Druckmenge"), quantity,
+                           replace=True)
+        if start_label is not None:
+            self.type_into(dialog, self.number_field(dialog, "Startetikett"), start_label,
+                           replace=True)
+        click(*center(self.find("OK", role="push button", within=dialog)))
+        self.wait_dialog_gone("Drucken ...")
+
+    def number_field(self, dialog, name):
+        """The text field of an up-down field of the dialog."""
+        field = self.find(name, within=dialog)
+        return find_in(field, role="text") or field
+
     def save_as_from_dialog(self, path, timeout=DEFAULT_TIMEOUT):
-        """Answers the save dialog (Qt's own): the path is typed over what its file name field
-        (the field with the focus) holds, and Enter accepts."""
+        """Answers the save dialog (Qt's own) with the path."""
+        self.answer_file_dialog(path, timeout=timeout)
+
+    def answer_file_dialog(self, path, title=None, timeout=DEFAULT_TIMEOUT):
+        """Answers a file dialog (Qt's own), the one of that title or the first that shows: the
+        path is typed over what its file name field (the field with the focus) holds, and Enter
+        accepts."""
         import pyatspi
-        dialog = wait_for(lambda: find_in(self.app, role="dialog")
-                          or find_in(self.app, role="file chooser"), "the save dialog", timeout)
+        if title is None:
+            dialog = wait_for(lambda: find_in(self.app, role="dialog")
+                              or find_in(self.app, role="file chooser"), "the file dialog", timeout)
+        else:
+            dialog = self.dialog(title, timeout)
 
         field = wait_for(lambda: dialog.findChild(
             lambda n: n.roleName == "text" and n.getState().contains(pyatspi.STATE_FOCUSED),
@@ -522,6 +565,18 @@ class Session:
 
     def dump(self, label_path):
         return json.loads(self.cli("dump", label_path))
+
+
+def pdf_files():
+    """The PDF files the built-in PDF printer has written, by name."""
+    return sorted(glob.glob(os.path.join(os.environ["HOME"], "PDF", "*.pdf")))
+
+
+def pdf_pages(pdf):
+    """The page count of a whole PDF file; fails on a PDF that is not whole."""
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True)
+    assert info.returncode == 0, f"{pdf} is no whole PDF: {info.stderr.strip()}"
+    return int(re.search(r"^Pages:\s+(\d+)$", info.stdout, re.M).group(1))
 
 
 def objects_of(dump, kind_letter):

@@ -1,6 +1,7 @@
 """A UCC/EAN-128 barcode is built in the group dialog, opened by a click into the barcode's data:
 group 01 with a 14-digit article number and group 10 with a batch of letters and digits. The
-saved label is printed to PDF with labrix-cli, and zbar reads exactly the groups typed."""
+label is saved with them and printed through the print dialog into the built-in PDF printer,
+and zbar reads exactly the groups typed."""
 
 import glob
 import re
@@ -60,10 +61,11 @@ def build_groups(labrix, barcode_dialog):
     gui.wait_for(lambda: field.text == composed, f"the data field to hold {composed!r}")
 
 
-def scan_printed(session, label_path):
-    out = session.path("printed")
-    session.cli("print", label_path, "--out", out)
-    pdfs = sorted(glob.glob(f"{out}/*.pdf"))
+def scan_printed(session, labrix):
+    """Prints one label through the print dialog into the built-in PDF printer and scans it."""
+    labrix.menu("Datei", "Drucken")
+    labrix.answer_print_dialog(quantity="1")
+    pdfs = gui.wait_for(lambda: gui.pdf_files() or None, "the printed PDF", 30)
     assert len(pdfs) == 1, f"expected one PDF, found {pdfs}"
     subprocess.run(["pdftoppm", "-r", "1200", "-gray", "-png", pdfs[0], session.path("page")],
                    check=True)
@@ -76,8 +78,7 @@ def scan_printed(session, label_path):
 
 def test(session):
     labrix = session.start()
-    labrix.menu("Datei", "Neu")
-    area = labrix.label_area("NONAME1")
+    area = labrix.new_label("NONAME1")
     labrix.shortcut("ctrl+b")
     gui.click(*labrix.label_point(area, 15, 15))
     dialog = labrix.barcode_dialog()
@@ -96,7 +97,7 @@ def test(session):
     assert barcodes[0]["BarcodeDaten"] == f"(01){GTIN}(10){BATCH}", barcodes[0]["BarcodeDaten"]
     assert barcodes[0]["BarTyp"] == 17, barcodes[0]["BarTyp"]
 
-    symbols = scan_printed(session, path)
+    symbols = scan_printed(session, labrix)
     assert symbols == [EXPECTED], f"zbar read {symbols!r}, expected {EXPECTED!r}"
 
 

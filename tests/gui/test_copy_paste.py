@@ -31,8 +31,7 @@ def check_pasted(dump, where):
 
 def test(session):
     first = session.start()
-    first.menu("Datei", "Neu")
-    area = first.label_area("NONAME1")
+    area = first.new_label("NONAME1")
     first.insert_text(*first.label_point(area, 15, 10), TEXT)
     first.insert_barcode(*first.label_point(area, 15, 35), DATA)
     first.shortcut("Escape")
@@ -46,8 +45,7 @@ def test(session):
     first.shortcut("ctrl+c")
 
     # Another label of the same process.
-    first.menu("Datei", "Neu")
-    first.label_area("NONAME2")
+    first.new_label("NONAME2")
     gui.wait_for(lambda: first.active_label_title() == "NONAME2", "NONAME2 to be active")
     first.shortcut("ctrl+v")
     check_pasted(save_new(session, first, "same-process.etk"), "same process")
@@ -55,8 +53,7 @@ def test(session):
     # A label of a second labrix; the first one still owns the clipboard.
     second = session.start()
     second.focus_x_window()
-    second.menu("Datei", "Neu")
-    second.label_area("NONAME1")
+    second.new_label("NONAME1")
     second.shortcut("ctrl+v")
     check_pasted(save_new(session, second, "other-process.etk"), "other process")
 

@@ -39,8 +39,7 @@ def only(objects, what):
 
 def test(session):
     labrix = session.start()
-    labrix.menu("Datei", "Neu")
-    area = labrix.label_area("NONAME1")
+    area = labrix.new_label("NONAME1")
 
     text_x, text_y = labrix.label_point(area, 10, 10)
     labrix.insert_text(text_x, text_y, "Hallo Etikett")

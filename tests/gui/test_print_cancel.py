@@ -3,11 +3,8 @@ the built-in PDF printer: five labels from label 5, then a long print that "Abbr
 progress window stops half-way. Every PDF written is whole, and the counter, saved and read
 back with labrix-cli, goes on right after the last label that was printed."""
 
-import glob
 import os
-import re
 import shutil
-import subprocess
 
 import labrix_gui as gui
 
@@ -15,34 +12,9 @@ LABELS_PER_SHEET = 24
 SHEETS = 1000  # of the long print
 
 
-def pdf_files():
-    return sorted(glob.glob(os.path.join(os.environ["HOME"], "PDF", "*.pdf")))
-
-
-def pages_of(pdf):
-    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True)
-    assert info.returncode == 0, f"{pdf} is no whole PDF: {info.stderr.strip()}"
-    return int(re.search(r"^Pages:\s+(\d+)$", info.stdout, re.M).group(1))
-
-
-def number_field(labrix, dialog, name):
-    """The text field of an up-down field of the dialog."""
-    field = labrix.find(name, within=dialog)
-    return gui.find_in(field, role="text") or field
-
-
 def print_with_dialog(labrix, quantity, start_label):
     labrix.menu("Datei", "Drucken")
-    dialog = labrix.dialog("Drucken ...")
-    if gui.find_in(dialog, name="Labrix PDF", role="label") is None:
-        gui.click(*gui.center(labrix.find("Drucker", within=dialog)))
-        gui.click(*gui.center(labrix.find("Labrix PDF", role="menu item")))
-        labrix.find("Labrix PDF", role="label", within=dialog)
-    labrix.type_into(dialog, number_field(labrix, dialog, "Druckmenge"), quantity, replace=True)
-    labrix.type_into(dialog, number_field(labrix, dialog, "Startetikett"), start_label,
-                     replace=True)
-    gui.click(*gui.center(labrix.find("OK", role="push button", within=dialog)))
-    labrix.wait_dialog_gone("Drucken ...")
+    labrix.answer_print_dialog(start_label, quantity)
 
 
 def counter_after_save(session, labrix, path):
@@ -66,23 +38,23 @@ def test(session):
 
     # Five labels from label 5: one sheet, positions 5 to 9.
     print_with_dialog(labrix, "5", "5")
-    first = gui.wait_for(lambda: pdf_files() or None, "the PDF of the first print", 30)
+    first = gui.wait_for(lambda: gui.pdf_files() or None, "the PDF of the first print", 30)
     assert len(first) == 1, first
-    assert pages_of(first[0]) == 1
+    assert gui.pdf_pages(first[0]) == 1
     assert counter_after_save(session, labrix, label) == "Paket 0006"
 
     # 1000 sheets, cancelled once a few have come out.
     print_with_dialog(labrix, str(SHEETS * LABELS_PER_SHEET), "1")
     progress = labrix.dialog("Druckvorgang", timeout=30)
-    gui.wait_for(lambda: len(pdf_files()) >= 4, "three sheets of the long print", 60)
+    gui.wait_for(lambda: len(gui.pdf_files()) >= 4, "three sheets of the long print", 60)
     gui.click(*gui.center(labrix.find("Abbrechen", role="push button", within=progress)))
     labrix.wait_dialog_gone("Druckvorgang", timeout=30)
 
-    files = pdf_files()
+    files = gui.pdf_files()
     sheets = len(files) - 1
     assert 3 <= sheets < SHEETS, f"{sheets} sheets of the long print"
     for pdf in files:
-        assert pages_of(pdf) == 1, pdf
+        assert gui.pdf_pages(pdf) == 1, pdf
     expected = f"Paket {6 + sheets * LABELS_PER_SHEET:04d}"
     assert counter_after_save(session, labrix, label) == expected, expected
 

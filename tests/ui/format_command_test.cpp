@@ -85,5 +85,29 @@ TEST_F(FormatCommand, EditingAFormatFrameOpensTheFormatDialog) {
     EXPECT_EQ(answers.shown(), 1);
 }
 
+TEST_F(FormatCommand, NewOpensALabelOnTheConfirmedFormat) {
+    {
+        DialogAnswers answers({answerAs<FormatDialog>([](FormatDialog& dialog) {
+            enter(dialog, "EtikettBreite", 44);
+            dialog.reject();
+        })});
+        actions().newLabel->trigger();
+        EXPECT_EQ(answers.shown(), 1);
+    }
+    EXPECT_TRUE(main->labelWindows().isEmpty()) << "Abbrechen makes no label";
+
+    {
+        DialogAnswers answers(
+            {confirmWith([](FormatDialog& dialog) { enter(dialog, "EtikettBreite", 52); })});
+        actions().newLabel->trigger();
+        EXPECT_EQ(answers.shown(), 1);
+    }
+    ASSERT_EQ(main->labelWindows().size(), 1);
+    EXPECT_DOUBLE_EQ(+main->labelWindows().front()->document().sheetFormat.EtikettBreite, 52.0);
+    EXPECT_FALSE(main->labelWindows().front()->history().canUndo());
+    // The next label starts from the confirmed sheet, kept as the preset "Standard".
+    EXPECT_DOUBLE_EQ(+newLabel().document().sheetFormat.EtikettBreite, 52.0);
+}
+
 }  // namespace
 }  // namespace labrix::ui::testing
