@@ -56,8 +56,11 @@ MatrixResult encodeDataMatrix(std::string_view data, const SymbolOptions& option
 }
 
 MatrixResult encodePdf417(std::string_view data, const SymbolOptions& options) {
-    const ZintRequest request{BARCODE_PDF417, false, chosen(options.errorCorrection - 1),
-                              chosen(options.size), std::nullopt};
+    // Its levels start at 0: the stored choice 1 is level 0, and 0 leaves the level to zint.
+    const std::optional<int> level = options.errorCorrection > 0
+                                         ? std::optional<int>(options.errorCorrection - 1)
+                                         : std::nullopt;
+    const ZintRequest request{BARCODE_PDF417, false, level, chosen(options.size), std::nullopt};
     return matrixOf(request, data, kPdf417Quiet, kPdf417RowModules);
 }
 

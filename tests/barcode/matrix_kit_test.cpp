@@ -120,6 +120,18 @@ TEST(MatrixDraw, Pdf417RowsAreThreeModulesHigh) {
         EXPECT_EQ(fill.rect.height(), 3 * modulePixels);
 }
 
+// Level 0 keeps 2 error correction codewords, where zint's own choice for short data keeps 8:
+// the chosen level 0 makes the symbol smaller than no choice.
+TEST(MatrixDraw, Pdf417TakesItsLowestErrorCorrectionLevel) {
+    const auto area = [](int errorCorrection) {
+        SymbolOptions options;
+        options.errorCorrection = errorCorrection;
+        const UniqueBar bar = makeBar(KitType::Pdf417, "Hello", options);
+        return *BarSymbolLength(bar.get(), 1) * *BarSymbolBreadth(bar.get(), 1);
+    };
+    EXPECT_LT(area(1), area(0));
+}
+
 TEST(MatrixDraw, AtLeastOnePixelPerModuleInATooSmallRectangle) {
     const UniqueBar bar = makeBar(KitType::DataMatrix, "Hello");
     RecordingCanvas canvas;

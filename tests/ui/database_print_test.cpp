@@ -20,13 +20,7 @@ using DatabasePrint = DesignerPrint;
 // five records; with no source, the same label without its link.
 document::LabelDocument recordLabel(const std::filesystem::path& directory, bool linked) {
     labrix::testing::TestLabel label;
-    format::SheetFormat& sheet = label.document.sheetFormat;
-    sheet.AnzahlEtikettenNeben = 2;
-    sheet.AnzahlEtikettenUeber = 3;
-    sheet.EtikettBreite = 40.0;
-    sheet.EtikettHoehe = 20.0;
-    sheet.SeitenBreite = 80.0;
-    sheet.SeitenHoehe = 60.0;
+    useSheetOfSix(label.document.sheetFormat);
     document::TextObject& name = label.addText("name", 3);
     name.strings.Datenfeld = "name";
     name.layout.Duplizieren = 255;

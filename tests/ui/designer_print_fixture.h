@@ -23,6 +23,16 @@
 
 namespace labrix::ui::testing {
 
+// A sheet of 2 x 3 labels of 40 x 20 mm filling an 80 x 60 mm page.
+inline void useSheetOfSix(format::SheetFormat& sheet) {
+    sheet.AnzahlEtikettenNeben = 2;
+    sheet.AnzahlEtikettenUeber = 3;
+    sheet.EtikettBreite = 40.0;
+    sheet.EtikettHoehe = 20.0;
+    sheet.SeitenBreite = 80.0;
+    sheet.SeitenHoehe = 60.0;
+}
+
 // The designer with its built-in PDF printer writing into a directory of the test.
 class DesignerPrint : public DesignerTest {
 protected:

@@ -89,13 +89,7 @@ TEST(PrintProgress, AShortPrintShowsNoWindow) {
 // A label on a sheet of 2 x 3 labels with a counter on every label that counts from 0001.
 document::LabelDocument counterLabel() {
     labrix::testing::TestLabel label;
-    format::SheetFormat& sheet = label.document.sheetFormat;
-    sheet.AnzahlEtikettenNeben = 2;
-    sheet.AnzahlEtikettenUeber = 3;
-    sheet.EtikettBreite = 40.0;
-    sheet.EtikettHoehe = 20.0;
-    sheet.SeitenBreite = 80.0;
-    sheet.SeitenHoehe = 60.0;
+    useSheetOfSix(label.document.sheetFormat);
     document::TextObject& counter = label.addText("0001", 1);
     counter.layout.AendernAlle = 1;
     counter.layout.Schritt = 1;
