@@ -30,6 +30,7 @@
 #include "ui/font_faces.h"
 #include "ui/form_controls.h"
 #include "ui/label_window.h"
+#include "ui/millimetre_box.h"
 #include "ui/object_preview.h"
 #include "ui/source_tab.h"
 #include "ui/texts.h"
@@ -54,6 +55,14 @@ QStringList listOf(const std::vector<std::string>& texts) {
     QStringList list;
     for (const std::string& text : texts) list << fromCp1252(text);
     return list;
+}
+
+// Stored lengths come back as they were unless the user changes them: the box shows two
+// decimals only.
+MillimetreBox* millimetreBox(const char* name, double minimum) {
+    auto* box = new MillimetreBox(QString(), minimum);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
 }
 
 QDoubleSpinBox* decimalBox(const char* name, double minimum, double maximum) {
@@ -134,7 +143,7 @@ TextDialog::TextDialog(LabelWindow& window, std::int32_t index,
         refreshPreview();
     });
     connect(colour_, &ColourSquare::colourChanged, this, &TextDialog::refreshPreview);
-    for (QDoubleSpinBox* box : {size_, width_, x_, y_})
+    for (QDoubleSpinBox* box : std::initializer_list<QDoubleSpinBox*>{size_, width_, x_, y_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &TextDialog::refreshPreview);
     connect(spacing_, &QSpinBox::valueChanged, this, &TextDialog::refreshPreview);
     connect(turn_, &QComboBox::currentIndexChanged, this, &TextDialog::refreshPreview);
@@ -168,7 +177,7 @@ QWidget* TextDialog::settingsTab() {
     for (QCheckBox* box : {underline_, strikeOut_}) box->setAccessibleName(box->text());
     colour_ = new ColourSquare(QStringLiteral("Farbe"), 0);
     colour_->setObjectName(QStringLiteral("InnenFarbe"));
-    size_ = decimalBox("SchriftGroesse", 0.0, 9999.99);
+    size_ = millimetreBox("SchriftGroesse", 0.0);
     width_ = decimalBox("Breite", 0.0, 9999.99);
     spacing_ = new QSpinBox;
     spacing_->setObjectName(QStringLiteral("Zeilenabstand"));
@@ -176,8 +185,8 @@ QWidget* TextDialog::settingsTab() {
     turn_ = new QComboBox;
     turn_->setObjectName(QStringLiteral("Drehrichtung"));
     turn_->addItems(kTurns);
-    x_ = decimalBox("XPos", -9999.99, 9999.99);
-    y_ = decimalBox("YPos", -9999.99, 9999.99);
+    x_ = millimetreBox("XPos", -9999.99);
+    y_ = millimetreBox("YPos", -9999.99);
     sample_ = new QLabel(QStringLiteral("AaBbCcDd"));
     sample_->setObjectName(QStringLiteral("TextZeigen"));
     sample_->setAccessibleName(QStringLiteral("Muster"));
@@ -253,12 +262,12 @@ void TextDialog::showSettings() {
     underline_->setChecked(layout.Unterstrichen != 0);
     strikeOut_->setChecked(layout.Durchgestrichen != 0 && layout.Unterstrichen == 0);
     colour_->setColour(layout.Farbe);
-    size_->setValue(layout.SchriftGroesse);
+    size_->setMillimetres(layout.SchriftGroesse);
     width_->setValue(layout.Breite);
     spacing_->setValue(layout.Zeilenabstand);
     selectStored(*turn_, layout.Drehrichtung);
-    x_->setValue(layout.XPos);
-    y_->setValue(layout.YPos);
+    x_->setMillimetres(layout.XPos);
+    y_->setMillimetres(layout.YPos);
     content_->setPlainText(editableLines(strings.Text));
     sourceTab_->showSettings(document::sourceFieldsOf(settings_));
 
@@ -342,10 +351,10 @@ bool TextDialog::takeControls(document::TextObject& text, base::MessagePort* mes
     const QString face = face_->currentText();
     format::setFixedText(strings.Schrift.LogFont.lfFaceName, toCp1252(face));
     if (faces_.contains(face)) strings.Schrift.FontTyp = fontTypeOf(face);
-    layout.SchriftGroesse = size_->value();
+    layout.SchriftGroesse = size_->millimetres();
     layout.Breite = width_->value();
-    layout.XPos = x_->value();
-    layout.YPos = y_->value();
+    layout.XPos = x_->millimetres();
+    layout.YPos = y_->millimetres();
     strings.Ausrichten.Ausrichten = align_->isChecked() ? 1 : 0;
     if (frame_->currentIndex() >= 0) strings.RahmenNr = frame_->currentIndex() + 1;
     strings.RahmenArt = alignment_->checkedId();

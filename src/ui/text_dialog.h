@@ -23,6 +23,7 @@ namespace labrix::ui {
 class LabelWindow;
 class ObjectPreview;
 class ColourSquare;
+class MillimetreBox;
 class SourceTab;
 
 // The settings of a text ("Textdaten eingeben"): font, size, turn and position, the content,
@@ -75,12 +76,12 @@ private:
     QCheckBox* underline_;
     QCheckBox* strikeOut_;
     ColourSquare* colour_;
-    QDoubleSpinBox* size_;
+    MillimetreBox* size_;
     QDoubleSpinBox* width_;
     QSpinBox* spacing_;
     QComboBox* turn_;
-    QDoubleSpinBox* x_;
-    QDoubleSpinBox* y_;
+    MillimetreBox* x_;
+    MillimetreBox* y_;
     QLabel* sample_;
     QWidget* contentTab_;
     QPlainTextEdit* content_;

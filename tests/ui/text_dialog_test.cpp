@@ -258,6 +258,7 @@ TEST_F(TextDialogTest, TheControlsShowTheFieldsAndOkStoresThemAgain) {
     text.layout.Schritt = 5;
     text.layout.AendernAlle = 2;
     text.layout.SchriftGroesse = 5.5;
+    text.layout.XPos = 12.345;  // more decimals than the box shows
     text.layout.Breite = 90.0;
     text.layout.Zeilenabstand = 15;
     text.layout.Drehrichtung = 3;
@@ -289,6 +290,7 @@ TEST_F(TextDialogTest, TheControlsShowTheFieldsAndOkStoresThemAgain) {
 
     const document::TextObject& again = dialog.settings();
     EXPECT_EQ(again.strings.Text, "0007");
+    EXPECT_DOUBLE_EQ(again.layout.XPos, 12.345);
     EXPECT_EQ(again.layout.ZaehlLaenge, 2);
     EXPECT_EQ(again.layout.AbZeichen, 3);
     EXPECT_EQ(again.layout.Schritt, 5);
