@@ -6,7 +6,14 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include <QDBusConnection>
+
+#include "app/server_switches.h"
+#include "automation/automation_server.h"
+#include "automation/registration.h"
 #include "ui/label_canvas.h"
 #include "ui/main_window.h"
 #include "ui/splash_picture.h"
@@ -27,7 +34,22 @@ protected:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Registering needs no window, nor a screen.
+    const labrix::app::ServerSwitches switches =
+        labrix::app::readServerSwitches(std::vector<std::string>(argv + 1, argv + argc));
+    if (switches.endsAtOnce()) {
+        const QCoreApplication registering(argc, argv);
+        if (switches.registerServer)
+            labrix::automation::registerServer(QCoreApplication::applicationFilePath());
+        else
+            labrix::automation::unregisterServer();
+        return 0;
+    }
+
     QApplication application(argc, argv);
+    // A user's start keeps the registration pointing at the program that ran last.
+    if (!switches.startedForClient)
+        labrix::automation::registerServer(QApplication::applicationFilePath());
     QApplication::setApplicationName(QStringLiteral("Labrix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Labrix-Designer"));
     QApplication::setDesktopFileName(QStringLiteral("labrix"));
@@ -55,6 +77,7 @@ int main(int argc, char** argv) {
             QStringLiteral("Kein Drucker installiert!\nAnwendung wird geschlossen."));
         return 1;
     }
+    const labrix::automation::AutomationServer automation(window, QDBusConnection::sessionBus());
     window.show();
     splash.finish(&window);
     window.openFromCommandLine(QApplication::arguments().mid(1));
