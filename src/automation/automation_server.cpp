@@ -1,5 +1,6 @@
 #include "automation/automation_server.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -8,6 +9,7 @@
 
 #include "automation/automation_failure.h"
 #include "automation/automation_interface.h"
+#include "ui/main_window.h"
 
 namespace labrix::automation {
 
@@ -24,8 +26,12 @@ QVariantList plainArguments(const QDBusMessage& message, const Method& method) {
 
 }  // namespace
 
-AutomationServer::AutomationServer(ui::MainWindow& main, QDBusConnection connection)
-    : automation_(main), connection_(std::move(connection)) {
+AutomationServer::AutomationServer(ui::MainWindow& main, QDBusConnection connection,
+                                   bool startedForClient)
+    : main_(main),
+      automation_(main),
+      connection_(std::move(connection)),
+      startedForClient_(startedForClient) {
     if (!connection_.isConnected()) return;
     serving_ = connection_.registerVirtualObject(QString::fromLatin1(kObjectPath), this);
     if (serving_) connection_.registerService(QString::fromLatin1(kServiceName));
@@ -72,7 +78,19 @@ void AutomationServer::handOut(const QDBusMessage& message, const QDBusConnectio
     }
     handedOut_ = true;
     connection_.unregisterService(QString::fromLatin1(kServiceName));
+    client_ = new QDBusServiceWatcher(message.service(), connection,
+                                      QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(client_, &QDBusServiceWatcher::serviceUnregistered, this,
+            &AutomationServer::clientGone);
     connection.send(message.createReply(connection.baseService()));
+}
+
+void AutomationServer::clientGone() {
+    if (!startedForClient_) return;
+    if (!DesignerAutomation::hasDisplay())
+        QCoreApplication::quit();
+    else if (main_.labelWindows().isEmpty())
+        main_.close();
 }
 
 void AutomationServer::answerCall(const QDBusMessage& message, const QDBusConnection& connection) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,8 @@ QVariantMap recordOf(const Object& object, const Fields<Object>& fields) {
     return record;
 }
 
-// Whole numbers arrive as any of D-Bus's integer types; reals may arrive as whole numbers.
+// Values are taken as a late-bound caller would pass them: any integer type or a string of
+// digits for a whole number, any number or numeric string for a real, and text for a string.
 template <typename Object>
 void takeRecord(Object& object, const QVariantMap& values, const Fields<Object>& fields) {
     Object changed = object;
@@ -146,18 +148,19 @@ void takeRecord(Object& object, const QVariantMap& values, const Fields<Object>&
                                         [&](const Field<Object>& f) { return f.name == name; });
         if (field == fields.end()) throw AutomationFailure("the record has no field " + name);
         const QVariant& v = value.value();
-        const bool numeric = v.canConvert<double>() && v.typeId() != QMetaType::QString;
+        bool fits = false;
         if (field->integer) {
-            bool whole = false;
-            const qlonglong number = v.toLongLong(&whole);
-            if (!numeric || !whole || number < INT32_MIN || number > INT32_MAX)
+            const qlonglong number = v.toLongLong(&fits);
+            if (!fits || number < std::numeric_limits<std::int32_t>::min() ||
+                number > std::numeric_limits<std::int32_t>::max())
                 throw AutomationFailure("field " + name + " takes a 32-bit whole number");
             *field->integer(changed) = static_cast<std::int32_t>(number);
         } else if (field->real) {
-            if (!numeric) throw AutomationFailure("field " + name + " takes a number");
-            *field->real(changed) = v.toDouble();
+            const double number = v.toDouble(&fits);
+            if (!fits) throw AutomationFailure("field " + name + " takes a number");
+            *field->real(changed) = number;
         } else if (field->text) {
-            if (v.typeId() != QMetaType::QString)
+            if (!v.canConvert<QString>())
                 throw AutomationFailure("field " + name + " takes a string");
             *field->text(changed) = ui::toCp1252(v.toString());
         }

@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
             QStringLiteral("Kein Drucker installiert!\nAnwendung wird geschlossen."));
         return 1;
     }
-    const labrix::automation::AutomationServer automation(window, QDBusConnection::sessionBus());
+    const labrix::automation::AutomationServer automation(window, QDBusConnection::sessionBus(),
+                                                         switches.startedForClient);
     window.show();
     splash.finish(&window);
     window.openFromCommandLine(QApplication::arguments().mid(1));
