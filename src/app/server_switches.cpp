@@ -53,8 +53,6 @@ ServerSwitches readServerSwitches(std::span<const std::string> arguments) {
     return switches;
 }
 
-bool isServerSwitch(std::string_view argument) { return switchOf(argument) != Switch::None; }
-
 std::string activationFileText(std::string_view serviceName, std::string_view programPath) {
     return "[D-BUS Service]\nName=" + std::string(serviceName) +
            "\nExec=" + quotedForExec(programPath) + " /Automation\n";

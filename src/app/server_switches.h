@@ -21,9 +21,6 @@ struct ServerSwitches {
 
 ServerSwitches readServerSwitches(std::span<const std::string> arguments);
 
-// Whether the argument is one of the switches (the designer does not open it as a file).
-bool isServerSwitch(std::string_view argument);
-
 // The activation file that lets the session bus start the program for a client: the service
 // name, and the program's full path (quoted for the bus's command parser when it needs it)
 // followed by " /Automation".

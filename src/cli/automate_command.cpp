@@ -2,6 +2,7 @@
 // that a script needs no D-Bus library.
 
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -66,8 +67,8 @@ QVariant valueOf(const Argument& argument, const std::string& word, uint lastLab
 }
 
 void printValue(const QString& method, const QVariant& value) {
-    if (value.metaType() == QMetaType::fromType<QVariantMap>()) {
-        const QVariantMap record = value.toMap();
+    if (value.metaType() == QMetaType::fromType<QDBusArgument>()) {
+        const QVariantMap record = qdbus_cast<QVariantMap>(value.value<QDBusArgument>());
         for (auto field = record.begin(); field != record.end(); ++field)
             std::printf("%s: %s=%s\n", qUtf8Printable(method), qUtf8Printable(field.key()),
                         qUtf8Printable(field.value().toString()));
