@@ -8,11 +8,17 @@ namespace {
 
 const std::vector<Method>& table() {
     static const std::vector<Method> methods{
-        {"OpenLabel", {{"FileName", "s"}, {"OpenDialog", "b"}}, {{"Label", "u"}},
+        {"OpenLabel",
+         {{"FileName", "s"}, {"OpenDialog", "b"}},
+         {{"Label", "u"}},
          "Ein neues Etikett wird geöffnet"},
-        {"SetChild", {{"Label", "u"}}, {},
+        {"SetChild",
+         {{"Label", "u"}},
+         {},
          "Child-Fenster als aktuelles Fenster setzen - Rückgabewert von OpenLabel"},
-        {"ToClipboard", {{"SelectAll", "b"}}, {},
+        {"ToClipboard",
+         {{"SelectAll", "b"}},
+         {},
          "Zwischenablage speichern - True = gesamtes Etikett, False=Auswahl"},
         {"GetBarcodeCount", {}, {{"BarcodeCount", "i"}}, "Anzahl der Barcode-Objekte als Rückgabe"},
         {"GetTextCount", {}, {{"TextCount", "i"}}, "Anzahl der Texte-Objekte als Rückgabe"},
@@ -23,39 +29,62 @@ const std::vector<Method>& table() {
         {"SelectGrafik", {{"Number", "i"}}, {}, "Zur Auswahl ein Grafik-Objekt dazufügen"},
         {"SelectText", {{"Number", "i"}}, {}, "Zur Auswahl ein Text-Objekt dazufügen"},
         {"SelectObject", {{"Number", "i"}}, {}, "Zur Auswahl ein Rahmen-Objekt dazufügen"},
-        {"ChangeBarcode", {{"Number", "i"}, {"Text", "s"}, {"PZ", "b"}}, {},
+        {"ChangeBarcode",
+         {{"Number", "i"}, {"Text", "s"}, {"PZ", "b"}},
+         {},
          "Ein Barcode-Objekt ändern"},
-        {"ChangeText", {{"Number", "i"}, {"Text", "s"}, {"Size", "b"}}, {},
+        {"ChangeText",
+         {{"Number", "i"}, {"Text", "s"}, {"Size", "b"}},
+         {},
          "Ein Text-Objekt ändern"},
-        {"ChangeGrafik", {{"Number", "i"}, {"Text", "s"}, {"Anzeige", "b"}}, {},
+        {"ChangeGrafik",
+         {{"Number", "i"}, {"Text", "s"}, {"Anzeige", "b"}},
+         {},
          "Ein Grafik-Objekt ändern"},
-        {"VariablePrinting", {}, {},
+        {"VariablePrinting",
+         {},
+         {},
          "Fenster für Eingabe von definierten Variablen, vor dem Drucken öffnen"},
-        {"PrintLabel", {{"Menge", "i"}, {"Dialog", "b"}}, {},
+        {"PrintLabel",
+         {{"Menge", "i"}, {"Dialog", "b"}},
+         {},
          "Ausdruck eines Etikettes. Menge wird übergeben, Dialog kann geöffnet werden"},
         {"PrintDatabase", {}, {}, ""},
         {"CloseLabel", {{"Label", "u"}}, {}, ""},
         {"Darstellung", {{"Ansicht", "i"}}, {}, "Ansicht 0=Normal, 1=Maximized, 2=Minimized"},
-        {"SetPrinter", {{"DruckerName", "s"}}, {{"Vorhanden", "i"}},
+        {"SetPrinter",
+         {{"DruckerName", "s"}},
+         {{"Vorhanden", "i"}},
          "Einstellen des aktuellen Druckers"},
-        {"GetNumber", {{"Typ", "y"}, {"Name", "s"}}, {{"Zeile", "i"}},
+        {"GetNumber",
+         {{"Typ", "y"}, {"Name", "s"}},
+         {{"Zeile", "i"}},
          "Die Zeilennummer ermitteln"},
-        {"PrintAtPosition", {{"Menge", "i"}, {"Position", "i"}, {"Direction", "i"}},
+        {"PrintAtPosition",
+         {{"Menge", "i"}, {"Position", "i"}, {"Direction", "i"}},
          {{"StartPos", "i"}},
          "Drucken mit Angabe erstes Etikett auf Seite, Menge Etiketten und Druckrichtung"},
         {"GetDirection", {}, {{"Direction", "i"}}, "Ausrichtung Etikett am Bildschirm feststellen"},
         {"PrintDialog", {}, {}, "Druckerdialog aufrufen"},
         {"ShowVariableForm", {}, {}, "Anzeige des Variablen-Eingabefensters"},
-        {"GetTextObject", {{"Zeile", "i"}}, {{"Variable", "a{sv}"}},
+        {"GetTextObject",
+         {{"Zeile", "i"}},
+         {{"Variable", "a{sv}"}},
          "Diese Funktion übergibt die Variablen eines TextObjektes"},
         {"GetBarcodeObject", {{"Zeile", "i"}}, {{"Variable", "a{sv}"}}, ""},
         {"GetGraficObject", {{"Zeile", "i"}}, {{"Variable", "a{sv}"}}, ""},
         // The records cross the process boundary as copies: these write a changed copy back.
-        {"SetTextObject", {{"Zeile", "i"}, {"Variable", "a{sv}"}}, {},
+        {"SetTextObject",
+         {{"Zeile", "i"}, {"Variable", "a{sv}"}},
+         {},
          "Geänderte Variablen eines TextObjektes zurückschreiben"},
-        {"SetBarcodeObject", {{"Zeile", "i"}, {"Variable", "a{sv}"}}, {},
+        {"SetBarcodeObject",
+         {{"Zeile", "i"}, {"Variable", "a{sv}"}},
+         {},
          "Geänderte Variablen eines BarcodeObjektes zurückschreiben"},
-        {"SetGraficObject", {{"Zeile", "i"}, {"Variable", "a{sv}"}}, {},
+        {"SetGraficObject",
+         {{"Zeile", "i"}, {"Variable", "a{sv}"}},
+         {},
          "Geänderte Variablen eines GrafikObjektes zurückschreiben"},
     };
     return methods;
@@ -91,11 +120,15 @@ std::string methodXml(const Method& method) {
 
 }  // namespace
 
-std::span<const Method> objectMethods() { return table(); }
+std::span<const Method> objectMethods() {
+    return table();
+}
 
 const Method& factoryMethod() {
     static const Method createObject{
-        "CreateObject", {}, {{"BusName", "s"}},
+        "CreateObject",
+        {},
+        {{"BusName", "s"}},
         "Startet einen Designer für diesen Client und gibt seinen Busnamen zurück"};
     return createObject;
 }

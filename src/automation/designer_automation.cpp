@@ -38,7 +38,9 @@ T argument(const QVariantList& arguments, int index) {
     return qvariant_cast<T>(arguments.at(index));
 }
 
-QVariantList none() { return {}; }
+QVariantList none() {
+    return {};
+}
 
 void requireDisplay() {
     if (!DesignerAutomation::hasDisplay()) throw AutomationFailure(kNoDisplay);
@@ -78,7 +80,9 @@ std::int32_t numberNamed(const document::LabelDocument& label, char kind, const 
 
 }  // namespace
 
-DesignerAutomation::DesignerAutomation(ui::MainWindow& main) : main_(main) { addHandlers(); }
+DesignerAutomation::DesignerAutomation(ui::MainWindow& main) : main_(main) {
+    addHandlers();
+}
 
 bool DesignerAutomation::hasDisplay() {
     const QString platform = QGuiApplication::platformName();
@@ -276,8 +280,8 @@ void DesignerAutomation::addHandlers() {
         {"GetNumber",
          [this](const QVariantList& a) -> QVariantList {
              const char kind = static_cast<char>(argument<uchar>(a, 0));
-             const std::int32_t number = numberNamed(
-                 active().document(), kind, ui::toCp1252(argument<QString>(a, 1)));
+             const std::int32_t number =
+                 numberNamed(active().document(), kind, ui::toCp1252(argument<QString>(a, 1)));
              if (number == 0) throw AutomationFailure("no object of this kind has this name");
              return {number};
          }},

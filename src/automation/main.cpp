@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -8,8 +9,6 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <QDBusConnection>
 
 #include "app/server_switches.h"
 #include "automation/automation_server.h"
@@ -26,7 +25,8 @@ class ExitAfterFirstLabelPaint final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && qobject_cast<labrix::ui::LabelCanvas*>(watched))
-            QMetaObject::invokeMethod(this, [] { std::_Exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [] { std::_Exit(0); }, Qt::QueuedConnection);
         return false;
     }
 };
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const labrix::automation::AutomationServer automation(window, QDBusConnection::sessionBus(),
-                                                         switches.startedForClient);
+                                                          switches.startedForClient);
     window.show();
     splash.finish(&window);
     window.openFromCommandLine(QApplication::arguments().mid(1));

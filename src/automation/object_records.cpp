@@ -170,7 +170,9 @@ void takeRecord(Object& object, const QVariantMap& values, const Fields<Object>&
 
 }  // namespace
 
-QVariantMap textRecord(const document::TextObject& text) { return recordOf(text, textFields()); }
+QVariantMap textRecord(const document::TextObject& text) {
+    return recordOf(text, textFields());
+}
 QVariantMap barcodeRecord(const document::BarcodeObject& barcode) {
     return recordOf(barcode, barcodeFields());
 }

@@ -28,6 +28,8 @@ void registerServer(const QString& programPath) {
     file.commit();
 }
 
-void unregisterServer() { QFile::remove(activationFilePath()); }
+void unregisterServer() {
+    QFile::remove(activationFilePath());
+}
 
 }  // namespace labrix::automation

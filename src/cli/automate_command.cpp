@@ -80,10 +80,10 @@ void printValue(const QString& method, const QVariant& value) {
 // The designer the calls go to: the one named, or a new one for this client.
 QString designerOf(QDBusConnection& bus, const std::string& named) {
     if (!named.empty()) return QString::fromStdString(named);
-    const QDBusMessage reply = bus.call(
-        QDBusMessage::createMethodCall(automation::kServiceName, automation::kObjectPath,
-                                       automation::kFactoryInterfaceName, "CreateObject"),
-        QDBus::Block, kCallTimeoutMilliseconds);
+    const QDBusMessage reply =
+        bus.call(QDBusMessage::createMethodCall(automation::kServiceName, automation::kObjectPath,
+                                                automation::kFactoryInterfaceName, "CreateObject"),
+                 QDBus::Block, kCallTimeoutMilliseconds);
     if (reply.type() != QDBusMessage::ReplyMessage)
         throw CommandFailure("no designer answers on the session bus: " +
                              reply.errorMessage().toStdString());
@@ -120,15 +120,15 @@ int runAutomate(Arguments arguments) {
         QVariantList values;
         for (const Argument& argument : method->in)
             values << valueOf(argument, arguments[next++], lastLabel);
-        const QString member = QString::fromUtf8(method->name.data(),
-                                                 static_cast<qsizetype>(method->name.size()));
+        const QString member =
+            QString::fromUtf8(method->name.data(), static_cast<qsizetype>(method->name.size()));
         QDBusMessage call = QDBusMessage::createMethodCall(designer, automation::kObjectPath,
                                                            automation::kInterfaceName, member);
         call.setArguments(values);
         const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMilliseconds);
         if (reply.type() != QDBusMessage::ReplyMessage)
-            throw CommandFailure(member.toStdString() + " failed: " +
-                                 reply.errorMessage().toStdString());
+            throw CommandFailure(member.toStdString() +
+                                 " failed: " + reply.errorMessage().toStdString());
         for (const QVariant& value : reply.arguments()) printValue(member, value);
         if (method->name == "OpenLabel") lastLabel = reply.arguments().value(0).toUInt();
     }

@@ -46,10 +46,10 @@ protected:
 
     // A designer of the client's own, as CreateObject hands it out.
     static QString createDesigner(QDBusConnection& connection) {
-        const QDBusMessage reply = connection.call(
-            QDBusMessage::createMethodCall(kServiceName, kObjectPath, kFactoryInterfaceName,
-                                           "CreateObject"),
-            QDBus::Block, 30000);
+        const QDBusMessage reply =
+            connection.call(QDBusMessage::createMethodCall(kServiceName, kObjectPath,
+                                                           kFactoryInterfaceName, "CreateObject"),
+                            QDBus::Block, 30000);
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << qPrintable(reply.errorMessage());
         return reply.arguments().value(0).toString();
     }
@@ -111,7 +111,8 @@ TEST_F(AutomationBusTest, RecordsCrossAsDictionariesAndIntrospectionCarriesTheHe
     QDBusConnection connection = client("records");
     const QString designer = createDesigner(connection);
     call(connection, designer, "OpenLabel", {kSample, false});
-    call(connection, designer, "SetTextObject", {1, QVariantMap{{"Inhalt", QString("\u00C4pfel")}}});
+    call(connection, designer, "SetTextObject",
+         {1, QVariantMap{{"Inhalt", QString("\u00C4pfel")}}});
     const QDBusMessage reply = call(connection, designer, "GetTextObject", {1});
     ASSERT_EQ(reply.signature(), "a{sv}");
     const QVariantMap record =
@@ -135,11 +136,10 @@ TEST_F(AutomationBusTest, RecordsCrossAsDictionariesAndIntrospectionCarriesTheHe
 // Where the words of the page lie, in points from the top left.
 QList<QPointF> wordPlaces(const QString& pdf, const QString& word) {
     QString boxes;
-    runProgram("pdftotext", {"-bbox", pdf, "-"}, QProcessEnvironment::systemEnvironment(),
-               &boxes);
+    runProgram("pdftotext", {"-bbox", pdf, "-"}, QProcessEnvironment::systemEnvironment(), &boxes);
     QList<QPointF> places;
-    const QRegularExpression pattern(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>" + QRegularExpression::escape(word));
+    const QRegularExpression pattern("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>" +
+                                     QRegularExpression::escape(word));
     for (auto match = pattern.globalMatch(boxes); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
         places << QPointF(found.captured(1).toDouble(), found.captured(2).toDouble());
@@ -167,11 +167,11 @@ TEST_F(AutomationBusTest, PrintAtPositionPrintsIntoThePdfPrinterAsTheCliDoes) {
     // The same labels from the same position, printed headless, lie in the same places.
     labrix::testing::TemporaryDirectory out;
     const QString outDirectory = QString::fromStdString(out.path().string());
-    ASSERT_EQ(runProgram(LABRIX_CLI,
-                         {"print", kSample, "--quantity", "2", "--start", "3", "--out",
-                          outDirectory},
-                         bus->environment()),
-              0);
+    ASSERT_EQ(
+        runProgram(LABRIX_CLI,
+                   {"print", kSample, "--quantity", "2", "--start", "3", "--out", outDirectory},
+                   bus->environment()),
+        0);
     const QList<QPointF> places = wordPlaces(pdf, "M\u00FCnchen");
     EXPECT_EQ(places.size(), 2);
     EXPECT_EQ(places, wordPlaces(onlyPdfIn(outDirectory), "M\u00FCnchen"));
@@ -231,8 +231,8 @@ TEST_F(AutomationBusTest, RegisteringWritesTheActivationFileAndUnregisteringRemo
     labrix::testing::TemporaryDirectory data;
     QProcessEnvironment environment = bus->environment();
     environment.insert("XDG_DATA_HOME", QString::fromStdString(data.path().string()));
-    const QString file = QString::fromStdString(data.path().string()) +
-                         "/dbus-1/services/org.labrix.Labrix.service";
+    const QString file =
+        QString::fromStdString(data.path().string()) + "/dbus-1/services/org.labrix.Labrix.service";
     ASSERT_EQ(runProgram(LABRIX_BIN, {"/regserver"}, environment), 0);
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

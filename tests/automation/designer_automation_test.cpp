@@ -130,10 +130,10 @@ TEST_F(DesignerAutomationTest, SelectingATextAndABarcodeFramesBothAndEnablesAlig
     ui::LabelWindow& window = active();
     ASSERT_EQ(window.selection().count(), 2u);
     const document::LabelDocument& label = window.document();
-    const editing::Rect text = render::objectRect(label, {ObjectKind::Text, {}, 2},
-                                                  window.pixelsPerInch());
-    const editing::Rect barcode = render::objectRect(label, {ObjectKind::Barcode, {}, 1},
-                                                     window.pixelsPerInch());
+    const editing::Rect text =
+        render::objectRect(label, {ObjectKind::Text, {}, 2}, window.pixelsPerInch());
+    const editing::Rect barcode =
+        render::objectRect(label, {ObjectKind::Barcode, {}, 1}, window.pixelsPerInch());
     const editing::Rect frame = window.selection().frame();
     EXPECT_EQ(frame.left, std::min(text.left, barcode.left));
     EXPECT_EQ(frame.top, std::min(text.top, barcode.top));
@@ -157,9 +157,9 @@ TEST_F(DesignerAutomationTest, AChangedTextTakesItsMeasuredSizeAsOneUndoableEdit
     EXPECT_EQ(text.layout.TextLaenge, 22);
     EXPECT_GT(text.layout.TextBreite, 5 * shortWidth);
     EXPECT_EQ(text.layout.Zeilen, 1);
-    EXPECT_EQ(window.selection().frame(),
-              render::objectRect(window.document(), {ObjectKind::Text, {}, 2},
-                                 window.pixelsPerInch()))
+    EXPECT_EQ(
+        window.selection().frame(),
+        render::objectRect(window.document(), {ObjectKind::Text, {}, 2}, window.pixelsPerInch()))
         << "the selection follows the text";
     window.undo();
     window.undo();

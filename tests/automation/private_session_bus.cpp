@@ -48,8 +48,8 @@ int runProgram(const QString& program, const QStringList& arguments,
         return -1;
     }
     if (output != nullptr)
-        *output = QString::fromUtf8(process.readAllStandardOutput() +
-                                    process.readAllStandardError());
+        *output =
+            QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 

@@ -28,7 +28,11 @@ TEST(ClientBarcodeContentTest, ChecksAndCompletesTheContentOfTheSymbology) {
          "(01)04006381333931(10)ABC"},
         {"variable group, then another: separator", kUccEan128, "(10)ABC(01)0400638133393", true,
          "(10)ABCf(01)04006381333931"},
-        {"markers leave the data", kUccEan128, "(10)A\xD2" "B\xE6" "fC", true, "(10)ABC"},
+        {"markers leave the data", kUccEan128,
+         "(10)A\xD2"
+         "B\xE6"
+         "fC",
+         true, "(10)ABC"},
         {"identifier written with one digit", kUccEan128, "(1)0400638133393", true,
          "(01)04006381333931"},
         {"wrong typed group check digit refused", kUccEan128, "(01)04006381333932", false, ""},
