@@ -227,6 +227,77 @@ TEST_F(AutomationBusTest, TheCliAndThePythonExamplePrintThroughTheService) {
     QDir(bus->home() + "/PDF").removeRecursively();
 }
 
+// A private X server, so that the designer shows its dialogs.
+class PrivateDisplay {
+public:
+    PrivateDisplay() {
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
+                               "tcp"});
+        if (server_.waitForStarted() && server_.waitForReadyRead(10000))
+            display_ = ":" + QString::fromUtf8(server_.readLine()).trimmed();
+    }
+    ~PrivateDisplay() {
+        server_.terminate();
+        server_.waitForFinished();
+    }
+    const QString& display() const { return display_; }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+TEST_F(AutomationBusTest, AClientGoneDuringThePrintDialogLeavesTheDesignerUsable) {
+    const PrivateDisplay screen;
+    if (screen.display().isEmpty()) GTEST_SKIP() << "no Xvfb";
+    QProcessEnvironment environment = bus->environment();
+    environment.insert("DISPLAY", screen.display());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    QProcess designerProcess;
+    designerProcess.setProcessEnvironment(environment);
+    designerProcess.start(LABRIX_BIN, {"/Automation"});
+
+    QDBusConnection watcher = client("watcher");
+    QDeadlineTimer started(30000);
+    while (!watcher.interface()->isServiceRegistered(kServiceName) && !started.hasExpired())
+        QThread::msleep(50);
+    const QString designer = createDesigner(watcher);
+    ASSERT_EQ(watcher.interface()->servicePid(designer).value(),
+              static_cast<uint>(designerProcess.processId()));
+    // The client is a process of its own, killed while the print dialog waits for an answer.
+    // A label without a data source: no message waits for an answer on the screen.
+    QProcess gone;
+    gone.setProcessEnvironment(bus->environment());
+    gone.start(LABRIX_CLI, {"automate", "--dest", designer, "OpenLabel",
+                            LABRIX_SOURCE_DIR "/examples/every-kind.etk", "false", "PrintLabel",
+                            "1", "true"});
+    // Once the label is open the client asks for the print at once; the probe that follows
+    // finds the label printing while the dialog waits.
+    QDeadlineTimer asked(20000);
+    while (call(watcher, designer, "GetTextCount").type() != QDBusMessage::ReplyMessage &&
+           !asked.hasExpired())
+        QThread::msleep(20);
+    QThread::msleep(1000);
+    while (call(watcher, designer, "PrintLabel", {1, false}).errorMessage() !=
+               "the label is printing already" &&
+           !asked.hasExpired())
+        QThread::msleep(500);
+    ASSERT_FALSE(asked.hasExpired());
+    gone.kill();
+    gone.waitForFinished();
+
+    QDeadlineTimer freed(20000);
+    QDBusMessage printed;
+    do {
+        QThread::msleep(100);
+        printed = call(watcher, designer, "PrintLabel", {1, false});
+    } while (printed.type() != QDBusMessage::ReplyMessage && !freed.hasExpired());
+    EXPECT_EQ(printed.type(), QDBusMessage::ReplyMessage) << qPrintable(printed.errorMessage());
+    designerProcess.terminate();
+    designerProcess.waitForFinished();
+    QDir(bus->home() + "/PDF").removeRecursively();
+}
+
 TEST_F(AutomationBusTest, RegisteringWritesTheActivationFileAndUnregisteringRemovesIt) {
     labrix::testing::TemporaryDirectory data;
     QProcessEnvironment environment = bus->environment();
