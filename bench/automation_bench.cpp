@@ -55,8 +55,7 @@ public:
 
     QDBusMessage call(const char* method, const QVariantList& arguments = {}) {
         QDBusMessage message = QDBusMessage::createMethodCall(
-            automation::kServiceName, automation::kObjectPath, automation::kInterfaceName,
-            method);
+            automation::kServiceName, automation::kObjectPath, automation::kInterfaceName, method);
         message.setArguments(arguments);
         const QDBusMessage reply = connection_->call(message, QDBus::Block, 600000);
         if (reply.type() != QDBusMessage::ReplyMessage)
@@ -103,7 +102,9 @@ void PrintLabel100ThroughTheService(benchmark::State& state) {
     Served& designer = served();
     for (auto _ : state) designer.call("PrintLabel", {100, false});
 }
-BENCHMARK(PrintLabel100ThroughTheService)->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(PrintLabel100ThroughTheService)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(5);
 
 // The whole run of the tool: its start, loading the label and the print.

@@ -23,8 +23,10 @@ def main(argv):
     position = int(argv[4]) if len(argv) > 4 else 0
 
     bus = dbus.SessionBus()
-    # Every client gets a designer of its own: the factory names it.
-    factory = dbus.Interface(bus.get_object(SERVICE, PATH), "org.labrix.LabrixFactory")
+    # Every client gets a designer of its own: the factory names it. The factory's proxy does
+    # not introspect, as a late introspection would start another designer for nobody.
+    factory = dbus.Interface(bus.get_object(SERVICE, PATH, introspect=False),
+                             "org.labrix.LabrixFactory")
     designer_name = factory.CreateObject()
     designer = dbus.Interface(bus.get_object(designer_name, PATH), "org.labrix.ILabrixObject")
 

@@ -231,8 +231,8 @@ TEST_F(AutomationBusTest, TheCliAndThePythonExamplePrintThroughTheService) {
 class PrivateDisplay {
 public:
     PrivateDisplay() {
-        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
-                               "tcp"});
+        server_.start("Xvfb",
+                      {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
         if (server_.waitForStarted() && server_.waitForReadyRead(10000))
             display_ = ":" + QString::fromUtf8(server_.readLine()).trimmed();
     }
@@ -268,9 +268,9 @@ TEST_F(AutomationBusTest, AClientGoneDuringThePrintDialogLeavesTheDesignerUsable
     // A label without a data source: no message waits for an answer on the screen.
     QProcess gone;
     gone.setProcessEnvironment(bus->environment());
-    gone.start(LABRIX_CLI, {"automate", "--dest", designer, "OpenLabel",
-                            LABRIX_SOURCE_DIR "/examples/every-kind.etk", "false", "PrintLabel",
-                            "1", "true"});
+    gone.start(LABRIX_CLI,
+               {"automate", "--dest", designer, "OpenLabel",
+                LABRIX_SOURCE_DIR "/examples/every-kind.etk", "false", "PrintLabel", "1", "true"});
     // Once the label is open the client asks for the print at once; the probe that follows
     // finds the label printing while the dialog waits.
     QDeadlineTimer asked(20000);

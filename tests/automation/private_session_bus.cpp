@@ -1,5 +1,11 @@
 #include "private_session_bus.h"
 
+#include <unistd.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+
+#include <csignal>
 #include <filesystem>
 #include <stdexcept>
 
@@ -32,7 +38,19 @@ PrivateSessionBus::PrivateSessionBus() : environment_(QProcessEnvironment::syste
     environment_.insert("DBUS_SESSION_BUS_ADDRESS", address_);
 }
 
+// A designer the bus started for a client that never came would outlive the bus: every program
+// still on it, all started by this test, ends with it.
 PrivateSessionBus::~PrivateSessionBus() {
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(address_, "private-bus-end");
+        const QStringList names = bus.interface()->registeredServiceNames().value();
+        for (const QString& name : names) {
+            const uint pid = bus.interface()->servicePid(name).value();
+            if (name.startsWith(u':') && pid != 0 && pid != static_cast<uint>(::getpid()))
+                ::kill(static_cast<pid_t>(pid), SIGTERM);
+        }
+    }
+    QDBusConnection::disconnectFromBus("private-bus-end");
     daemon_.terminate();
     daemon_.waitForFinished(5000);
 }
