@@ -1,7 +1,8 @@
 // The automation service of the real designer on a private session bus, offscreen, with the
 // 200-object label open: the round trip of a ChangeText call, the same followed by a call that
 // is answered only once the window has repainted, and 100 labels printed through PrintLabel
-// beside the same print by labrix-cli. Reports ms per case.
+// beside the same print by labrix-cli, and a call that does nothing for comparison. Reports ms
+// per case.
 #include <benchmark/benchmark.h>
 
 #include <QDBusConnection>
@@ -77,6 +78,13 @@ Served& served() {
     static Served instance;
     return instance;
 }
+
+// What the bus and the service add to any call.
+void GetTextCountRoundTrip(benchmark::State& state) {
+    Served& designer = served();
+    for (auto _ : state) designer.call("GetTextCount");
+}
+BENCHMARK(GetTextCountRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ChangeTextRoundTrip(benchmark::State& state) {
     Served& designer = served();

@@ -67,6 +67,13 @@ void select(ui::LabelWindow& window, ObjectKind kind, std::int32_t number) {
     window.selectObjects(ids);
 }
 
+// The frame of the label window in the main window's area.
+QMdiSubWindow& frameOf(ui::LabelWindow& window) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    if (sub == nullptr) throw AutomationFailure("the label window has no frame");
+    return *sub;
+}
+
 std::int32_t numberNamed(const document::LabelDocument& label, char kind, const std::string& name) {
     const auto first = [&](const auto& objects) {
         for (std::size_t i = 0; i < objects.size(); ++i)
@@ -129,13 +136,12 @@ QVariantList DesignerAutomation::openLabel(const QString& fileName, bool openDia
 // one nobody could answer, and the client's changes go with the window.
 void DesignerAutomation::closeLabel(ui::LabelWindow& window) {
     if (window.printing()) throw AutomationFailure("the label is printing");
-    auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
-    if (sub == nullptr) throw AutomationFailure("the label window has no frame");
+    QMdiSubWindow& sub = frameOf(window);
     if (!hasDisplay()) {
-        delete sub;
+        delete &sub;
         return;
     }
-    if (!sub->close()) throw AutomationFailure("the label window stays open");
+    if (!sub.close()) throw AutomationFailure("the label window stays open");
 }
 
 void DesignerAutomation::copyToClipboard(bool wholeLabel) {
@@ -182,10 +188,9 @@ void DesignerAutomation::addHandlers() {
          }},
         {"SetChild",
          [this](const QVariantList& a) {
-             ui::LabelWindow& window = labelOf(argument<uint>(a, 0));
-             auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
-             if (sub->isMinimized()) sub->showNormal();
-             main_.area().setActiveSubWindow(sub);
+             QMdiSubWindow& sub = frameOf(labelOf(argument<uint>(a, 0)));
+             if (sub.isMinimized()) sub.showNormal();
+             main_.area().setActiveSubWindow(&sub);
              return none();
          }},
         {"ToClipboard",
