@@ -13,9 +13,9 @@ namespace labrix::document {
 class ObjectSettingsDialogs {
 public:
     virtual ~ObjectSettingsDialogs() = default;
-    // index: the text's place among the label's texts, or the one a new text takes.
+    // index: the object's place among the label's texts or barcodes, or the one a new one takes.
     virtual bool editText(TextObject& settings, std::int32_t index) = 0;
-    virtual bool editBarcode(BarcodeObject& settings) = 0;
+    virtual bool editBarcode(BarcodeObject& settings, std::int32_t index) = 0;
     virtual bool editGraphic(GraphicObject& settings) = 0;
     virtual bool editShape(OBJEKTZEICHEN& settings) = 0;
     // Format frames have no settings of their own: editing one opens the label's format dialog.

@@ -8,11 +8,11 @@ namespace labrix::document {
 std::string objectName(ObjectRef ref) {
     const std::string number = std::to_string(ref.index);
     switch (ref.kind) {
-    case ObjectKind::Text: return "Textzeile " + number;
-    case ObjectKind::Barcode: return "Barcode " + number;
-    case ObjectKind::Frame: return "Rahmen-" + number;
-    case ObjectKind::Graphic:
-    case ObjectKind::Shape: break;
+        case ObjectKind::Text: return "Textzeile " + number;
+        case ObjectKind::Barcode: return "Barcode " + number;
+        case ObjectKind::Frame: return "Rahmen-" + number;
+        case ObjectKind::Graphic:
+        case ObjectKind::Shape: break;
     }
     return {};
 }
@@ -42,6 +42,12 @@ std::optional<ObjectRef> objectOfName(std::string_view name) {
     if (error != std::errc{} || end != digits.data() + digits.size() || index < 1)
         return std::nullopt;
     return ObjectRef{.kind = *kind, .index = index};
+}
+
+std::string slotName(const VERKNUEPFUNG& slot) {
+    const std::optional<ObjectKind> kind = kindFromLetter(slot.Art);
+    if (kind != ObjectKind::Text && kind != ObjectKind::Barcode) return {};
+    return objectName(ObjectRef{.kind = *kind, .index = slot.Nummer});
 }
 
 void takeSlotName(VERKNUEPFUNG& slot, std::string_view name) {

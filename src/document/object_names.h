@@ -21,6 +21,10 @@ std::vector<std::string> objectNames(const LabelDocument& document, ObjectKind k
 // of a "Textzeile" name. Nothing for a name of another kind or without a number above 0 there.
 std::optional<ObjectRef> objectOfName(std::string_view name);
 
+// The name a link slot shows in the copy grid and the link list: the name of the text or
+// barcode it names; empty for a slot that names neither.
+std::string slotName(const VERKNUEPFUNG& slot);
+
 // A link slot set from a name of the link lists: `Art` and `Nummer` of the object it names;
 // a name that names none leaves them as they were.
 void takeSlotName(VERKNUEPFUNG& slot, std::string_view name);

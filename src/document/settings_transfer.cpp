@@ -42,8 +42,9 @@ bool editTemplate(ObjectTemplates& templates, ObjectSettingsDialogs& dialogs, Ob
                 return dialogs.editText(settings, object.index);
             });
         case ObjectKind::Barcode:
-            return settle(templates.barcode,
-                          [&](BarcodeObject& settings) { return dialogs.editBarcode(settings); });
+            return settle(templates.barcode, [&](BarcodeObject& settings) {
+                return dialogs.editBarcode(settings, object.index);
+            });
         case ObjectKind::Graphic:
             return settle(templates.graphic,
                           [&](GraphicObject& settings) { return dialogs.editGraphic(settings); });

@@ -20,7 +20,12 @@ std::string_view piece(std::string_view content, std::int32_t von, std::int32_t 
 
 ComposedContent composeContent(const document::LabelDocument& document, document::ObjectRef object,
                                std::optional<document::ObjectRef> changed) {
-    const document::VERKNUEPFUNG* slots = linkSlotsOf(document, object);
+    return composeContent(document, linkSlotsOf(document, object), changed);
+}
+
+ComposedContent composeContent(const document::LabelDocument& document,
+                               const document::VERKNUEPFUNG* slots,
+                               std::optional<document::ObjectRef> changed) {
     ComposedContent result;
     for (int slot = 1; slot <= document::kCopyGridSlots; ++slot) {
         const document::VERKNUEPFUNG& link = slots[slot];

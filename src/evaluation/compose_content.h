@@ -21,4 +21,10 @@ struct ComposedContent {
 ComposedContent composeContent(const document::LabelDocument& document, document::ObjectRef object,
                                std::optional<document::ObjectRef> changed);
 
+// The same for copy slots that no object of the document holds yet: those of a settings dialog.
+// slots are the link slots 0..11 of a text or barcode.
+ComposedContent composeContent(const document::LabelDocument& document,
+                               const document::VERKNUEPFUNG* slots,
+                               std::optional<document::ObjectRef> changed);
+
 }  // namespace labrix::variables

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "objects/barcode_types.h"
-#include "variables/error_marker.h"
 #include "evaluation/compose_content.h"
 #include "evaluation/ean128_check_digits.h"
 #include "evaluation/linked_objects.h"
 #include "evaluation/object_content.h"
+#include "objects/barcode_types.h"
+#include "variables/error_marker.h"
 #include "variables/field_value_format.h"
 #include "variables/global_variables.h"
 #include "variables/source_kind.h"
@@ -37,12 +37,12 @@ Source sourceOf(const document::LabelDocument& document, document::ObjectRef ref
 
 bool isDependent(const Source& source) {
     switch (source.daten) {
-    case kSourceCopy:
-    case kSourceLink:
-    case kSourceGlobal: return true;
-    case kSourceCounter:
-    case kSourceUser: return source.global;
-    default: return false;
+        case kSourceCopy:
+        case kSourceLink:
+        case kSourceGlobal: return true;
+        case kSourceCounter:
+        case kSourceUser: return source.global;
+        default: return false;
     }
 }
 
@@ -68,15 +68,14 @@ NewContent contentFromSource(const document::LabelDocument& document, document::
                              const Source& source, std::optional<document::ObjectRef> changed,
                              const EvaluationContext& context) {
     switch (source.daten) {
-    case kSourceCopy: {
-        ComposedContent composed = composeContent(document, ref, changed);
-        return {std::move(composed.text), composed.dependsOnChanged};
-    }
-    case kSourceLink:
-        return linkedContent(document, ref, changed, context.locale);
-    case kSourceGlobal:
-        return {readGlobalVariable(context.globalDirectory, source.globalName), false};
-    default: return {};  // counters and user values keep their content here
+        case kSourceCopy: {
+            ComposedContent composed = composeContent(document, ref, changed);
+            return {std::move(composed.text), composed.dependsOnChanged};
+        }
+        case kSourceLink: return linkedContent(document, ref, changed, context.locale);
+        case kSourceGlobal:
+            return {readGlobalVariable(context.globalDirectory, source.globalName), false};
+        default: return {};  // counters and user values keep their content here
     }
 }
 
@@ -99,21 +98,35 @@ bool reevaluate(document::LabelDocument& document, document::ObjectRef ref,
     return content.dependsOnChanged || !changed;
 }
 
-}  // namespace
-
-std::vector<document::ObjectRef> evaluateDependents(document::LabelDocument& document,
-                                                    std::optional<document::ObjectRef> changed,
-                                                    const EvaluationContext& context) {
+std::vector<document::ObjectRef> evaluationPass(document::LabelDocument& document,
+                                                std::optional<document::ObjectRef> changed,
+                                                const EvaluationContext& context,
+                                                bool keepChanged) {
     std::vector<document::ObjectRef> recomputed;
     if (changed && changed->index < 0) return recomputed;
     for (std::int32_t position = 1; position <= document.orderCount(); ++position) {
         const document::ObjectRef ref = document.orderAt(position);
+        if (keepChanged && changed && ref == *changed) continue;
         if ((ref.kind == ObjectKind::Text || ref.kind == ObjectKind::Barcode) &&
             reevaluate(document, ref, changed, context)) {
             recomputed.push_back(ref);
         }
     }
     return recomputed;
+}
+
+}  // namespace
+
+std::vector<document::ObjectRef> evaluateDependents(document::LabelDocument& document,
+                                                    std::optional<document::ObjectRef> changed,
+                                                    const EvaluationContext& context) {
+    return evaluationPass(document, changed, context, false);
+}
+
+std::vector<document::ObjectRef> evaluateDependentsOf(document::LabelDocument& document,
+                                                      document::ObjectRef changed,
+                                                      const EvaluationContext& context) {
+    return evaluationPass(document, changed, context, true);
 }
 
 std::optional<std::string> dependentContent(const document::LabelDocument& document,

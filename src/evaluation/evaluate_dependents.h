@@ -24,6 +24,12 @@ std::vector<document::ObjectRef> evaluateDependents(document::LabelDocument& doc
                                                     std::optional<document::ObjectRef> changed,
                                                     const EvaluationContext& context);
 
+// After the settings of changed were accepted: the pass of evaluateDependents, leaving changed
+// itself with the content its dialog settled (even when it copies from itself).
+std::vector<document::ObjectRef> evaluateDependentsOf(document::LabelDocument& document,
+                                                      document::ObjectRef changed,
+                                                      const EvaluationContext& context);
+
 // The content a text or barcode takes from other objects or a global variable by its source,
 // as evaluateDependents computes it: nothing for a source that takes none of them.
 std::optional<std::string> dependentContent(const document::LabelDocument& document,

@@ -28,6 +28,11 @@ std::span<const AiGroup> aiGroupTable();
 // decimal number, which is compared with `Ai` in table order.
 std::optional<AiGroup> findAiGroup(std::string_view text);
 
+// Whether the group's data is digits only (GS1 format N): every fixed-length group of the table
+// and the variable quantities and codes 30, 37, 8005, 8006, 8018 and 8100 to 8102. The others
+// (batch, serial, references, internal groups …) take letters too.
+bool takesDigitsOnly(const AiGroup& group);
+
 // The identifier as written between parentheses: at least two digits ("00", "01", "3100").
 std::string formatAi(std::int32_t ai);
 

@@ -1,5 +1,7 @@
 #include "objects/ean128_group_pairs.h"
 
+#include <algorithm>
+
 #include "objects/ai_group_list.h"
 #include "objects/ai_groups.h"
 #include "objects/ean128_markers.h"
@@ -12,6 +14,18 @@ namespace {
 bool hasRightLength(std::string_view data, const AiGroup& group) {
     const auto length = static_cast<std::size_t>(group.Laenge);
     return group.isFixed() ? data.size() == length : data.size() <= length;
+}
+
+bool hasRightCharacters(std::string_view data, const AiGroup& group) {
+    if (!takesDigitsOnly(group)) return true;
+    return std::all_of(data.begin(), data.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The message for data its group refuses, or nothing.
+std::optional<std::string_view> refusal(std::string_view data, const AiGroup& group) {
+    if (!hasRightLength(data, group)) return kWrongContentLengthInRow;
+    if (!hasRightCharacters(data, group)) return kDigitsOnlyInRow;
+    return std::nullopt;
 }
 
 // The identifier of a list text: its first four characters up to a space.
@@ -61,11 +75,11 @@ ComposedGroups composeGroupPairs(const GroupPairs& pairs, base::MessagePort& mes
         const std::string identifier =
             group ? formatAi(group->Ai) : std::string(identifierOfText(pair.group));
         composed.content += "(" + identifier + ")" + pair.content;
-        if (group && !hasRightLength(pair.content, *group)) {
+        if (const std::optional<std::string_view> refused =
+                group ? refusal(pair.content, *group) : std::nullopt) {
             messages.show(base::MessageKind::Information,
-                          std::string(kWrongContentLengthInRow) + std::to_string(number),
-                          base::Buttons::Ok);
-            composed.wrongLengthPair = number;
+                          std::string(*refused) + std::to_string(number), base::Buttons::Ok);
+            composed.refusedPair = number;
             return composed;
         }
     }

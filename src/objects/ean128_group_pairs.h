@@ -27,16 +27,17 @@ using GroupPairs = std::array<GroupPair, kGroupPairCount>;
 GroupPairs splitIntoGroupPairs(std::string_view content, std::int32_t separatorChar);
 
 struct ComposedGroups {
-    std::string content;                 // "(" identifier ")" data for each complete pair
-    std::optional<int> wrongLengthPair;  // 1 to 5: the first pair whose data has a wrong length
+    std::string content;             // "(" identifier ")" data for each complete pair
+    std::optional<int> refusedPair;  // 1 to 5: the first pair whose data its group refuses
 };
 
 // Closing the dialog other than by cancelling. Pairs with an empty group or data are skipped.
 // Each pair's group is looked up in the group table: a fixed group needs exactly `Laenge`
-// characters, a variable one at most `Laenge`; the first pair that breaks this shows
-// kWrongContentLengthInRow with its number and ends the composition (the dialog stays open on
-// that pair). A group missing from the table shows kGroupNotSupported and keeps its identifier
-// and data as entered, unchecked.
+// characters, a variable one at most `Laenge`, and a group that takes digits only refuses any
+// other character. The first pair that breaks this shows kWrongContentLengthInRow or
+// kDigitsOnlyInRow with its number and ends the composition (the dialog stays open on that
+// pair). A group missing from the table shows kGroupNotSupported and keeps its identifier and
+// data as entered, unchecked.
 ComposedGroups composeGroupPairs(const GroupPairs& pairs, base::MessagePort& messages);
 
 }  // namespace labrix::objects

@@ -76,10 +76,7 @@ CopySlotGrid::CopySlotGrid(const QStringList& objectNames, QWidget* parent)
 void CopySlotGrid::showSlots(const document::VERKNUEPFUNG (&links)[document::kLinkSlots]) {
     for (int row = 0; row < document::kCopyGridSlots; ++row) {
         const document::VERKNUEPFUNG& slot = links[row + 1];
-        QString name;
-        if (const std::optional<document::ObjectKind> kind = document::kindFromLetter(slot.Art))
-            name = fromCp1252(document::objectName({.kind = *kind, .index = slot.Nummer}));
-        setItem(row, kSource, new QTableWidgetItem(name));
+        setItem(row, kSource, new QTableWidgetItem(fromCp1252(document::slotName(slot))));
         setItem(row, kFrom, new QTableWidgetItem(QString::number(slot.Von)));
         setItem(row, kCount, new QTableWidgetItem(QString::number(slot.Anzahl)));
     }

@@ -197,7 +197,7 @@ variables::EvaluationContext LabelWindow::evaluation() {
 }
 
 void LabelWindow::refresh(document::LabelDocument& document, document::ObjectRef changed) {
-    variables::evaluateDependents(document, changed, evaluation());
+    variables::evaluateDependentsOf(document, changed, evaluation());
 }
 
 void LabelWindow::documentChanged(const document::LabelDocument& label,

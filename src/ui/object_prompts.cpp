@@ -1,14 +1,11 @@
 #include "ui/object_prompts.h"
 
-#include <QInputDialog>
-
-#include "evaluation/object_content.h"
+#include "ui/barcode_editing.h"
 #include "ui/format_command.h"
 #include "ui/graphic_dialog.h"
 #include "ui/label_window.h"
 #include "ui/shape_dialog.h"
 #include "ui/text_dialog.h"
-#include "ui/texts.h"
 
 namespace labrix::ui {
 
@@ -19,15 +16,8 @@ bool ObjectPrompts::editText(document::TextObject& settings, std::int32_t index)
     return true;
 }
 
-bool ObjectPrompts::editBarcode(document::BarcodeObject& settings) {
-    bool accepted = false;
-    const QString typed = QInputDialog::getText(
-        &window_, QStringLiteral("Barcode"), QStringLiteral("Barcode-Daten:"), QLineEdit::Normal,
-        fromCp1252(settings.strings.BarcodeDaten), &accepted);
-    if (!accepted) return false;
-    settings.strings.BarcodeDaten = toCp1252(typed);
-    settings.layout.DatenLaenge = static_cast<std::int32_t>(settings.strings.BarcodeDaten.size());
-    return true;
+bool ObjectPrompts::editBarcode(document::BarcodeObject& settings, std::int32_t index) {
+    return editBarcodeSettings(window_, settings, index);
 }
 
 bool ObjectPrompts::editGraphic(document::GraphicObject& settings) {

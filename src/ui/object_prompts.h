@@ -6,8 +6,7 @@ namespace labrix::ui {
 
 class LabelWindow;
 
-// The settings dialogs of a label window's objects: texts, graphics and shapes have theirs; a
-// barcode is asked only for its data, keeping the rest of its template settings.
+// The settings dialogs of a label window's objects.
 class ObjectPrompts final : public document::ObjectSettingsDialogs {
 public:
     // The dialogs open over the window, show its label's sheet and data source, and measure
@@ -15,7 +14,7 @@ public:
     explicit ObjectPrompts(LabelWindow& window) : window_(window) {}
 
     bool editText(document::TextObject& settings, std::int32_t index) override;
-    bool editBarcode(document::BarcodeObject& settings) override;
+    bool editBarcode(document::BarcodeObject& settings, std::int32_t index) override;
     bool editGraphic(document::GraphicObject& settings) override;
     bool editShape(document::OBJEKTZEICHEN& settings) override;
     bool editLabelFormat() override;

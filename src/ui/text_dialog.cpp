@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -15,7 +14,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "base/clock.h"
@@ -27,15 +25,15 @@
 #include "objects/font_styles.h"
 #include "platform/qt_font_mapping.h"
 #include "render/frame_alignment.h"
+#include "ui/colour_square.h"
 #include "ui/dialog_buttons.h"
 #include "ui/font_faces.h"
 #include "ui/form_controls.h"
 #include "ui/label_window.h"
 #include "ui/object_preview.h"
-#include "ui/text_source_tab.h"
+#include "ui/source_tab.h"
 #include "ui/texts.h"
 #include "ui/whole_number_entry.h"
-#include "variables/global_variables.h"
 #include "variables/source_kind.h"
 
 namespace labrix::ui {
@@ -66,22 +64,6 @@ QDoubleSpinBox* decimalBox(const char* name, double minimum, double maximum) {
     return box;
 }
 
-QColor qtColour(std::int32_t windowsColour) {
-    return QColor(windowsColour & 0xFF, (windowsColour >> 8) & 0xFF, (windowsColour >> 16) & 0xFF);
-}
-
-std::int32_t windowsColour(const QColor& colour) {
-    return colour.red() | colour.green() << 8 | colour.blue() << 16;
-}
-
-SourceChoices sourceChoicesOf(LabelWindow& window, const QStringList& fieldNames) {
-    const document::LabelDocument& label = window.document();
-    return {listOf(document::objectNames(label, document::ObjectKind::Barcode)) +
-                listOf(document::objectNames(label, document::ObjectKind::Text)),
-            fieldNames,
-            listOf(variables::globalVariableNames(window.session().settings().globalDirectory))};
-}
-
 // Places the text in its format frame of the label, as the printer draws it.
 void alignInFrame(LabelWindow& window, document::TextObject& text) {
     document::LabelDocument placed;
@@ -105,7 +87,6 @@ TextDialog::TextDialog(LabelWindow& window, std::int32_t index,
       index_(index),
       opened_(settings),
       settings_(settings),
-      fieldNames_(listOf(window.session().sourceFieldNames())),
       faces_(installedFaces()) {
     setWindowTitle(QStringLiteral("Textdaten eingeben       Textfeld Nr. %1").arg(index));
     setAccessibleName(windowTitle());
@@ -118,7 +99,9 @@ TextDialog::TextDialog(LabelWindow& window, std::int32_t index,
     contentTab_ = new QWidget;
     (new QVBoxLayout(contentTab_))->addWidget(content_);
     tabs_->addTab(contentTab_, QStringLiteral("Daten"));
-    sourceTab_ = new TextSourceTab(sourceChoicesOf(window, fieldNames_));
+    const SourceChoices choices = sourceChoicesOf(window);
+    hasSource_ = !choices.fieldNames.isEmpty();
+    sourceTab_ = new SourceTab(choices, SourceTab::ValueFormats::Offered);
     tabs_->addTab(sourceTab_, QStringLiteral("Variable"));
     tabs_->addTab(framingTab(), QStringLiteral("Formatierung"));
 
@@ -150,14 +133,14 @@ TextDialog::TextDialog(LabelWindow& window, std::int32_t index,
         if (on) underline_->setChecked(false);
         refreshPreview();
     });
-    connect(colour_, &QToolButton::clicked, this, &TextDialog::chooseColour);
+    connect(colour_, &ColourSquare::colourChanged, this, &TextDialog::refreshPreview);
     for (QDoubleSpinBox* box : {size_, width_, x_, y_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &TextDialog::refreshPreview);
     connect(spacing_, &QSpinBox::valueChanged, this, &TextDialog::refreshPreview);
     connect(turn_, &QComboBox::currentIndexChanged, this, &TextDialog::refreshPreview);
     connect(manualWeight_, &QLineEdit::textChanged, this, &TextDialog::refreshPreview);
     connect(content_, &QPlainTextEdit::textChanged, this, &TextDialog::refreshPreview);
-    connect(sourceTab_, &TextSourceTab::changed, this, [this] {
+    connect(sourceTab_, &SourceTab::changed, this, [this] {
         enableControls();
         refreshPreview();
     });
@@ -183,10 +166,8 @@ QWidget* TextDialog::settingsTab() {
     strikeOut_ = new QCheckBox(QStringLiteral("Durchgestrichen"));
     strikeOut_->setObjectName(QStringLiteral("Strikeout"));
     for (QCheckBox* box : {underline_, strikeOut_}) box->setAccessibleName(box->text());
-    colour_ = new QToolButton;
+    colour_ = new ColourSquare(QStringLiteral("Farbe"), 0);
     colour_->setObjectName(QStringLiteral("InnenFarbe"));
-    colour_->setAccessibleName(QStringLiteral("Farbe"));
-    colour_->setIconSize({24, 24});
     size_ = decimalBox("SchriftGroesse", 0.0, 9999.99);
     width_ = decimalBox("Breite", 0.0, 9999.99);
     spacing_ = new QSpinBox;
@@ -271,7 +252,7 @@ void TextDialog::showSettings() {
     manualWeight_->setText(QString::number(layout.ManuellBold));
     underline_->setChecked(layout.Unterstrichen != 0);
     strikeOut_->setChecked(layout.Durchgestrichen != 0 && layout.Unterstrichen == 0);
-    showColour(layout.Farbe);
+    colour_->setColour(layout.Farbe);
     size_->setValue(layout.SchriftGroesse);
     width_->setValue(layout.Breite);
     spacing_->setValue(layout.Zeilenabstand);
@@ -279,7 +260,7 @@ void TextDialog::showSettings() {
     x_->setValue(layout.XPos);
     y_->setValue(layout.YPos);
     content_->setPlainText(editableLines(strings.Text));
-    sourceTab_->showSettings(settings_);
+    sourceTab_->showSettings(document::sourceFieldsOf(settings_));
 
     const bool framed = frame_->count() > 0;
     align_->setChecked(framed && strings.Ausrichten.Ausrichten != 0);
@@ -333,21 +314,6 @@ void TextDialog::enableControls() {
     for (QAbstractButton* button : alignment_->buttons()) button->setEnabled(align_->isChecked());
 }
 
-void TextDialog::chooseColour() {
-    const QColor chosen =
-        QColorDialog::getColor(qtColour(colourValue_), this, QStringLiteral("Farbe"));
-    if (!chosen.isValid()) return;
-    showColour(windowsColour(chosen));
-    refreshPreview();
-}
-
-void TextDialog::showColour(std::int32_t colour) {
-    colourValue_ = colour;
-    QPixmap square(colour_->iconSize());
-    square.fill(qtColour(colour));
-    colour_->setIcon(square);
-}
-
 bool TextDialog::takeControls(document::TextObject& text, base::MessagePort* messages) {
     document::TEXTZEILE& layout = text.layout;
     document::TEXTZEICHEN& strings = text.strings;
@@ -356,11 +322,13 @@ bool TextDialog::takeControls(document::TextObject& text, base::MessagePort* mes
         manualWeight_->setFocus();
         return false;
     }
-    if (!sourceTab_->takeSettings(text, messages)) {
+    document::SourceFields source = document::sourceFieldsOf(text);
+    if (!sourceTab_->takeSettings(source, messages)) {
         tabs_->setCurrentWidget(sourceTab_);
         return false;
     }
-    layout.Farbe = colourValue_;
+    document::storeSourceFields(source, text);
+    layout.Farbe = colour_->colour();
     const objects::FontStyleFlags style = objects::fontStyleFlags(toCp1252(style_->currentText()));
     layout.Fett = style.bold ? 1 : 0;
     layout.Kursiv = style.italic ? 1 : 0;
@@ -398,14 +366,13 @@ void TextDialog::accept() {
     document::TextObject edited = opened_;
     if (!takeControls(edited, &window_.messages())) return;
     const std::int32_t source = edited.layout.Daten;
-    const bool hasSource = !fieldNames_.isEmpty();
-    if (!objects::acceptsContent(source, !edited.strings.Text.empty(), hasSource,
+    if (!objects::acceptsContent(source, !edited.strings.Text.empty(), hasSource_,
                                  sourceTab_->fieldChosen())) {
         QDialog::reject();
         return;
     }
     std::optional<std::string> fieldValue;
-    if (source == variables::kSourceDatabase && hasSource)
+    if (source == variables::kSourceDatabase && hasSource_)
         fieldValue = window_.session().sourceFieldValue(edited.strings.Datenfeld);
     const variables::EvaluationContext evaluation = window_.evaluation();
     variables::settleTextSettings(window_.document(), index_, opened_, edited,

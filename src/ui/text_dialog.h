@@ -17,13 +17,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
 class QTabWidget;
-class QToolButton;
 
 namespace labrix::ui {
 
 class LabelWindow;
 class ObjectPreview;
-class TextSourceTab;
+class ColourSquare;
+class SourceTab;
 
 // The settings of a text ("Textdaten eingeben"): font, size, turn and position, the content,
 // where the content comes from, and the alignment in a format frame, with the text drawn as it
@@ -53,8 +53,6 @@ private:
     void showFaceSubstitute();
     void showSample();
     void enableControls();
-    void chooseColour();
-    void showColour(std::int32_t colour);  // a Windows colour value
     // Writes the controls into text. A whole-number entry that holds none keeps its value;
     // with messages it is told there and gets the focus instead, and the result is false.
     bool takeControls(document::TextObject& text, base::MessagePort* messages);
@@ -65,7 +63,7 @@ private:
     const std::int32_t index_;
     const document::TextObject opened_;
     document::TextObject settings_;
-    const QStringList fieldNames_;
+    bool hasSource_ = false;  // the label has a data source with fields
     const QStringList faces_;
     bool showing_ = false;  // the controls are being filled: no preview yet
 
@@ -76,8 +74,7 @@ private:
     QLineEdit* manualWeight_;
     QCheckBox* underline_;
     QCheckBox* strikeOut_;
-    QToolButton* colour_;
-    std::int32_t colourValue_ = 0;
+    ColourSquare* colour_;
     QDoubleSpinBox* size_;
     QDoubleSpinBox* width_;
     QSpinBox* spacing_;
@@ -87,7 +84,7 @@ private:
     QLabel* sample_;
     QWidget* contentTab_;
     QPlainTextEdit* content_;
-    TextSourceTab* sourceTab_;
+    SourceTab* sourceTab_;
     QCheckBox* align_;
     QComboBox* frame_;
     QButtonGroup* alignment_;

@@ -40,7 +40,8 @@ TEST_F(DocumentCreation, InitialTextSetsTheLineCount) {
         std::string_view text;
         std::int32_t lines;
     };
-    for (const Case& c : {Case{"", 0}, Case{"eins", 1}, Case{"eins\r\nzwei", 2}, Case{"a\r\nb\r\n", 3}}) {
+    for (const Case& c :
+         {Case{"", 0}, Case{"eins", 1}, Case{"eins\r\nzwei", 2}, Case{"a\r\nb\r\n", 3}}) {
         SCOPED_TRACE(c.text);
         TextObject shown;
         dialogs.changeText = [&](TextObject& t) { shown = t; };
@@ -64,12 +65,12 @@ TEST_F(DocumentCreation, NewTextKeepsTheLastSettingsButNotTheContentOrTheFontBlo
     std::memcpy(first.strings.Schrift.LogFont.lfFaceName, "Courier New", sizeof "Courier New");
     load(ObjectKind::Text, first);
     ASSERT_TRUE(editObject(history, ports, idOf(ObjectKind::Text, 1)));
-    EXPECT_EQ(dialogs.textIndex, 1);
+    EXPECT_EQ(dialogs.objectIndex, 1);
 
     TextObject offered;
     dialogs.changeText = [&](TextObject& t) { offered = t; };
     ASSERT_EQ(indexOf(addObject(history, ports, ObjectKind::Text, 3.0, 4.0)), 2);
-    EXPECT_EQ(dialogs.textIndex, 2) << "the dialog of a new text is told the place it takes";
+    EXPECT_EQ(dialogs.objectIndex, 2) << "the dialog of a new text is told the place it takes";
 
     EXPECT_EQ(testing::packed(offered.layout.SchriftGroesse), 8.0);
     EXPECT_EQ(offered.layout.Farbe, 0x00FF00);
@@ -154,7 +155,8 @@ TEST_F(DocumentCreation, CancelledDialogLeavesEverythingAsItWas) {
     dialogs.accept = false;
     dialogs.changeText = [](TextObject& t) { t.layout.Farbe = 0x123456; };
     dialogs.changeShape = [](OBJEKTZEICHEN& o) { o.Typ = 1; };
-    for (const ObjectKind kind : {ObjectKind::Text, ObjectKind::Barcode, ObjectKind::Graphic, ObjectKind::Shape}) {
+    for (const ObjectKind kind :
+         {ObjectKind::Text, ObjectKind::Barcode, ObjectKind::Graphic, ObjectKind::Shape}) {
         SCOPED_TRACE(kindLetter(kind));
         EXPECT_EQ(addObject(history, ports, kind, 1.0, 1.0, "Text"), 0);
         EXPECT_EQ(testing::objectBytes(doc), before);
@@ -197,7 +199,8 @@ TEST_F(DocumentCreation, FullKindTableRefusesWithAMessageAndChangesNothing) {
         EXPECT_EQ(addObject(history, ports, c.kind, 1.0, 1.0), 0);
         EXPECT_EQ(testing::objectBytes(doc), before);
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, "Die maximale Anzahl an Objekten dieser Art ist erreicht!");
+        EXPECT_EQ(messages.shown[0].text,
+                  "Die maximale Anzahl an Objekten dieser Art ist erreicht!");
     }
     EXPECT_EQ(dialogs.shown, "");
 }
@@ -208,13 +211,15 @@ TEST_F(DocumentCreation, FullDrawingOrderRefusesEveryKind) {
     ASSERT_EQ(doc.orderCount(), 200);
     const std::string before = testing::objectBytes(doc);
 
-    for (const ObjectKind kind : {ObjectKind::Text, ObjectKind::Barcode, ObjectKind::Graphic, ObjectKind::Shape}) {
+    for (const ObjectKind kind :
+         {ObjectKind::Text, ObjectKind::Barcode, ObjectKind::Graphic, ObjectKind::Shape}) {
         EXPECT_EQ(addObject(history, ports, kind, 1.0, 1.0), 0);
     }
     EXPECT_EQ(testing::objectBytes(doc), before);
     EXPECT_EQ(dialogs.shown, "");
     ASSERT_EQ(messages.shown.size(), 4u);
-    EXPECT_EQ(messages.shown[0].text, "Die maximale Anzahl von 200 Objekten auf einem Etikett ist erreicht!");
+    EXPECT_EQ(messages.shown[0].text,
+              "Die maximale Anzahl von 200 Objekten auf einem Etikett ist erreicht!");
 }
 
 }  // namespace

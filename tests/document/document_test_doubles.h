@@ -27,19 +27,22 @@ public:
     std::function<void(document::GraphicObject&)> changeGraphic = [](document::GraphicObject&) {};
     std::function<void(document::OBJEKTZEICHEN&)> changeShape = [](document::OBJEKTZEICHEN&) {};
 
-    std::int32_t textIndex = 0;  // the place the last text dialog was given
+    std::int32_t objectIndex = 0;  // the place the last text or barcode dialog was given
 
     bool editText(document::TextObject& settings, std::int32_t index) override {
-        textIndex = index;
+        objectIndex = index;
         return show('T', changeText, settings);
     }
-    bool editBarcode(document::BarcodeObject& settings) override {
+    bool editBarcode(document::BarcodeObject& settings, std::int32_t index) override {
+        objectIndex = index;
         return show('B', changeBarcode, settings);
     }
     bool editGraphic(document::GraphicObject& settings) override {
         return show('G', changeGraphic, settings);
     }
-    bool editShape(document::OBJEKTZEICHEN& settings) override { return show('O', changeShape, settings); }
+    bool editShape(document::OBJEKTZEICHEN& settings) override {
+        return show('O', changeShape, settings);
+    }
     bool editLabelFormat() override {
         shown += 'F';
         return accept;
@@ -83,30 +86,35 @@ std::string bytesOf(const Record& record) {
 // an operation changed nothing at all.
 inline std::string objectBytes(const document::LabelDocument& document) {
     std::string bytes;
-    const auto add = [&](const std::string& part) { bytes += std::to_string(part.size()) + ':' + part; };
+    const auto add = [&](const std::string& part) {
+        bytes += std::to_string(part.size()) + ':' + part;
+    };
     for (const document::TextObject& text : document.texts) {
         const document::TEXTZEICHEN& s = text.strings;
         for (const std::string& part :
-             {bytesOf(text.layout), s.Bezeichnung, bytesOf(s.Schrift), s.GlobalName, s.Text, s.Datenfeld,
-              bytesOf(s.Verknuepfungen), bytesOf(s.Ausrichten), bytesOf(s.RahmenNr), bytesOf(s.RahmenArt),
-              bytesOf(s.RahmenAbstandX), bytesOf(s.RahmenAbstandY), s.FormatString}) {
+             {bytesOf(text.layout), s.Bezeichnung, bytesOf(s.Schrift), s.GlobalName, s.Text,
+              s.Datenfeld, bytesOf(s.Verknuepfungen), bytesOf(s.Ausrichten), bytesOf(s.RahmenNr),
+              bytesOf(s.RahmenArt), bytesOf(s.RahmenAbstandX), bytesOf(s.RahmenAbstandY),
+              s.FormatString}) {
             add(part);
         }
     }
     for (const document::BarcodeObject& barcode : document.barcodes) {
         const document::BARZEICHEN& s = barcode.strings;
         for (const std::string& part :
-             {bytesOf(barcode.layout), s.Bezeichnung, s.GlobalName, bytesOf(s.Schrift), s.Name, s.BarcodeDaten,
-              s.Datenfeld, bytesOf(s.Verknuepfungen), bytesOf(s.Reserve216), bytesOf(s.Ausrichten),
-              bytesOf(s.RahmenNr), bytesOf(s.RahmenArt), bytesOf(s.Reserve232)}) {
+             {bytesOf(barcode.layout), s.Bezeichnung, s.GlobalName, bytesOf(s.Schrift), s.Name,
+              s.BarcodeDaten, s.Datenfeld, bytesOf(s.Verknuepfungen), bytesOf(s.Reserve216),
+              bytesOf(s.Ausrichten), bytesOf(s.RahmenNr), bytesOf(s.RahmenArt),
+              bytesOf(s.Reserve232)}) {
             add(part);
         }
     }
     for (const document::GraphicObject& graphic : document.graphics) {
         const document::GRAFIKZEICHEN& s = graphic.strings;
         for (const std::string& part :
-             {bytesOf(graphic.layout), s.Reserve0, s.Dateiname, bytesOf(s.Ausrichten), bytesOf(s.RahmenNr),
-              bytesOf(s.RahmenArt), bytesOf(s.Reserve20), graphic.picture.bytes}) {
+             {bytesOf(graphic.layout), s.Reserve0, s.Dateiname, bytesOf(s.Ausrichten),
+              bytesOf(s.RahmenNr), bytesOf(s.RahmenArt), bytesOf(s.Reserve20),
+              graphic.picture.bytes}) {
             add(part);
         }
     }
@@ -144,7 +152,8 @@ protected:
 
     // Puts an object in its table and at the end of the drawing order, as a loaded label has it.
     document::ObjectRef load(document::ObjectKind kind, document::LoadedRecords records) {
-        const document::ObjectRef loaded = ref(kind, doc.appendLoadedObject(kind, std::move(records)));
+        const document::ObjectRef loaded =
+            ref(kind, doc.appendLoadedObject(kind, std::move(records)));
         doc.order.push_back(loaded);
         return loaded;
     }

@@ -1,9 +1,10 @@
+#include "evaluation/evaluate_dependents.h"
+
 #include <gtest/gtest.h>
 
-#include "support/temporary_directory.h"
 #include "evaluation/compose_content.h"
-#include "evaluation/evaluate_dependents.h"
 #include "evaluation/evaluation_doubles.h"
+#include "support/temporary_directory.h"
 #include "variables/global_variables.h"
 #include "variables/source_kind.h"
 
@@ -14,7 +15,9 @@ using labrix::document::ObjectKind;
 using labrix::document::ObjectRef;
 using labrix::testing::Slot;
 
-ObjectRef Ref(ObjectKind kind, std::int32_t index) { return {.kind = kind, .index = index}; }
+ObjectRef Ref(ObjectKind kind, std::int32_t index) {
+    return {.kind = kind, .index = index};
+}
 
 class EvaluateDependentsTest : public ::testing::Test {
 protected:
@@ -220,6 +223,20 @@ TEST_F(EvaluateDependentsTest, AiGroupBarcodesGetTheirCheckDigitsRefreshed) {
         EXPECT_EQ(doc().barcode(1).strings.BarcodeDaten, c.content);
         EXPECT_EQ(doc().barcode(1).layout.DatenLaenge, std::string_view(c.content).size());
     }
+}
+
+// After a dialog's OK the edited object keeps what the dialog settled, even when it copies from
+// itself; what copies from it follows.
+TEST_F(EvaluateDependentsTest, AcceptedSettingsKeepTheChangedObjectsOwnContent) {
+    auto& self = label.addText("Fehler", kSourceCopy);
+    self.strings.Verknuepfungen[1] = Slot('T', 1, 1, 2);
+    auto& follower = label.addText("", kSourceCopy);
+    follower.strings.Verknuepfungen[1] = Slot('T', 1, 1, 3);
+    evaluateDependentsOf(doc(), Ref(ObjectKind::Text, 1), context);
+    EXPECT_EQ(doc().text(1).strings.Text, "Fehler");
+    EXPECT_EQ(doc().text(2).strings.Text, "Feh");
+    evaluate();
+    EXPECT_EQ(doc().text(1).strings.Text, "Fe") << "the whole pass takes the copy anew";
 }
 
 }  // namespace

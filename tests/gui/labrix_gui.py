@@ -400,17 +400,43 @@ class Labrix:
         click(*center(self.find("OK", role="push button", within=dialog)))
         self.wait_dialog_gone(title)
 
-    def insert_barcode(self, x, y, data):
-        """Chooses "Barcode" (Ctrl+B), clicks at the screen point, types the data and accepts
-        with Enter."""
+    def barcode_dialog(self, timeout=DEFAULT_TIMEOUT):
+        """The barcode settings, titled "Barcodedaten eingeben" and the barcode's number."""
+        return wait_for(lambda: find_in(self.app, role="dialog",
+                                        name_starts="Barcodedaten eingeben"),
+                        "the barcode dialog", timeout)
+
+    def labelled(self, caption, role, within=None, timeout=DEFAULT_TIMEOUT):
+        """The control of the role that the label with the caption names. Qt names a list box on
+        the accessibility bus by the item it shows; its caption is its label."""
+        def control():
+            label = find_in(within or self.app, name=caption, role="label")
+            target = label.labelee if label is not None else None
+            return target if target is not None and target.roleName == role else None
+        return wait_for(control, f"the {role} labelled {caption!r}", timeout)
+
+    def choose(self, combo, item, timeout=DEFAULT_TIMEOUT):
+        """Opens a list box with a click and clicks the item with that caption in its list."""
+        click(*center(combo))
+        items = wait_for(lambda: find_in(combo, role="list"), f"the list of {combo.name!r}",
+                         timeout)
+        entry = wait_for(lambda: find_in(items, name=item, role="list item"),
+                         f"the item {item!r}", timeout)
+        click(*center(entry))
+        wait_for(lambda: combo.name == item, f"the list box to show {item!r}", timeout)
+
+    def insert_barcode(self, x, y, data, symbology="CODE 128"):
+        """Chooses "Barcode" (Ctrl+B), clicks at the screen point, chooses the symbology in the
+        barcode dialog, types the data into "Daten" and accepts it with "OK"."""
         self.shortcut("ctrl+b")
         click(x, y)
-        dialog = self.dialog("Barcode")
-        field = wait_for(lambda: find_in(dialog, role="text") or find_in(dialog, role="entry"),
-                         "the data field of the dialog \"Barcode\"")
+        dialog = self.barcode_dialog()
+        self.choose(self.labelled("Barcodetyp", "combo box", within=dialog), symbology)
+        field = self.find("Daten", role="text", within=dialog)
         self.type_into(dialog, field, data)
-        key("Return")
-        self.wait_dialog_gone("Barcode")
+        click(*center(self.find("OK", role="push button", within=dialog)))
+        wait_for(lambda: find_in(self.app, role="dialog", name_starts="Barcodedaten eingeben")
+                 is None, "the barcode dialog to close")
 
     def save_as_from_dialog(self, path, timeout=DEFAULT_TIMEOUT):
         """Answers the save dialog (Qt's own): the path is typed over what its file name field

@@ -18,8 +18,10 @@ const std::string kPounds = "3201 Netweight Pounds";
 const std::string kProduction = "11   Production date";
 
 TEST(Ean128GroupPairsTest, SplitsAStoredContentIntoPairs) {
-    const GroupPairs pairs =
-        splitIntoGroupPairs("(00)340123450000000017(10)AB\xE6" "f12(3100)000125", 102);
+    const GroupPairs pairs = splitIntoGroupPairs(
+        "(00)340123450000000017(10)AB\xE6"
+        "f12(3100)000125",
+        102);
     EXPECT_EQ(pairs[0], (GroupPair{kSscc, "340123450000000017"}));
     EXPECT_EQ(pairs[1], (GroupPair{kBatch, "AB12"}));
     EXPECT_EQ(pairs[2], (GroupPair{kKilograms, "000125"}));
@@ -28,8 +30,7 @@ TEST(Ean128GroupPairsTest, SplitsAStoredContentIntoPairs) {
 }
 
 TEST(Ean128GroupPairsTest, ShowsTheFirstFiveGroupsAndSkipsTextOutsideGroups) {
-    const GroupPairs pairs =
-        splitIntoGroupPairs("lead(10)A(11)240131(21)B(30)1(37)2(99)lost", 102);
+    const GroupPairs pairs = splitIntoGroupPairs("lead(10)A(11)240131(21)B(30)1(37)2(99)lost", 102);
     EXPECT_EQ(pairs[0], (GroupPair{kBatch, "A"}));
     EXPECT_EQ(pairs[4], (GroupPair{"37   Quantity", "2"}));
 }
@@ -50,7 +51,7 @@ TEST(Ean128GroupPairsTest, ReopeningRestoresWhatWasComposed) {
     testing::ScriptedMessages messages;
     const ComposedGroups composed = composeGroupPairs(entered, messages);
     EXPECT_EQ(composed.content, "(10)AB12(00)340123450000000017(11)240131(21)S1(3100)000125");
-    EXPECT_FALSE(composed.wrongLengthPair);
+    EXPECT_FALSE(composed.refusedPair);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(splitIntoGroupPairs(composed.content, 102), entered);
 }
@@ -87,12 +88,40 @@ TEST(Ean128GroupPairsTest, ChecksTheLengthOfEachPair) {
         testing::ScriptedMessages messages;
         const ComposedGroups composed = composeGroupPairs(entered, messages);
         if (c.passes) {
-            EXPECT_FALSE(composed.wrongLengthPair) << c.what;
+            EXPECT_FALSE(composed.refusedPair) << c.what;
             EXPECT_TRUE(messages.shown.empty()) << c.what;
         } else {
-            EXPECT_EQ(composed.wrongLengthPair, 3) << c.what;
+            EXPECT_EQ(composed.refusedPair, 3) << c.what;
             ASSERT_EQ(messages.shown.size(), 1u) << c.what;
             EXPECT_EQ(messages.shown[0].text, "Falsche Barcodel\xE4nge!\nIn Inhalt Zeile 3");
+        }
+    }
+}
+
+TEST(Ean128GroupPairsTest, RefusesLettersWhereItsGroupTakesDigits) {
+    const struct {
+        std::string group;
+        std::string content;
+        bool passes;
+    } cases[] = {
+        {kSscc, "34012345000000001A", false},
+        {kKilograms, "00O125", false},
+        {"37   Quantity", "12", true},
+        {"37   Quantity", "1 2", false},
+        {kBatch, "AB-12/x", true},
+        {"400  Customer\x91s purchase order number", "PO 4711", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        GroupPairs entered;
+        entered[0] = {kProduction, "240131"};
+        entered[1] = {c.group, c.content};
+        testing::ScriptedMessages messages;
+        const ComposedGroups composed = composeGroupPairs(entered, messages);
+        EXPECT_EQ(composed.refusedPair, c.passes ? std::nullopt : std::optional<int>(2));
+        if (!c.passes) {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, "Nur Ziffern erlaubt!\nIn Inhalt Zeile 2");
         }
     }
 }
@@ -104,7 +133,7 @@ TEST(Ean128GroupPairsTest, KeepsAnUnsupportedGroupAsEntered) {
     testing::ScriptedMessages messages;
     const ComposedGroups composed = composeGroupPairs(entered, messages);
     EXPECT_EQ(composed.content, "(11)240131(3201)123");
-    EXPECT_FALSE(composed.wrongLengthPair);
+    EXPECT_FALSE(composed.refusedPair);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kGroupNotSupported);
 }

@@ -25,7 +25,7 @@
 #include "session/label_loading.h"
 #include "support/scripted_messages.h"
 #include "ui/object_preview.h"
-#include "ui/text_source_tab.h"
+#include "ui/source_tab.h"
 #include "ui/texts.h"
 #include "variables/date_format.h"
 
@@ -307,7 +307,7 @@ TEST_F(TextDialogTest, TheControlsShowTheFieldsAndOkStoresThemAgain) {
 
 TEST_F(TextDialogTest, ControlsFollowTheChosenSourceAndStyle) {
     TextDialog dialog(*window, 4, newText());
-    auto& tab = *dialog.findChild<TextSourceTab*>();
+    auto& tab = *dialog.findChild<SourceTab*>();
     const auto shown = [&tab](const char* name) {
         return control<QWidget>(tab, name).isVisibleTo(&tab);
     };

@@ -1,4 +1,4 @@
-#include "ui/text_source_tab.h"
+#include "ui/source_tab.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -65,7 +65,8 @@ bool readField(QLineEdit& edit, std::int32_t& value, base::MessagePort* messages
 
 }  // namespace
 
-TextSourceTab::TextSourceTab(const SourceChoices& choices, QWidget* parent) : QWidget(parent) {
+SourceTab::SourceTab(const SourceChoices& choices, ValueFormats valueFormats, QWidget* parent)
+    : QWidget(parent), offersValueFormats_(valueFormats == ValueFormats::Offered) {
     auto* sources = new QGroupBox(QStringLiteral("Daten"));
     sources->setAccessibleName(QStringLiteral("Daten"));
     auto* sourceLayout = new QGridLayout(sources);
@@ -159,91 +160,94 @@ TextSourceTab::TextSourceTab(const SourceChoices& choices, QWidget* parent) : QW
     });
     for (QLineEdit* edit : {prompt_, counterStart_, counterLength_, counterStep_, counterEvery_,
                             addDays_, formatString_})
-        connect(edit, &QLineEdit::textChanged, this, &TextSourceTab::changed);
+        connect(edit, &QLineEdit::textChanged, this, &SourceTab::changed);
     for (QComboBox* combo : {field_, globalName_})
-        connect(combo, &QComboBox::currentTextChanged, this, &TextSourceTab::changed);
-    connect(copyGrid_, &QTableWidget::itemChanged, this, &TextSourceTab::changed);
-    connect(linkList_, &QListWidget::currentRowChanged, this, &TextSourceTab::changed);
+        connect(combo, &QComboBox::currentTextChanged, this, &SourceTab::changed);
+    connect(copyGrid_, &QTableWidget::itemChanged, this, &SourceTab::changed);
+    connect(linkList_, &QListWidget::currentRowChanged, this, &SourceTab::changed);
     for (QCheckBox* box : {notPrinted_, duplicated_})
-        connect(box, &QCheckBox::toggled, this, &TextSourceTab::changed);
+        connect(box, &QCheckBox::toggled, this, &SourceTab::changed);
 }
 
-void TextSourceTab::showSettings(const document::TextObject& text) {
+void SourceTab::showSettings(const document::SourceFields& fields) {
     const QSignalBlocker blocker(this);
-    const document::TEXTZEILE& layout = text.layout;
-    if (QAbstractButton* button = source_->button(layout.Daten))
+    if (QAbstractButton* button = source_->button(fields.Daten))
         button->setChecked(true);
-    else
-        source_->button(variables::kSourceStatic)->setChecked(true);
-    prompt_->setText(fromCp1252(text.strings.Bezeichnung));
-    counterStart_->setText(QString::number(layout.AbZeichen));
-    counterLength_->setText(QString::number(layout.ZaehlLaenge));
-    counterStep_->setText(QString::number(layout.Schritt));
-    counterEvery_->setText(QString::number(layout.AendernAlle));
-    field_->setCurrentText(fromCp1252(text.strings.Datenfeld));
-    copyGrid_->showSlots(text.strings.Verknuepfungen);
-    const document::VERKNUEPFUNG& link = text.strings.Verknuepfungen[document::kConnectSlot];
-    QString linked;
-    if (const std::optional<document::ObjectKind> kind = document::kindFromLetter(link.Art))
-        linked = fromCp1252(document::objectName({.kind = *kind, .index = link.Nummer}));
+    else if (QAbstractButton* checked = source_->checkedButton()) {
+        // A source this program does not know checks no item, and is kept unless one is chosen.
+        source_->setExclusive(false);
+        checked->setChecked(false);
+        source_->setExclusive(true);
+    }
+    prompt_->setText(fromCp1252(fields.Bezeichnung));
+    counterStart_->setText(QString::number(fields.AbZeichen));
+    counterLength_->setText(QString::number(fields.ZaehlLaenge));
+    counterStep_->setText(QString::number(fields.Schritt));
+    counterEvery_->setText(QString::number(fields.AendernAlle));
+    field_->setCurrentText(fromCp1252(fields.Datenfeld));
+    copyGrid_->showSlots(fields.Verknuepfungen);
+    const QString linked =
+        fromCp1252(document::slotName(fields.Verknuepfungen[document::kConnectSlot]));
     const QList<QListWidgetItem*> found = linkList_->findItems(linked, Qt::MatchExactly);
     linkList_->setCurrentItem(linked.isEmpty() || found.isEmpty() ? nullptr : found.front());
-    selectStored(*dateFormat_, layout.Datum);
-    addDays_->setText(QString::number(layout.AddTage));
-    global_->setChecked(layout.Global != 0);
-    globalName_->setCurrentText(fromCp1252(text.strings.GlobalName));
-    selectStored(*valueFormat_, layout.Feldwert);
-    formatString_->setText(fromCp1252(text.strings.FormatString));
-    notPrinted_->setChecked(layout.NichtDrucken != 0);
-    duplicated_->setChecked(layout.Duplizieren != 0);
+    selectStored(*dateFormat_, fields.Datum);
+    addDays_->setText(QString::number(fields.AddTage));
+    global_->setChecked(fields.Global != 0);
+    globalName_->setCurrentText(fromCp1252(fields.GlobalName));
+    selectStored(*valueFormat_, fields.Feldwert);
+    formatString_->setText(fromCp1252(fields.FormatString));
+    notPrinted_->setChecked(fields.NichtDrucken != 0);
+    duplicated_->setChecked(fields.Duplizieren != 0);
     showSourceControls();
 }
 
-bool TextSourceTab::takeSettings(document::TextObject& text, base::MessagePort* messages) {
-    document::TEXTZEILE& layout = text.layout;
-    layout.Daten = source();
-    if (layout.Daten == variables::kSourceCounter &&
-        !(readField(*counterLength_, layout.ZaehlLaenge, messages) &&
-          readField(*counterStart_, layout.AbZeichen, messages) &&
-          readField(*counterStep_, layout.Schritt, messages) &&
-          readField(*counterEvery_, layout.AendernAlle, messages)))
+bool SourceTab::takeSettings(document::SourceFields& fields, base::MessagePort* messages) {
+    if (source_->checkedId() >= 0) fields.Daten = source_->checkedId();
+    if (source() == variables::kSourceCounter &&
+        !(readField(*counterLength_, fields.ZaehlLaenge, messages) &&
+          readField(*counterStart_, fields.AbZeichen, messages) &&
+          readField(*counterStep_, fields.Schritt, messages) &&
+          readField(*counterEvery_, fields.AendernAlle, messages)))
         return false;
-    if (!copyGrid_->takeSlots(text.strings.Verknuepfungen,
-                              layout.Daten == variables::kSourceCopy ? messages : nullptr))
+    if (!copyGrid_->takeSlots(fields.Verknuepfungen,
+                              source() == variables::kSourceCopy ? messages : nullptr))
         return false;
-    if (layout.Daten == variables::kSourceDate) {
-        layout.Datum = dateFormat_->currentIndex();
-        if (!addDaysRow_->isHidden() && !readField(*addDays_, layout.AddTage, messages))
+    if (source() == variables::kSourceDate) {
+        fields.Datum = dateFormat_->currentIndex();
+        if (!addDaysRow_->isHidden() && !readField(*addDays_, fields.AddTage, messages))
             return false;
     }
-    text.strings.Bezeichnung = toCp1252(prompt_->text());
+    fields.Bezeichnung = toCp1252(prompt_->text());
     if (const QListWidgetItem* linked = linkList_->currentItem())
-        document::takeSlotName(text.strings.Verknuepfungen[document::kConnectSlot],
+        document::takeSlotName(fields.Verknuepfungen[document::kConnectSlot],
                                toCp1252(linked->text()));
-    text.strings.Datenfeld = toCp1252(field_->currentText());
-    layout.Global = global_->isChecked() ? 1 : 0;
-    text.strings.GlobalName = toCp1252(globalName_->currentText());
-    layout.Feldwert = valueFormat_->currentIndex();
-    text.strings.FormatString = toCp1252(formatString_->text());
-    layout.NichtDrucken = notPrinted_->isChecked() ? 1 : 0;
-    layout.Duplizieren = duplicated_->isChecked() ? 255 : 0;
+    fields.Datenfeld = toCp1252(field_->currentText());
+    fields.Global = global_->isChecked() ? 1 : 0;
+    fields.GlobalName = toCp1252(globalName_->currentText());
+    if (offersValueFormats_) {
+        fields.Feldwert = valueFormat_->currentIndex();
+        fields.FormatString = toCp1252(formatString_->text());
+    }
+    fields.NichtDrucken = notPrinted_->isChecked() ? 1 : 0;
+    fields.Duplizieren = duplicated_->isChecked() ? 255 : 0;
     return true;
 }
 
-std::int32_t TextSourceTab::source() const {
+std::int32_t SourceTab::source() const {
     return std::max(0, source_->checkedId());
 }
 
-bool TextSourceTab::fieldChosen() const {
+bool SourceTab::fieldChosen() const {
     return !field_->currentText().isEmpty();
 }
 
-void TextSourceTab::showSourceControls() {
+void SourceTab::showSourceControls() {
     const std::int32_t kind = source();
     using namespace variables;
     const bool counter = kind == kSourceCounter;
     const bool user = kind == kSourceUser;
-    const bool formatted = kind == kSourceDatabase || kind == kSourceCopy || kind == kSourceLink;
+    const bool formatted = offersValueFormats_ &&
+                           (kind == kSourceDatabase || kind == kSourceCopy || kind == kSourceLink);
     const std::int32_t date = dateFormat_->currentIndex();
     promptRow_->setVisible(user);
     counterRows_->setVisible(counter);

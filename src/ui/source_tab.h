@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
 
 #include "base/message_port.h"
-#include "document/objects.h"
+#include "document/source_fields.h"
+#include "ui/source_choices.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -18,29 +18,24 @@ namespace labrix::ui {
 
 class CopySlotGrid;
 
-// What the source controls offer to choose from.
-struct SourceChoices {
-    QStringList objectNames;    // the label's barcodes, then its texts
-    QStringList fieldNames;     // of the label's data source
-    QStringList variableNames;  // the global variables
-};
-
-// The tab "Variable" of the text settings: where the content comes from (`Daten`) with the
-// settings of each source, and whether the text prints and repeats on every label. Only the
-// controls of the chosen source are shown.
-class TextSourceTab final : public QWidget {
+// The tab "Variable" of the text and barcode settings: where the content comes from (`Daten`)
+// with the settings of each source, and whether the object prints and repeats on every label.
+// Only the controls of the chosen source are shown; the value format is a text's only.
+class SourceTab final : public QWidget {
     Q_OBJECT
 
 public:
-    TextSourceTab(const SourceChoices& choices, QWidget* parent = nullptr);
+    enum class ValueFormats { Offered, None };
 
-    void showSettings(const document::TextObject& text);
-    // Writes what the controls hold into text: the source, its settings and the two switches.
+    SourceTab(const SourceChoices& choices, ValueFormats valueFormats, QWidget* parent = nullptr);
+
+    void showSettings(const document::SourceFields& fields);
+    // Writes what the controls hold into fields: the source, its settings and the two switches.
     // The counter fields are read for "Increment" only, `Datum` and `AddTage` for "Datum" only
     // (`AddTage` while it is shown). A field that holds no whole number keeps its value; when
     // it belongs to the chosen source and there are messages, it is told there and gets the
     // focus instead, and the result is false.
-    bool takeSettings(document::TextObject& text, base::MessagePort* messages);
+    bool takeSettings(document::SourceFields& fields, base::MessagePort* messages);
 
     std::int32_t source() const;
     bool fieldChosen() const;
@@ -50,6 +45,8 @@ signals:
 
 private:
     void showSourceControls();
+
+    const bool offersValueFormats_;
 
     QButtonGroup* source_;
     QLineEdit* prompt_;
