@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -298,7 +299,7 @@ TEST_F(AutomationBusTest, AClientGoneDuringThePrintDialogLeavesTheDesignerUsable
     QDir(bus->home() + "/PDF").removeRecursively();
 }
 
-TEST_F(AutomationBusTest, RegisteringWritesTheActivationFileAndUnregisteringRemovesIt) {
+TEST_F(AutomationBusTest, RegistrationWritesRemovesAndRefreshesTheActivationFile) {
     labrix::testing::TemporaryDirectory data;
     QProcessEnvironment environment = bus->environment();
     environment.insert("XDG_DATA_HOME", QString::fromStdString(data.path().string()));
@@ -310,6 +311,20 @@ TEST_F(AutomationBusTest, RegisteringWritesTheActivationFileAndUnregisteringRemo
     EXPECT_TRUE(written.readAll().contains("Exec=" LABRIX_BIN " /Automation"));
     EXPECT_EQ(runProgram(LABRIX_BIN, {"-UNREGSERVER"}, environment), 0);
     EXPECT_FALSE(QFile::exists(file));
+
+    // A user's start points the registration at the program that ran (it ends here once its
+    // label has painted).
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile stale(file);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("[D-BUS Service]\nName=org.labrix.Labrix\nExec=/old/place/labrix /Automation\n");
+    stale.close();
+    environment.insert("LABRIX_EXIT_AFTER_FIRST_PAINT", "1");
+    ASSERT_EQ(runProgram(LABRIX_BIN, {LABRIX_SOURCE_DIR "/examples/every-kind.etk"}, environment),
+              0);
+    QFile refreshed(file);
+    ASSERT_TRUE(refreshed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(refreshed.readAll().contains("Exec=" LABRIX_BIN " /Automation"));
 }
 
 }  // namespace
