@@ -123,8 +123,8 @@ const Fields<document::GraphicObject>& graphicFields() {
 #undef LABRIX_TEXT
 
 template <typename Object>
-QVariantMap recordOf(const Object& object, const Fields<Object>& fields) {
-    Object& readable = const_cast<Object&>(object);  // the accessors only read here
+// Reads a copy: the field accessors serve writing too.
+QVariantMap recordOf(Object readable, const Fields<Object>& fields) {
     QVariantMap record;
     for (const Field<Object>& field : fields) {
         if (field.integer)
