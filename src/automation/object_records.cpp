@@ -122,8 +122,8 @@ const Fields<document::GraphicObject>& graphicFields() {
 #undef LABRIX_REAL
 #undef LABRIX_TEXT
 
-template <typename Object>
 // Reads a copy: the field accessors serve writing too.
+template <typename Object>
 QVariantMap recordOf(Object readable, const Fields<Object>& fields) {
     QVariantMap record;
     for (const Field<Object>& field : fields) {
