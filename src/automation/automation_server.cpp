@@ -1,14 +1,17 @@
 #include "automation/automation_server.h"
 
-#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusServiceWatcher>
+#include <QTimer>
+
+#include <algorithm>
 
 #include "automation/automation_failure.h"
 #include "automation/automation_interface.h"
+#include "ui/label_window.h"
 #include "ui/main_window.h"
 
 namespace labrix::automation {
@@ -87,10 +90,17 @@ void AutomationServer::handOut(const QDBusMessage& message, const QDBusConnectio
 
 void AutomationServer::clientGone() {
     if (!startedForClient_) return;
+    // Without a display nobody can see the client's labels: they go unsaved, without a question
+    // nobody could answer.
+    const QList<ui::LabelWindow*> windows = main_.labelWindows();
+    if (std::any_of(windows.begin(), windows.end(), [](auto* w) { return w->printing(); })) {
+        // The client's print is being cancelled: its window goes once it is over.
+        QTimer::singleShot(100, this, &AutomationServer::clientGone);
+        return;
+    }
     if (!DesignerAutomation::hasDisplay())
-        QCoreApplication::quit();
-    else if (main_.labelWindows().isEmpty())
-        main_.close();
+        for (ui::LabelWindow* window : windows) delete window->parentWidget();
+    if (main_.labelWindows().isEmpty()) main_.close();
 }
 
 void AutomationServer::answerCall(const QDBusMessage& message, const QDBusConnection& connection) {

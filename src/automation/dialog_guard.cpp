@@ -1,5 +1,6 @@
 #include "automation/dialog_guard.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -16,6 +17,18 @@ namespace {
 bool onlyInforms(const QDialog& dialog) {
     const auto* box = qobject_cast<const QMessageBox*>(&dialog);
     return box != nullptr && box->buttons().size() == 1;
+}
+
+// Answers as Escape would: a question's escape, Cancel or No button, so that nothing is taken
+// for a yes; any other dialog is rejected.
+void refuse(QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        QAbstractButton* button = box->escapeButton();
+        if (button == nullptr) button = box->button(QMessageBox::Cancel);
+        if (button == nullptr) button = box->button(QMessageBox::No);
+        if (button != nullptr) return button->click();
+    }
+    dialog.reject();
 }
 
 }  // namespace
@@ -35,7 +48,7 @@ bool DialogGuard::eventFilter(QObject* watched, QEvent* event) {
         if (onlyInforms(*dialog))
             dialog->accept();
         else
-            dialog->reject();
+            refuse(*dialog);
     });
     return false;
 }
@@ -43,7 +56,7 @@ bool DialogGuard::eventFilter(QObject* watched, QEvent* event) {
 void DialogGuard::rejectOpenDialogs() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* dialog = qobject_cast<QDialog*>(widget); dialog != nullptr && dialog->isVisible())
-            dialog->reject();
+            refuse(*dialog);
 }
 
 }  // namespace labrix::automation

@@ -23,13 +23,20 @@ namespace {
 using testing::PrivateSessionBus;
 using testing::runProgram;
 
-const QString kSample = QStringLiteral(LABRIX_SOURCE_DIR "/examples/sample.etk");
+// Copies in the test's home: a designer may save what it opened.
+QString sampleCopy(const QString& home, const char* name) {
+    const QString copy = home + "/" + name;
+    QFile::copy(QStringLiteral(LABRIX_SOURCE_DIR "/examples/") + name, copy);
+    return copy;
+}
 
 class AutomationBusTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ui::testing::ensureApplication();
         bus = new PrivateSessionBus();
+        sampleLabel = sampleCopy(bus->home(), "sample.etk");
+        everyKindLabel = sampleCopy(bus->home(), "every-kind.etk");
         ASSERT_EQ(runProgram(LABRIX_BIN, {"--register"}, bus->environment()), 0);
     }
     static void TearDownTestSuite() {
@@ -64,6 +71,8 @@ protected:
     }
 
     static inline PrivateSessionBus* bus = nullptr;
+    static inline QString sampleLabel;
+    static inline QString everyKindLabel;
     QStringList clients;
 };
 
@@ -80,8 +89,8 @@ TEST_F(AutomationBusTest, CallsAnswerWithTheirValuesOrTheOneFailureError) {
     const CallCase cases[] = {
         {"GetTextCount", {}, false},  // no window yet
         {"OpenLabel", {QString("/nonexistent.etk"), false}, false},
-        {"OpenLabel", {kSample, true}, false},  // the open dialog needs a display
-        {"OpenLabel", {kSample, false}, true, 1u},
+        {"OpenLabel", {sampleLabel, true}, false},  // the open dialog needs a display
+        {"OpenLabel", {sampleLabel, false}, true, 1u},
         {"GetTextCount", {}, true, 6},
         {"GetTextCount", {1}, false},  // arguments that do not fit
         {"GetNumber", {QVariant::fromValue(uchar('X')), QString("a")}, false},
@@ -111,7 +120,7 @@ TEST_F(AutomationBusTest, CallsAnswerWithTheirValuesOrTheOneFailureError) {
 TEST_F(AutomationBusTest, RecordsCrossAsDictionariesAndIntrospectionCarriesTheHelp) {
     QDBusConnection connection = client("records");
     const QString designer = createDesigner(connection);
-    call(connection, designer, "OpenLabel", {kSample, false});
+    call(connection, designer, "OpenLabel", {sampleLabel, false});
     call(connection, designer, "SetTextObject",
          {1, QVariantMap{{"Inhalt", QString("\u00C4pfel")}}});
     const QDBusMessage reply = call(connection, designer, "GetTextObject", {1});
@@ -156,7 +165,7 @@ QString onlyPdfIn(const QString& directory) {
 TEST_F(AutomationBusTest, PrintAtPositionPrintsIntoThePdfPrinterAsTheCliDoes) {
     QDBusConnection connection = client("print");
     const QString designer = createDesigner(connection);
-    call(connection, designer, "OpenLabel", {kSample, false});
+    call(connection, designer, "OpenLabel", {sampleLabel, false});
     EXPECT_EQ(call(connection, designer, "SetPrinter", {QString("Labrix PDF")}).arguments(),
               QVariantList{1});
     const QDBusMessage printed = call(connection, designer, "PrintAtPosition", {2, 3, 0});
@@ -170,7 +179,7 @@ TEST_F(AutomationBusTest, PrintAtPositionPrintsIntoThePdfPrinterAsTheCliDoes) {
     const QString outDirectory = QString::fromStdString(out.path().string());
     ASSERT_EQ(
         runProgram(LABRIX_CLI,
-                   {"print", kSample, "--quantity", "2", "--start", "3", "--out", outDirectory},
+                   {"print", sampleLabel, "--quantity", "2", "--start", "3", "--out", outDirectory},
                    bus->environment()),
         0);
     const QList<QPointF> places = wordPlaces(pdf, "M\u00FCnchen");
@@ -192,7 +201,7 @@ TEST_F(AutomationBusTest, EveryClientGetsADesignerOfItsOwnThatEndsWhenTheClientG
         EXPECT_NE(firstDesigner, secondDesigner);
         EXPECT_NE(first.interface()->servicePid(firstDesigner).value(),
                   first.interface()->servicePid(secondDesigner).value());
-        call(first, firstDesigner, "OpenLabel", {kSample, false});
+        call(first, firstDesigner, "OpenLabel", {sampleLabel, false});
         EXPECT_EQ(call(second, secondDesigner, "GetTextCount").errorName(), kFailureError)
             << "the second designer has no label";
         QDBusConnection::disconnectFromBus("second");
@@ -208,8 +217,8 @@ TEST_F(AutomationBusTest, EveryClientGetsADesignerOfItsOwnThatEndsWhenTheClientG
 TEST_F(AutomationBusTest, TheCliAndThePythonExamplePrintThroughTheService) {
     QString output;
     EXPECT_EQ(runProgram(LABRIX_CLI,
-                         {"automate", "OpenLabel", kSample, "false", "ChangeText", "1", "Skript",
-                          "false", "GetNumber", "T", "kein Name"},
+                         {"automate", "OpenLabel", sampleLabel, "false", "ChangeText", "1",
+                          "Skript", "false", "GetNumber", "T", "kein Name"},
                          bus->environment(), &output),
               1)
         << qPrintable(output);
@@ -218,13 +227,18 @@ TEST_F(AutomationBusTest, TheCliAndThePythonExamplePrintThroughTheService) {
 
     // Debian's python3-dbus serves the system's interpreter.
     EXPECT_EQ(runProgram("/usr/bin/python3",
-                         {LABRIX_SOURCE_DIR "/examples/automation/print_label.py", kSample,
+                         {LABRIX_SOURCE_DIR "/examples/automation/print_label.py", sampleLabel,
                           "Beispiel", "3", "0"},
                          bus->environment(), &output),
               0)
         << qPrintable(output);
     EXPECT_TRUE(output.contains("next start: 3")) << qPrintable(output);
     EXPECT_EQ(wordPlaces(onlyPdfIn(bus->home() + "/PDF"), "Beispiel").size(), 3);
+    // The designers ended with their clients and saved nothing of what the clients changed.
+    QFile original(LABRIX_SOURCE_DIR "/examples/sample.etk");
+    QFile used(sampleLabel);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly) && used.open(QIODevice::ReadOnly));
+    EXPECT_EQ(used.readAll(), original.readAll());
     QDir(bus->home() + "/PDF").removeRecursively();
 }
 
@@ -269,9 +283,8 @@ TEST_F(AutomationBusTest, AClientGoneDuringThePrintDialogLeavesTheDesignerUsable
     // A label without a data source: no message waits for an answer on the screen.
     QProcess gone;
     gone.setProcessEnvironment(bus->environment());
-    gone.start(LABRIX_CLI,
-               {"automate", "--dest", designer, "OpenLabel",
-                LABRIX_SOURCE_DIR "/examples/every-kind.etk", "false", "PrintLabel", "1", "true"});
+    gone.start(LABRIX_CLI, {"automate", "--dest", designer, "OpenLabel", everyKindLabel, "false",
+                            "PrintLabel", "1", "true"});
     // Once the label is open the client asks for the print at once; the probe that follows
     // finds the label printing while the dialog waits.
     QDeadlineTimer asked(20000);
@@ -320,8 +333,7 @@ TEST_F(AutomationBusTest, RegistrationWritesRemovesAndRefreshesTheActivationFile
     stale.write("[D-BUS Service]\nName=org.labrix.Labrix\nExec=/old/place/labrix /Automation\n");
     stale.close();
     environment.insert("LABRIX_EXIT_AFTER_FIRST_PAINT", "1");
-    ASSERT_EQ(runProgram(LABRIX_BIN, {LABRIX_SOURCE_DIR "/examples/every-kind.etk"}, environment),
-              0);
+    ASSERT_EQ(runProgram(LABRIX_BIN, {everyKindLabel}, environment), 0);
     QFile refreshed(file);
     ASSERT_TRUE(refreshed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(refreshed.readAll().contains("Exec=" LABRIX_BIN " /Automation"));

@@ -4,6 +4,7 @@
 #include "automation/designer_automation.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QMimeData>
 
 #include <string>
@@ -20,15 +21,15 @@ namespace {
 
 using document::ObjectKind;
 
-// The sample label: 6 texts, 2 barcodes (EAN-13, Code 128), 1 graphic, 2 shapes, and a data
-// source that does not open here (its message is closed by the guard).
-const QString kSample = QStringLiteral(LABRIX_SOURCE_DIR "/examples/sample.etk");
-
 class DesignerAutomationTest : public ui::testing::DesignerTest {
 protected:
     void SetUp() override {
         DesignerTest::SetUp();
         automation = std::make_unique<DesignerAutomation>(*main);
+        // A copy of the sample label: 6 texts, 2 barcodes (EAN-13, Code 128), 1 graphic, 2
+        // shapes, and a data source that does not open here (its message is closed by the guard).
+        sample = QString::fromStdString((start.path() / "sample.etk").string());
+        QFile::copy(QStringLiteral(LABRIX_SOURCE_DIR "/examples/sample.etk"), sample);
     }
     void TearDown() override {
         automation.reset();
@@ -38,10 +39,11 @@ protected:
     QVariantList call(const char* method, const QVariantList& arguments = {}) {
         return automation->call(method, arguments);
     }
-    uint open() { return call("OpenLabel", {kSample, false}).front().toUInt(); }
+    uint open() { return call("OpenLabel", {sample, false}).front().toUInt(); }
     ui::LabelWindow& active() { return *main->activeLabel(); }
 
     DialogGuard guard;
+    QString sample;
     std::unique_ptr<DesignerAutomation> automation;
 };
 
