@@ -42,5 +42,6 @@ int runExport(Arguments arguments);
 int runRender(Arguments arguments);
 int runWatch(Arguments arguments);
 int runHashPassword(Arguments arguments);
+int runAutomate(Arguments arguments);
 
 }  // namespace labrix::cli

@@ -41,6 +41,11 @@ constexpr Command kCommands[] = {
      "print the label's data file whenever it appears and has stopped changing, then rename it "
      "(one that did not print is kept as NAME.failed); until SIGINT or SIGTERM",
      labrix::cli::runWatch},
+    {"automate", "[--dest BUSNAME] METHOD [ARG...] [METHOD [ARG...]]...",
+     "call the designer's automation methods in order (a designer of its own is started unless "
+     "--dest names one); a label handle may be written last for the one OpenLabel returned, a "
+     "record as Field=Value;Field=Value; each result is printed as METHOD: VALUE",
+     labrix::cli::runAutomate},
     {"hash-password", "",
      "read a password from the first line of standard input and print its stored form: the "
      "line the administrator password file /etc/labrix/admin-password holds",

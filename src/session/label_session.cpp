@@ -249,19 +249,24 @@ std::optional<PrintProcedure> LabelSession::askVariables(std::int32_t quantity,
                                                          variables::VariableEntryWindow& form) {
     // The form is shown here, on the thread that owns the document, and its values come in as
     // an edit. The print then runs on a copy, as every print does.
-    const std::optional<variables::VariableEntry> entry =
-        variables::askVariableEntry(document_, form);
-    if (!entry) return std::nullopt;
-    const variables::EvaluationContext context{ports_.measurer, document_.pixelsPerInch,
-                                               settings_.globalDirectory};
-    history_.run(document::kContentCaption, [&](document::LabelDocument& document) {
-        variables::writeEntryBack(document, *entry, context);
-    });
+    if (!enterVariables(form)) return std::nullopt;
     return [quantity](print::DatabaseWindow& window) {
         print::WindowPrinting printing(window);
         variables::printEnteredLabel(window.print.document, quantity, printing,
                                      window.print.evaluation);
     };
+}
+
+bool LabelSession::enterVariables(variables::VariableEntryWindow& form) {
+    const std::optional<variables::VariableEntry> entry =
+        variables::askVariableEntry(document_, form);
+    if (!entry) return false;
+    const variables::EvaluationContext context{ports_.measurer, document_.pixelsPerInch,
+                                               settings_.globalDirectory};
+    history_.run(document::kContentCaption, [&](document::LabelDocument& document) {
+        variables::writeEntryBack(document, *entry, context);
+    });
+    return true;
 }
 
 print::AutomaticPrint LabelSession::automaticPrintTick(print::FileSystemPort& files,

@@ -132,6 +132,8 @@ public:
     // print that follows, for the caller to start; nothing when the form was cancelled.
     std::optional<PrintProcedure> askVariables(std::int32_t quantity,
                                                variables::VariableEntryWindow& form);
+    // The form alone: its values become the contents as one edit. False when it was cancelled.
+    bool enterVariables(variables::VariableEntryWindow& form);
     // One tick of automatic printing.
     print::AutomaticPrint automaticPrintTick(print::FileSystemPort& files,
                                              print::PendingRename& rename,

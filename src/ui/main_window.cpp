@@ -330,6 +330,18 @@ void MainWindow::openFromCommandLine(const QStringList& arguments) {
         if (QFileInfo(argument).isFile()) openLabelFile(argument.toStdString());
 }
 
+std::optional<std::filesystem::path> MainWindow::chooseLabelFile(const QString& fileName) {
+    QFileDialog dialog(this, QStringLiteral("\u00D6ffnen"),
+                       QString::fromStdString(lastOpenDirectory_.string()), kLabelFilter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!fileName.isEmpty()) dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString chosen = dialog.selectedFiles().front();
+    lastOpenDirectory_ = QFileInfo(chosen).absolutePath().toStdString();
+    return chosen.toStdString();
+}
+
 void MainWindow::openWithDialog() {
     QFileDialog dialog(this, QStringLiteral("\u00D6ffnen"),
                        QString::fromStdString(lastOpenDirectory_.string()), kLabelFilter);

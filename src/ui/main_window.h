@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/administrator_password.h"
 #include "app/form_pos_reg.h"
@@ -43,6 +44,9 @@ public:
     void openFromCommandLine(const QStringList& arguments);
     // Opens a label file in a new window; false when it could not be read (the user was told).
     bool openLabelFile(const std::filesystem::path& path);
+    // The open dialog for one label, starting in the remembered directory with fileName; the
+    // chosen file's directory is remembered. Nothing when cancelled.
+    std::optional<std::filesystem::path> chooseLabelFile(const QString& fileName);
     // A new label window on the preset "Standard" (or the working format without one), as "Neu"
     // makes it once its format dialog is confirmed.
     LabelWindow* newLabel();

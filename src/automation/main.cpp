@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -6,7 +7,12 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/server_switches.h"
+#include "automation/automation_server.h"
+#include "automation/registration.h"
 #include "ui/label_canvas.h"
 #include "ui/main_window.h"
 #include "ui/splash_picture.h"
@@ -19,7 +25,8 @@ class ExitAfterFirstLabelPaint final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && qobject_cast<labrix::ui::LabelCanvas*>(watched))
-            QMetaObject::invokeMethod(this, [] { std::_Exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [] { std::_Exit(0); }, Qt::QueuedConnection);
         return false;
     }
 };
@@ -27,7 +34,22 @@ protected:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Registering needs no window, nor a screen.
+    const labrix::app::ServerSwitches switches =
+        labrix::app::readServerSwitches(std::vector<std::string>(argv + 1, argv + argc));
+    if (switches.endsAtOnce()) {
+        const QCoreApplication registering(argc, argv);
+        if (switches.registerServer)
+            labrix::automation::registerServer(QCoreApplication::applicationFilePath());
+        else
+            labrix::automation::unregisterServer();
+        return 0;
+    }
+
     QApplication application(argc, argv);
+    // A user's start keeps the registration pointing at the program that ran last.
+    if (!switches.startedForClient)
+        labrix::automation::registerServer(QApplication::applicationFilePath());
     QApplication::setApplicationName(QStringLiteral("Labrix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Labrix-Designer"));
     QApplication::setDesktopFileName(QStringLiteral("labrix"));
@@ -55,6 +77,8 @@ int main(int argc, char** argv) {
             QStringLiteral("Kein Drucker installiert!\nAnwendung wird geschlossen."));
         return 1;
     }
+    const labrix::automation::AutomationServer automation(window, QDBusConnection::sessionBus(),
+                                                          switches.startedForClient);
     window.show();
     splash.finish(&window);
     window.openFromCommandLine(QApplication::arguments().mid(1));
