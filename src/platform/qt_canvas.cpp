@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <cstdlib>
 
 #include "base/cp1252.h"
@@ -239,11 +240,17 @@ const char* rasterFormatName(ImageFileFormat format) {
 // costs more than the drawing.
 QImage inFewestBits(const QImage& image) {
     const int width = image.width();
+    const auto pixelsInRow = static_cast<std::size_t>(width);
     QImage grey(image.size(), QImage::Format_Grayscale8);
     bool blackAndWhite = true;
     for (int y = 0; y < image.height(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uchar* greys = grey.scanLine(y);
+        // Most rows of a symbol repeat the one above.
+        if (y > 0 && std::memcmp(source, image.constScanLine(y - 1), pixelsInRow * sizeof(QRgb)) == 0) {
+            std::memcpy(greys, grey.constScanLine(y - 1), pixelsInRow);
+            continue;
+        }
         std::uint32_t notGrey = 0;
         std::uint32_t notBlackOrWhite = 0;
         for (int x = 0; x < width; ++x) {
@@ -263,6 +270,10 @@ QImage inFewestBits(const QImage& image) {
         for (int y = 0; y < image.height(); ++y) {
             const uchar* greys = grey.constScanLine(y);
             uchar* bits = mono.scanLine(y);
+            if (y > 0 && std::memcmp(greys, grey.constScanLine(y - 1), pixelsInRow) == 0) {
+                std::memcpy(bits, mono.constScanLine(y - 1), (pixelsInRow + 7) / 8);
+                continue;
+            }
             for (int x = 0; x < width; x += 8) {
                 unsigned byte = 0;
                 for (int bit = 0; bit < 8; ++bit)
