@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/cp1252.h"
 #include "base/file_io.h"
@@ -247,7 +247,8 @@ QImage inFewestBits(const QImage& image) {
         const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uchar* greys = grey.scanLine(y);
         // Most rows of a symbol repeat the one above.
-        if (y > 0 && std::memcmp(source, image.constScanLine(y - 1), pixelsInRow * sizeof(QRgb)) == 0) {
+        if (y > 0 &&
+            std::memcmp(source, image.constScanLine(y - 1), pixelsInRow * sizeof(QRgb)) == 0) {
             std::memcpy(greys, grey.constScanLine(y - 1), pixelsInRow);
             continue;
         }
@@ -257,7 +258,7 @@ QImage inFewestBits(const QImage& image) {
             const QRgb pixel = source[x];
             const std::uint32_t blue = pixel & 0xFFu;
             notGrey |= (pixel ^ (pixel >> 8)) & 0xFFFFu;  // red, green and blue differ
-            notBlackOrWhite |= (blue + 1) & 0xFEu;         // neither 0 nor 255
+            notBlackOrWhite |= (blue + 1) & 0xFEu;        // neither 0 nor 255
             greys[x] = static_cast<uchar>(blue);
         }
         if (notGrey != 0) return image;

@@ -40,9 +40,9 @@ private:
     base::UnnamedFile file_;
 };
 
-// Names a completed file, synced to disk, in directory "<stem>_<number>.pdf" with the lowest number from
-// firstNumber on that no file has yet, so no earlier file is ever replaced; returns the new path
-// and the number used. Throws print::PrinterError.
+// Names a completed file, synced to disk, in directory "<stem>_<number>.pdf" with the lowest number
+// from firstNumber on that no file has yet, so no earlier file is ever replaced; returns the new
+// path and the number used. Throws print::PrinterError.
 struct PlacedFile {
     std::filesystem::path path;
     unsigned number = 0;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "canvas/log_font.h"
 #include "document/objects.h"
 #include "document/records.h"
-#include "canvas/log_font.h"
 
 namespace labrix::render {
 

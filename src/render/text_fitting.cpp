@@ -50,8 +50,8 @@ std::int32_t lastFitting(std::int32_t low, std::int32_t high, Fits fits) {
 // range; nothing when it does not hold even at low. Searched outward from guess in growing
 // steps, so a close guess costs two or three measurements.
 template <typename Fits>
-std::optional<std::int32_t> lastFittingFrom(std::int32_t low, std::int32_t high,
-                                            std::int32_t guess, Fits fits) {
+std::optional<std::int32_t> lastFittingFrom(std::int32_t low, std::int32_t high, std::int32_t guess,
+                                            Fits fits) {
     guess = std::clamp(guess, low, high);
     std::int64_t step = 1;
     if (fits(guess)) {

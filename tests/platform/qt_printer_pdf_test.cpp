@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
-
-#include <QThread>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <regex>
 #include <string>

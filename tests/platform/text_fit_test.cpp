@@ -78,8 +78,8 @@ std::vector<document::TextObject> textsOfTheTestLabels() {
     const testing::FixedClock clock(base::LocalDateTime{2026, 12, 14, 8, 0, 0});
     const document::LabelLoadContext context{messages, clock, nullptr, {}, {}};
     std::vector<document::TextObject> texts;
-    for (const fs::path& folder : {fixtures.parent_path().parent_path() / "examples",
-                                   fixtures / "labels"})
+    for (const fs::path& folder :
+         {fixtures.parent_path().parent_path() / "examples", fixtures / "labels"})
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().extension() != ".etk") continue;
             document::LabelDocument label;
