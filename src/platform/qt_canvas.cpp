@@ -299,7 +299,10 @@ std::optional<QByteArray> encodeRaster(ImageFileFormat format, render::Size pixe
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, rasterFormatName(format))) return std::nullopt;
+    // One bit a pixel compresses well at zlib's fastest level (Qt's PNG quality 85), at a
+    // fraction of the default level's time.
+    const int quality = image.depth() == 1 && format == ImageFileFormat::Png ? 85 : -1;
+    if (!image.save(&buffer, rasterFormatName(format), quality)) return std::nullopt;
     return bytes;
 }
 
