@@ -68,17 +68,23 @@ std::error_code lastError() {
 std::error_code replaceTarget(UnnamedFile& file, const std::filesystem::path& target) {
     const std::filesystem::path directory = directoryOf(target);
     const std::string name = target.filename().string();
-    // The content gets a hidden name beside the target only for the moment of the rename,
-    // which replaces the target in one step.
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path hidden =
-            directory /
-            ("." + name + "." + std::to_string(::getpid()) + "." + std::to_string(attempt));
-        if (!file.linkAs(hidden)) continue;
-        if (std::rename(hidden.c_str(), target.c_str()) == 0) return {};
-        const std::error_code error = lastError();
-        ::unlink(hidden.c_str());
-        return error;
+    try {
+        // A new name needs no rename.
+        if (file.linkAs(target)) return {};
+        // The content gets a hidden name beside the target only for the moment of the rename,
+        // which replaces the target in one step.
+        for (unsigned attempt = 0; attempt < 100; ++attempt) {
+            const std::filesystem::path hidden =
+                directory /
+                ("." + name + "." + std::to_string(::getpid()) + "." + std::to_string(attempt));
+            if (!file.linkAs(hidden)) continue;
+            if (std::rename(hidden.c_str(), target.c_str()) == 0) return {};
+            const std::error_code error = lastError();
+            ::unlink(hidden.c_str());
+            return error;
+        }
+    } catch (const std::system_error& error) {
+        return error.code();
     }
     return std::make_error_code(std::errc::file_exists);
 }
