@@ -3,11 +3,15 @@
 # same records ("Artikel <n>", "LBX<n, 8 digits>"), one text and one Code 128 per label, an A4
 # sheet of 3 x 8 labels. Labrix prints a SQLite table (bench/print_bench); gLabels merges a CSV
 # file of the same rows, once with all rows and, as its best case, in runs of 1,000 rows.
-# Reports labels per second and peak memory of both.
-# Usage: bench/glabels_compare.sh [BUILD_DIR] [ROWS] (a release build; defaults: build 10000).
+# The programs run alternately, ROUNDS times, so a change in the machine's load meets both;
+# reports the median labels per second and peak memory of each and the ratio of Labrix to
+# gLabels' best case.
+# Usage: bench/glabels_compare.sh [BUILD_DIR] [ROWS] [ROUNDS] (a release build; defaults:
+# build 10000 3).
 set -euo pipefail
 build=${1:-build}
 rows=${2:-10000}
+rounds=${3:-3}
 chunk=1000
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -57,29 +61,55 @@ glabels() {
   cat "$work/time.out" >>"$work/$1.times"
 }
 
-report() {
-  python3 - "$@" <<'PY'
-import sys
-name, labels, times = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-runs = [tuple(map(float, line.split())) for line in open(times) if line.strip()]
-seconds = sum(r[0] for r in runs)
-peak = max(r[1] for r in runs) / 1024
-print(f"{name:<34} {labels:>9,} labels {seconds:8.2f} s {labels / seconds:10,.0f} labels/s "
-      f"peak {peak:7.0f} MB")
+# labrix ROUND: the print benchmark; appends "seconds peak-kB" to $work/labrix.ROUND.times.
+labrix() {
+  "$build/bench/print_bench" --benchmark_filter="PrintDatabaseToPdf/$rows/" \
+    --benchmark_format=json >"$work/labrix.json"
+  python3 - "$work/labrix.json" "$rows" >>"$work/labrix.$1.times" <<'PY'
+import json, sys
+run = json.load(open(sys.argv[1]))["benchmarks"][0]
+print(int(sys.argv[2]) / run["labels_per_s"], run["peak_MB"] * 1024)
 PY
 }
 
-echo "== Labrix: $rows records of a SQLite table to PDF"
-"$build/bench/print_bench" --benchmark_filter="PrintDatabaseToPdf/$rows/" \
-  --benchmark_counters_tabular=true
+# report NAME LABELS FILE...: one file of "seconds peak-kB" lines per round; prints the median
+# round and its rate, and leaves the rate in $work/NAME.rate.
+report() {
+  python3 - "$work" "$@" <<'PY'
+import statistics, sys
+work, name, labels, files = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:]
+rounds = []
+for path in files:
+    runs = [tuple(map(float, line.split())) for line in open(path) if line.strip()]
+    rounds.append((sum(r[0] for r in runs), max(r[1] for r in runs) / 1024))
+seconds = statistics.median(r[0] for r in rounds)
+peak = max(r[1] for r in rounds)
+print(f"{name:<34} {labels:>9,} labels {seconds:8.2f} s {labels / seconds:10,.0f} labels/s "
+      f"peak {peak:7.0f} MB  ({len(rounds)} rounds, median)")
+open(f"{work}/{name}.rate", "w").write(str(labels / seconds))
+PY
+}
 
-echo "== gLabels 3 batch: the same rows from CSV"
 csv "$work/all.csv" 1 "$rows"
-glabels all "$work/all.csv"
-for ((first = 1; first <= rows; first += chunk)); do
-  count=$(( rows - first + 1 < chunk ? rows - first + 1 : chunk ))
-  csv "$work/chunk.csv" "$first" "$count"
-  glabels chunks "$work/chunk.csv"
+for ((round = 1; round <= rounds; round++)); do
+  echo "round $round of $rounds" >&2
+  labrix "$round"
+  glabels all "$work/all.csv" && mv "$work/all.times" "$work/all.$round.times"
+  for ((first = 1; first <= rows; first += chunk)); do
+    count=$(( rows - first + 1 < chunk ? rows - first + 1 : chunk ))
+    csv "$work/chunk.csv" "$first" "$count"
+    glabels chunks "$work/chunk.csv"
+  done
+  mv "$work/chunks.times" "$work/chunks.$round.times"
 done
-report "gLabels, all rows in one run" "$rows" "$work/all.times"
-report "gLabels, runs of $chunk rows" "$rows" "$work/chunks.times"
+report "Labrix, one run" "$rows" "$work"/labrix.*.times
+report "gLabels, all rows in one run" "$rows" "$work"/all.*.times
+report "gLabels, runs of $chunk rows" "$rows" "$work"/chunks.*.times
+python3 - "$work" "$chunk" <<'PY'
+import sys
+work, chunk = sys.argv[1], sys.argv[2]
+rate = lambda name: float(open(f"{work}/{name}.rate").read())
+labrix = rate("Labrix, one run")
+best = max(rate("gLabels, all rows in one run"), rate(f"gLabels, runs of {chunk} rows"))
+print(f"Labrix / gLabels' best case: {labrix / best:.1f}x")
+PY

@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "barcode/kit.h"
 #include "barcode/kit_types.h"
@@ -95,10 +97,10 @@ struct SymbolStyle {
 };
 
 // Draws the data (code page 1252) with the bar into out, with 0.33 mm modules rounded to whole
-// pixels of the resolution. Throws CommandFailure when the kit refuses the data or the file
-// cannot be written.
+// pixels of the resolution; the file waits in files for their commit. Throws CommandFailure
+// when the kit refuses the data or the file cannot be written.
 void drawSymbol(barcode::BarHandle bar, const SymbolStyle& style, const std::string& data,
-                const std::string& out) {
+                const std::string& out, base::AtomicFileBatch& files) {
     barcode::BarSetData(bar, data, static_cast<int>(data.size()), {}, 0);
     barcode::BarSetAddOnData(bar, style.addOn, static_cast<int>(style.addOn.size()));
     const int modulePixels =
@@ -115,13 +117,10 @@ void drawSymbol(barcode::BarHandle bar, const SymbolStyle& style, const std::str
     const render::Size page{*length,
                             matrixBreadth.value_or(kBarModules * modulePixels + textPixels)};
 
-    // Symbols are black on white: a PNG keeps them in one bit a pixel (greys of the text aside).
-    const platform::RasterDepth depth =
-        platform::imageFileFormatOf(out) == platform::ImageFileFormat::Png
-            ? platform::RasterDepth::Fewest
-            : platform::RasterDepth::Colour;
+    // Symbols are black on white, their text too: a picture keeps them in one bit a pixel.
+    const platform::RasterDepth depth = platform::RasterDepth::BlackAndWhite;
     std::string why;
-    const bool written = platform::drawToImageFile(
+    const std::optional<QByteArray> bytes = platform::imageFileBytes(
         out, page, style.dpi,
         [&](render::Canvas& canvas) {
             render::LogFont font;
@@ -130,7 +129,24 @@ void drawSymbol(barcode::BarHandle bar, const SymbolStyle& style, const std::str
             barcode::BarDrawEx(bar, canvas, {0, 0, page.cx, page.cy}, 0, style.readable);
         },
         0, &why, depth);
-    if (!written) throw CommandFailure("cannot write " + out + ": " + why);
+    if (!bytes) throw CommandFailure("cannot write " + out + ": " + why);
+    const std::error_code error = files.add(
+        out, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    if (error) throw CommandFailure("cannot write " + out + ": " + error.message());
+}
+
+// Commits the waiting files; tells each that could not be written, with its line number when
+// it has one. The number of files not written.
+int commitFiles(base::AtomicFileBatch& files, const std::map<std::string, int>& lineOf) {
+    const std::vector<base::AtomicFileBatch::Failure> failures = files.commit();
+    for (const base::AtomicFileBatch::Failure& failure : failures) {
+        const auto line = lineOf.find(failure.target.string());
+        const std::string where =
+            line == lineOf.end() ? std::string() : "line " + std::to_string(line->second) + ": ";
+        std::fprintf(stderr, "labrix-cli: %scannot write %s: %s\n", where.c_str(),
+                     failure.target.c_str(), failure.error.message().c_str());
+    }
+    return static_cast<int>(failures.size());
 }
 
 // Draws a symbol for each line of the batch file that has text, with the same bar throughout.
@@ -140,8 +156,17 @@ int drawBatch(barcode::BarHandle bar, const SymbolStyle& style, const std::strin
               const std::string& pattern) {
     const std::optional<std::string> text = base::readWholeFile(batchFile);
     if (!text) throw CommandFailure("cannot read " + batchFile);
+    // The files are flushed to disk together, a group at a time, rather than one by one.
+    base::AtomicFileBatch files;
+    std::map<std::string, int> lineOf;  // of the files waiting
     int drawn = 0;
     int failed = 0;
+    const auto commit = [&] {
+        const int unwritten = commitFiles(files, lineOf);
+        drawn -= unwritten;
+        failed += unwritten;
+        lineOf.clear();
+    };
     int lineNumber = 0;
     for (std::size_t start = 0; start < text->size();) {
         const std::size_t end = std::min(text->find('\n', start), text->size());
@@ -150,14 +175,18 @@ int drawBatch(barcode::BarHandle bar, const SymbolStyle& style, const std::strin
         ++lineNumber;
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.empty()) continue;
+        const std::string out = numberedName(pattern, lineNumber);
         try {
-            drawSymbol(bar, style, base::utf8ToCp1252(line), numberedName(pattern, lineNumber));
+            drawSymbol(bar, style, base::utf8ToCp1252(line), out, files);
+            lineOf[out] = lineNumber;
             ++drawn;
         } catch (const CommandFailure& failure) {
             std::fprintf(stderr, "labrix-cli: line %d: %s\n", lineNumber, failure.what());
             ++failed;
         }
+        if (files.waiting() >= base::AtomicFileBatch::kFilesPerFlush) commit();
     }
+    commit();
     if (failed == 0) return 0;
     return drawn == 0 ? kNothingDrawn : kDrawnPartly;
 }
@@ -188,7 +217,11 @@ int runBarcode(Arguments arguments) {
     const barcode::UniqueBar bar(barcode::BarCreate(style.type, 256));
     platform::ensureGuiApplication();
     if (options.count("batch")) return drawBatch(bar.get(), style, options.at("batch"), out);
-    drawSymbol(bar.get(), style, base::utf8ToCp1252(options.at("data")), out);
+    base::AtomicFileBatch file;
+    drawSymbol(bar.get(), style, base::utf8ToCp1252(options.at("data")), out, file);
+    const std::vector<base::AtomicFileBatch::Failure> failures = file.commit();
+    if (!failures.empty())
+        throw CommandFailure("cannot write " + out + ": " + failures.front().error.message());
     return 0;
 }
 

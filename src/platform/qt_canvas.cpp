@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/cp1252.h"
 #include "base/file_io.h"
@@ -41,7 +43,14 @@ void QtCanvas::textOut(render::Point origin, std::string_view text) {
     painter_.save();
     painter_.translate(qtPoint(mapping().toDevice(origin)));
     painter_.rotate(-font().escapement / 10.0);  // counter-clockwise on a y-down device
-    painter_.setFont(realized.font());
+    if (painter_.testRenderHint(QPainter::TextAntialiasing)) {
+        painter_.setFont(realized.font());
+    } else {
+        // The font engine smooths its glyphs unless the font itself says not to.
+        QFont sharp = realized.font();
+        sharp.setStyleStrategy(QFont::NoAntialias);
+        painter_.setFont(sharp);
+    }
     painter_.setPen(qtColor(textColor()));
     painter_.drawText(QPointF(0, realized.ascent(painter_.device())), qtText(text));
     painter_.restore();
@@ -186,7 +195,7 @@ using Drawing = std::function<void(render::Canvas&)>;
 
 // drawingPixelsPerInch above 0 draws at that resolution, scaled onto the device.
 bool paintOn(QPaintDevice& device, render::Size pixels, int pixelsPerInch, const Drawing& draw,
-             int drawingPixelsPerInch = 0) {
+             int drawingPixelsPerInch = 0, bool smoothTexts = true) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     painter.fillRect(QRect(0, 0, pixels.cx, pixels.cy), Qt::white);
@@ -197,6 +206,7 @@ bool paintOn(QPaintDevice& device, render::Size pixels, int pixelsPerInch, const
         canvasResolution = drawingPixelsPerInch;
     }
     QtCanvas canvas(painter, canvasResolution, canvasResolution);
+    painter.setRenderHint(QPainter::TextAntialiasing, smoothTexts);
     draw(canvas);
     return painter.end();
 }
@@ -204,13 +214,13 @@ bool paintOn(QPaintDevice& device, render::Size pixels, int pixelsPerInch, const
 }  // namespace
 
 QImage drawnImage(render::Size pixels, int pixelsPerInch, const Drawing& draw,
-                  int drawingPixelsPerInch) {
+                  int drawingPixelsPerInch, bool smoothTexts) {
     QImage image(pixels.cx, pixels.cy, QImage::Format_RGB32);
     if (image.isNull() || pixelsPerInch <= 0) return {};
     const int dotsPerMeter = static_cast<int>(std::lround(pixelsPerInch / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
-    if (!paintOn(image, pixels, pixelsPerInch, draw, drawingPixelsPerInch)) return {};
+    if (!paintOn(image, pixels, pixelsPerInch, draw, drawingPixelsPerInch, smoothTexts)) return {};
     return image;
 }
 
@@ -225,42 +235,74 @@ const char* rasterFormatName(ImageFileFormat format) {
     }
 }
 
-// The RGB32 picture in the fewest bits a pixel that keep every pixel it has. Made pixel by pixel:
-// Qt's own conversion to grey goes through colour management and costs more than the drawing.
+// The RGB32 picture in the fewest bits a pixel that keep every pixel it has. Made pixel by pixel
+// in one pass without branches: Qt's own conversion to grey goes through colour management and
+// costs more than the drawing.
 QImage inFewestBits(const QImage& image) {
-    if (!image.allGray()) return image;
+    const int width = image.width();
+    const auto pixelsInRow = static_cast<std::size_t>(width);
     QImage grey(image.size(), QImage::Format_Grayscale8);
-    QImage mono(image.size(), QImage::Format_Mono);
-    mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    mono.fill(0);
     bool blackAndWhite = true;
     for (int y = 0; y < image.height(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uchar* greys = grey.scanLine(y);
-        uchar* bits = mono.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            greys[x] = static_cast<uchar>(qBlue(source[x]));
-            blackAndWhite = blackAndWhite && (greys[x] == 0 || greys[x] == 255);
-            if (greys[x] == 255)
-                bits[x >> 3] = static_cast<uchar>(bits[x >> 3] | (0x80 >> (x & 7)));
+        // Most rows of a symbol repeat the one above.
+        if (y > 0 &&
+            std::memcmp(source, image.constScanLine(y - 1), pixelsInRow * sizeof(QRgb)) == 0) {
+            std::memcpy(greys, grey.constScanLine(y - 1), pixelsInRow);
+            continue;
+        }
+        std::uint32_t notGrey = 0;
+        std::uint32_t notBlackOrWhite = 0;
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = source[x];
+            const std::uint32_t blue = pixel & 0xFFu;
+            notGrey |= (pixel ^ (pixel >> 8)) & 0xFFFFu;  // red, green and blue differ
+            notBlackOrWhite |= (blue + 1) & 0xFEu;        // neither 0 nor 255
+            greys[x] = static_cast<uchar>(blue);
+        }
+        if (notGrey != 0) return image;
+        blackAndWhite = blackAndWhite && notBlackOrWhite == 0;
+    }
+    QImage mono;
+    if (blackAndWhite) {
+        mono = QImage(image.size(), QImage::Format_Mono);
+        mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar* greys = grey.constScanLine(y);
+            uchar* bits = mono.scanLine(y);
+            if (y > 0 && std::memcmp(greys, grey.constScanLine(y - 1), pixelsInRow) == 0) {
+                std::memcpy(bits, mono.constScanLine(y - 1), (pixelsInRow + 7) / 8);
+                continue;
+            }
+            for (int x = 0; x < width; x += 8) {
+                unsigned byte = 0;
+                for (int bit = 0; bit < 8; ++bit)
+                    byte |= (x + bit < width ? greys[x + bit] >> 7 : 0u) << (7 - bit);
+                bits[x >> 3] = static_cast<uchar>(byte);
+            }
         }
     }
-    QImage& fewest = blackAndWhite ? mono : grey;
-    fewest.setDotsPerMeterX(image.dotsPerMeterX());
-    fewest.setDotsPerMeterY(image.dotsPerMeterY());
-    return fewest;
+    QImage& kept = blackAndWhite ? mono : grey;
+    kept.setDotsPerMeterX(image.dotsPerMeterX());
+    kept.setDotsPerMeterY(image.dotsPerMeterY());
+    return kept;
 }
 
 std::optional<QByteArray> encodeRaster(ImageFileFormat format, render::Size pixels,
                                        int pixelsPerInch, const Drawing& draw,
                                        int drawingPixelsPerInch, RasterDepth depth) {
-    QImage image = drawnImage(pixels, pixelsPerInch, draw, drawingPixelsPerInch);
+    QImage image = drawnImage(pixels, pixelsPerInch, draw, drawingPixelsPerInch,
+                              depth != RasterDepth::BlackAndWhite);
     if (image.isNull()) return std::nullopt;
-    if (depth == RasterDepth::Fewest) image = inFewestBits(image);
+    if (depth != RasterDepth::Colour) image = inFewestBits(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, rasterFormatName(format))) return std::nullopt;
+    // One bit a pixel compresses well at zlib's fastest level (Qt's PNG quality 85), at a
+    // fraction of the default level's time.
+    const int quality = image.depth() == 1 && format == ImageFileFormat::Png ? 85 : -1;
+    if (!image.save(&buffer, rasterFormatName(format), quality)) return std::nullopt;
     return bytes;
 }
 
@@ -311,27 +353,39 @@ std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixel
     }
 }
 
-bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int pixelsPerInch,
-                     const Drawing& draw, int drawingPixelsPerInch, std::string* why,
-                     RasterDepth depth) {
-    const auto failed = [why](std::string reason) {
+std::optional<QByteArray> imageFileBytes(const std::filesystem::path& path, render::Size pixels,
+                                         int pixelsPerInch, const Drawing& draw,
+                                         int drawingPixelsPerInch, std::string* why,
+                                         RasterDepth depth) {
+    const auto failed = [why](std::string reason) -> std::optional<QByteArray> {
         if (why != nullptr) *why = std::move(reason);
-        return false;
+        return std::nullopt;
     };
     const std::optional<ImageFileFormat> format = imageFileFormatOf(path);
     if (!format) return failed("no picture format is known by this name");
     if (pixels.cx <= 0 || pixels.cy <= 0 || pixelsPerInch <= 0)
         return failed("the picture would be empty");
-    const std::optional<QByteArray> bytes =
+    std::optional<QByteArray> bytes =
         encodeImage(*format, pixels, pixelsPerInch, draw, drawingPixelsPerInch, depth);
     if (!bytes)
         return failed("a picture of " + std::to_string(pixels.cx) + " x " +
                       std::to_string(pixels.cy) + " pixels cannot be made");
+    return bytes;
+}
+
+bool drawToImageFile(const std::filesystem::path& path, render::Size pixels, int pixelsPerInch,
+                     const Drawing& draw, int drawingPixelsPerInch, std::string* why,
+                     RasterDepth depth) {
+    const std::optional<QByteArray> bytes =
+        imageFileBytes(path, pixels, pixelsPerInch, draw, drawingPixelsPerInch, why, depth);
+    if (!bytes) return false;
     std::error_code error;
     if (!base::writeFileAtomically(
             path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())),
-            &error))
-        return failed(error.message());
+            &error)) {
+        if (why != nullptr) *why = error.message();
+        return false;
+    }
     return true;
 }
 

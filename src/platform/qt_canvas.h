@@ -42,8 +42,9 @@ private:
 enum class ImageFileFormat { Png, Bmp, Jpeg, Tiff, Svg, Pdf };
 
 // How many bits a raster file spends on a pixel: 24 for colour, or the fewest that keep every
-// drawn pixel (one bit for black and white only, eight for greys, else colour).
-enum class RasterDepth { Colour, Fewest };
+// drawn pixel (one bit for black and white only, eight for greys, else colour). BlackAndWhite
+// draws texts without grey edges, so that a black and white drawing keeps one bit a pixel.
+enum class RasterDepth { Colour, Fewest, BlackAndWhite };
 
 // The format named by a file's extension (".png", ".bmp", ".jpg" or ".jpeg", ".tif" or
 // ".tiff", ".svg", ".pdf", any case).
@@ -61,7 +62,16 @@ std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixel
 // A white picture of the given size in pixels at pixelsPerInch with the drawing on it, drawn
 // as encodeImage draws a raster picture; a null image when it cannot be made.
 QImage drawnImage(render::Size pixels, int pixelsPerInch,
-                  const std::function<void(render::Canvas&)>& draw, int drawingPixelsPerInch = 0);
+                  const std::function<void(render::Canvas&)>& draw, int drawingPixelsPerInch = 0,
+                  bool smoothTexts = true);
+
+// The bytes of the file drawToImageFile writes; nothing when the format is unknown or the
+// page cannot be made, and why, when given, then says which.
+std::optional<QByteArray> imageFileBytes(const std::filesystem::path& path, render::Size pixels,
+                                         int pixelsPerInch,
+                                         const std::function<void(render::Canvas&)>& draw,
+                                         int drawingPixelsPerInch = 0, std::string* why = nullptr,
+                                         RasterDepth depth = RasterDepth::Colour);
 
 // Draws on a white page of the given size in pixels at pixelsPerInch and writes it in the
 // format of the file's extension, replacing the file only once it is complete. When

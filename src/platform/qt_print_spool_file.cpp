@@ -50,9 +50,11 @@ void SpoolFile::write(std::string_view bytes) {
 }
 
 void SpoolFile::complete() {
-    // Readable by the spooler and the user like any document the user saves.
-    if (::fchmod(descriptor(), 0644) != 0 || ::fsync(descriptor()) != 0)
-        fail("cannot write a printer document into", directory_);
+    if (::fchmod(descriptor(), 0644) != 0) fail("cannot write a printer document into", directory_);
+}
+
+void SpoolFile::syncFileSystem() {
+    if (::syncfs(descriptor()) != 0) fail("cannot write a printer document into", directory_);
 }
 
 bool SpoolFile::linkAs(const std::filesystem::path& target) {
@@ -67,8 +69,8 @@ PlacedFile placeNewFile(SpoolFile& file, const std::filesystem::path& directory,
                         std::string_view stem, unsigned firstNumber) {
     for (unsigned number = firstNumber;; ++number) {
         const std::filesystem::path target = directory / numberedName(stem, number);
-        // The content is on disk already (complete()), so the new name never shows a partial
-        // file; the name itself is not synced, which would cost a second flush per sheet.
+        // The content is on disk already (syncFileSystem()), so the new name never shows a
+        // partial file; the name itself is not synced, which would cost a second flush.
         if (file.linkAs(target)) return {target, number};
     }
 }

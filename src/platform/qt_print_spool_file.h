@@ -9,7 +9,8 @@ namespace labrix::platform {
 
 // A new file that a printer document is written into, without a name of its own: a finished
 // document gets its name from placeNewFile or is handed to the printing system by path(), and
-// an aborted one, or one of a process that was killed, leaves nothing behind.
+// an aborted one, or one of a process that was killed, leaves nothing behind. Writing it does
+// not wait for the disk: syncFileSystem does, once for many files.
 class SpoolFile {
 public:
     // Creates the file in directory. Throws print::PrinterError when it cannot.
@@ -21,8 +22,13 @@ public:
 
     // Appends bytes; throws print::PrinterError when the disk refuses them.
     void write(std::string_view bytes);
-    // Flushes the content to disk; throws print::PrinterError on failure.
+    // Ends the writing: the file becomes readable like any document the user saves. Throws
+    // print::PrinterError on failure.
     void complete();
+    // Flushes every file of the file system this one is on to disk, this one among them, so a
+    // name given afterwards never shows a partial file even after a power cut. Throws
+    // print::PrinterError on failure.
+    void syncFileSystem();
     // Gives the completed file the name target; false when something has that name.
     // Throws print::PrinterError.
     bool linkAs(const std::filesystem::path& target);
@@ -34,9 +40,9 @@ private:
     base::UnnamedFile file_;
 };
 
-// Names a completed file in directory "<stem>_<number>.pdf" with the lowest number from
-// firstNumber on that no file has yet, so no earlier file is ever replaced; returns the new path
-// and the number used. Throws print::PrinterError.
+// Names a completed file, synced to disk, in directory "<stem>_<number>.pdf" with the lowest number
+// from firstNumber on that no file has yet, so no earlier file is ever replaced; returns the new
+// path and the number used. Throws print::PrinterError.
 struct PlacedFile {
     std::filesystem::path path;
     unsigned number = 0;

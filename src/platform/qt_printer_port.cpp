@@ -45,7 +45,14 @@ QtPrinterPort::QtPrinterPort(std::filesystem::path pdfDirectory)
     selected_ = defaultIndex();
 }
 
-QtPrinterPort::~QtPrinterPort() { abortDocument(); }
+QtPrinterPort::~QtPrinterPort() {
+    abortDocument();
+    try {
+        settleDocuments();
+    } catch (const print::PrinterError&) {
+        // A print settles its documents itself and reports such a failure.
+    }
+}
 
 void QtPrinterPort::readPrinters() {
     const std::string selectedDevice =
@@ -214,12 +221,17 @@ void QtPrinterPort::deliver(OpenDocument& document) {
     }
     document.pdf->finish();
     const InstalledPrinter& selected = selectedPrinter();
-    selected.kind->deliver(selected, *document.file,
+    selected.kind->deliver(selected, std::move(document.file),
                            {document.title, document.copies, document.collate, document.page});
 }
 
 void QtPrinterPort::abortDocument() noexcept {
     document_.reset();
+}
+
+void QtPrinterPort::settleDocuments() {
+    queues_.settle();
+    pdfPrinter_.settle();
 }
 
 std::optional<std::vector<format::Paper>> QtPrinterPort::papers(std::string_view device,

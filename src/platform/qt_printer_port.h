@@ -45,6 +45,7 @@ public:
     void newPage() override;
     void endDocument() override;
     void abortDocument() noexcept override;
+    void settleDocuments() override;
     bool inDocument() const override { return document_ != nullptr; }
     render::Canvas& canvas() override;
 

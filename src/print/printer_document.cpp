@@ -41,4 +41,12 @@ void abortPrinterDocument(PrintWindow& window, std::string_view reason) noexcept
     window.tally.documentDiscarded();
 }
 
+void settlePrinterDocuments(PrintWindow& window) noexcept {
+    try {
+        window.printer.settleDocuments();
+    } catch (const std::exception& error) {
+        abortPrinterDocument(window, error.what());
+    }
+}
+
 }  // namespace labrix::print

@@ -16,5 +16,8 @@ void beginPrinterDocument(PrintWindow& window, int copies);
 void endPrinterDocument(PrintWindow& window);
 // Discards the open document, if any, for the reason given.
 void abortPrinterDocument(PrintWindow& window, std::string_view reason) noexcept;
+// Makes the ended documents reach the printer, at the end of a print; a failure is kept in the
+// tally.
+void settlePrinterDocuments(PrintWindow& window) noexcept;
 
 }  // namespace labrix::print

@@ -94,6 +94,9 @@ public:
     virtual void endDocument() = 0;
     // Discards the open document; no part of it is printed. Does nothing without one.
     virtual void abortDocument() noexcept = 0;
+    // Makes every document ended so far reach its printer: a printer may keep ended documents
+    // back to hand them on together. Each print calls it once at its end.
+    virtual void settleDocuments() = 0;
     // Whether a document is begun and neither ended nor aborted.
     virtual bool inDocument() const = 0;
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "render/units.h"
+
 namespace labrix::render {
 
 LogFont logFontOf(const document::LOGFONTA& stored) {
@@ -15,6 +17,17 @@ LogFont logFontOf(const document::LOGFONTA& stored) {
     font.strikeOut = stored.lfStrikeOut != 0;
     font.faceName.assign(stored.lfFaceName,
                          strnlen(stored.lfFaceName, sizeof stored.lfFaceName));
+    return font;
+}
+
+LogFont textObjectFont(const document::TextObject& text, std::int32_t pixelsPerInch) {
+    const document::TEXTZEILE& layout = text.layout;
+    LogFont font = logFontOf(text.strings.Schrift.LogFont);
+    font.weight = layout.ManuellerSchnitt ? layout.ManuellBold : layout.Fett ? 700 : 400;
+    font.height = mmToWholePixels(layout.SchriftGroesse, pixelsPerInch);
+    font.italic = layout.Kursiv != 0;
+    font.underline = layout.Unterstrichen != 0;
+    font.strikeOut = layout.Durchgestrichen != 0;
     return font;
 }
 

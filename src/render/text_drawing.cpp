@@ -15,18 +15,6 @@ namespace labrix::render {
 
 namespace {
 
-// The font of the text before its width and turn are chosen.
-LogFont baseFont(const document::TextObject& text, std::int32_t pixelsPerInch) {
-    const document::TEXTZEILE& layout = text.layout;
-    LogFont font = logFontOf(text.strings.Schrift.LogFont);
-    font.weight = layout.ManuellerSchnitt ? layout.ManuellBold : layout.Fett ? 700 : 400;
-    font.height = mmToWholePixels(layout.SchriftGroesse, pixelsPerInch);
-    font.italic = layout.Kursiv != 0;
-    font.underline = layout.Unterstrichen != 0;
-    font.strikeOut = layout.Durchgestrichen != 0;
-    return font;
-}
-
 std::int32_t percent(std::int32_t value, double percent) {
     return truncateToInt32(static_cast<long double>(value) * percent * 0.01);
 }
@@ -96,7 +84,7 @@ void drawTextObject(document::LabelDocument& document, std::int32_t index,
 
     const Placement& placement = target.placement;
     const std::int32_t pixelsPerInch = placement.pixelsPerInch;
-    LogFont font = baseFont(text, pixelsPerInch);
+    LogFont font = textObjectFont(text, pixelsPerInch);
     const std::vector<std::string_view> lines = textLines(text.strings.Text);
     if (request.mode == DrawMode::Measure) {
         measured.textBlock = measureTextBlock(text, font, lines, canvas, pixelsPerInch);

@@ -12,8 +12,9 @@ namespace labrix::render {
 // The character width (lfWidth) to draw line with so that it fills blockWidth: from the
 // starting width, narrower until the line is below blockWidth (the start again when even width
 // 1 is too wide), or wider for as long as it stays at or below blockWidth. The line widens
-// with the width, so the steps are searched by halving rather than one by one; the result is
-// the one stepping would find. The font's other fields are taken as they are.
+// with the width in proportion, so the search starts where the starting width's measurement
+// predicts and checks the neighbours there; the result is the one stepping would find. The
+// font's other fields are taken as they are.
 std::int32_t fittedCharacterWidth(Canvas& canvas, LogFont font, std::string_view line,
                                   std::int32_t blockWidth);
 

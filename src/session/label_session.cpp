@@ -8,6 +8,7 @@
 #include "print/database_commands.h"
 #include "print/database_printing.h"
 #include "print/label_printing.h"
+#include "print/printer_document.h"
 #include "print/printer_selection.h"
 #include "print/whole_number.h"
 
@@ -64,6 +65,10 @@ struct LabelSession::PrintRun {
                  session.choice_} {
         session.tally_.restart();
     }
+    // However the print ends, what it handed to the printer reaches it.
+    ~PrintRun() { print::settlePrinterDocuments(window.print); }
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
 };
 
 LabelSession::LabelSession(document::LabelDocument document, const SessionSettings& settings,

@@ -67,3 +67,24 @@ TEST_F(AtomicWrite, MissingDirectoryFails) {
     EXPECT_FALSE(writeFileAtomically(dir / "no" / "a.etk", "x"));
     EXPECT_FALSE(readWholeFile(dir / "no" / "a.etk").has_value());
 }
+
+// A batch shows nothing before its commit, then every file at once (a new name and one it
+// replaces alike); a file that cannot be named is told and the others still are.
+TEST_F(AtomicWrite, ABatchShowsItsFilesOnlyAtItsCommit) {
+    ASSERT_TRUE(writeFileAtomically(dir / "b.png", "old"));
+    fs::create_directory(dir / "c.png");  // a directory cannot be replaced by a file
+    AtomicFileBatch batch;
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        EXPECT_FALSE(batch.add(dir / name, std::string("new ") + name));
+    EXPECT_EQ(batch.waiting(), 3u);
+    EXPECT_FALSE(fs::exists(dir / "a.png"));
+    EXPECT_EQ(readWholeFile(dir / "b.png"), "old");
+
+    const std::vector<AtomicFileBatch::Failure> failures = batch.commit();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].target, dir / "c.png");
+    EXPECT_EQ(batch.waiting(), 0u);
+    EXPECT_EQ(readWholeFile(dir / "a.png"), "new a.png");
+    EXPECT_EQ(readWholeFile(dir / "b.png"), "new b.png");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+}

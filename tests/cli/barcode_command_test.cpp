@@ -146,9 +146,9 @@ TEST(BarcodeCommand, BatchNamesEachFileByItsLineNumber) {
     }
 }
 
-// A PNG keeps the symbol in the fewest bits a pixel, with the very pixels of the 24-bit BMP,
-// and stays readable.
-TEST(BarcodeCommand, WritesPngsInTheFewestBitsThatKeepEveryPixel) {
+// A PNG keeps the symbol, its text drawn without grey edges, in one bit a pixel, with the very
+// pixels of the BMP, and stays readable.
+TEST(BarcodeCommand, WritesPngsInOneBitAPixelWithTheirText) {
     const TemporaryDirectory dir;
     const std::string zbar = "zbarimg -q --nodbus --raw ";
     const struct {
@@ -158,7 +158,7 @@ TEST(BarcodeCommand, WritesPngsInTheFewestBitsThatKeepEveryPixel) {
         std::string text;
     } cases[] = {
         {{"--type", "24", "--data", "LBX-0001", "--readable", "none"}, 1, zbar, "LBX-0001\n"},
-        {{"--type", "24", "--data", "LBX-0002"}, 8, zbar, "LBX-0002\n"},
+        {{"--type", "24", "--data", "LBX-0002"}, 1, zbar, "LBX-0002\n"},
         {{"--type", "27", "--data", "Labrix DataMatrix"},
          1,
          "ZXingReader -bytes ",

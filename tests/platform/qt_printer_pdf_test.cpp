@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -135,6 +138,7 @@ TEST_F(QtPrinterPdfTest, EachDocumentIsANewFileAndNoEarlierFileIsReplaced) {
         port.endDocument();
         EXPECT_FALSE(port.inDocument());
     }
+    port.settleDocuments();
     const std::vector<fs::path> files = filesIn(output);
     ASSERT_EQ(files.size(), 3u);  // no spool file left behind
     EXPECT_EQ(base::readWholeFile(files[0]), "kept");
@@ -147,6 +151,7 @@ TEST_F(QtPrinterPdfTest, TextStandsWhereItWasDrawnOnAPageOfTheDeviceModeSize) {
     port.beginDocument("Lage", 1);
     writeWord(port.canvas(), {1200, 600}, "Zwei");  // 2 inch, 1 inch
     port.endDocument();
+    port.settleDocuments();
     const fs::path file = output / "Lage_000001.pdf";
     EXPECT_EQ(wordsOf(file), "|Zwei 144 72;");
     const auto info = commandOutput("pdfinfo " + shellQuote(file.string()));
@@ -170,6 +175,7 @@ TEST_P(QtPrinterPdfCopiesTest, ThePdfPrinterDrawsItsCopiesInTheDeviceModeOrder) 
     port.newPage();
     writeWord(port.canvas(), {1200, 300}, "B");
     port.endDocument();
+    port.settleDocuments();
     EXPECT_EQ(wordsOf(output / "Kopien_000001.pdf"), GetParam().pages);
 }
 
@@ -193,6 +199,38 @@ TEST_F(QtPrinterPdfTest, AnAbortedDocumentLeavesNoFile) {
         writeWord(closing.canvas(), {600, 300}, "weg");
     }
     EXPECT_TRUE(filesIn(output).empty());
+}
+
+// Ended documents wait unnamed for one flush to disk: a process that dies before leaves no
+// file, a settled print shows every file, and a long print shows them in groups.
+TEST_F(QtPrinterPdfTest, EndedDocumentsAppearOnlyOnceFlushedToDisk) {
+    const auto endDocuments = [](QtPrinterPort& printer, std::size_t count) {
+        for (std::size_t n = 0; n < count; ++n) {
+            printer.beginDocument("Stapel", 1);
+            printer.endDocument();
+        }
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        endDocuments(port, 3);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(filesIn(output).empty());
+
+    endDocuments(port, 3);
+    EXPECT_TRUE(filesIn(output).empty());
+    port.settleDocuments();
+    EXPECT_EQ(filesIn(output).size(), 3u);
+
+    endDocuments(port, PdfDirectoryPrinter::kDocumentsPerFlush);
+    EXPECT_EQ(filesIn(output).size(), 3u + PdfDirectoryPrinter::kDocumentsPerFlush);
+    const std::vector<fs::path> files = filesIn(output);
+    EXPECT_EQ(files.back().filename(), "Stapel_000067.pdf");
+    EXPECT_EQ(wordsOf(files.back()), "|");
 }
 
 TEST_F(QtPrinterPdfTest, DocumentCallsOutOfOrderAreRefused) {
@@ -223,6 +261,7 @@ TEST_F(QtPrinterPdfTest, PrintsOnAThreadAfterTheThreadOfAnEarlierPrintEnded) {
             port.endDocument();
         }).join();
     }
+    port.settleDocuments();
     const std::vector<fs::path> files = filesIn(output);
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(wordsOf(files[1]).substr(0, 9), "|Zweiter ");

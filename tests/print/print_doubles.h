@@ -52,6 +52,8 @@ public:
     int selected = 0;
     int dpi = 254;  // 10 pixels per millimetre
     int failingBegin = -1;  // number of the document (0-based) whose begin fails
+    bool failingSettle = false;
+    std::vector<std::size_t> settledAfter;  // the document count at each settleDocuments
     std::vector<Document> documents;
 
     std::vector<print::PrinterName> printers() override { return installed; }
@@ -103,6 +105,10 @@ public:
     void endDocument() override { open().state = State::Ended; }
     void abortDocument() noexcept override {
         if (inDocument()) documents.back().state = State::Aborted;
+    }
+    void settleDocuments() override {
+        settledAfter.push_back(documents.size());
+        if (failingSettle) throw print::PrinterError("disk full");
     }
     bool inDocument() const override {
         return !documents.empty() && documents.back().state == State::Open;

@@ -60,6 +60,25 @@ TEST(LabelSession, APrintLeavesTheViewAndTheSavedLabelAsTheyWere) {
     EXPECT_EQ(session.tally().labelsPrinted(), 5);
 }
 
+// The printer gets its documents once at the end of each print, and a failure then is the
+// print's failure.
+TEST(LabelSession, APrintSettlesItsDocumentsOnceAtItsEnd) {
+    SessionBench bench;
+    bench.addNameField().strings.Text = "Name";
+    bench.setMode(1, "1", "", "");
+    LabelSession session(bench.label.document, {bench.globals.path(), 102}, bench.ports(),
+                         bench.drivers);
+
+    session.printDatabase(0, 0, 2);
+    EXPECT_EQ(bench.printer.settledAfter, std::vector<std::size_t>{bench.printer.documents.size()});
+    EXPECT_EQ(session.tally().outcome(), print::PrintOutcome::AllPrinted);
+
+    bench.printer.failingSettle = true;
+    session.printDatabase(0, 0, 2);
+    EXPECT_EQ(bench.printer.settledAfter.size(), 2u);
+    EXPECT_EQ(session.tally().outcome(), print::PrintOutcome::PartlyPrinted);
+}
+
 // What must outlast a print comes back: the next value of every counter.
 TEST(LabelSession, CountersKeepTheValueTheyReached) {
     SessionBench bench;

@@ -46,11 +46,11 @@ std::filesystem::path CupsQueues::spoolDirectory() {
     return std::filesystem::temp_directory_path();
 }
 
-void CupsQueues::deliver(const InstalledPrinter& printer, SpoolFile& file,
+void CupsQueues::deliver(const InstalledPrinter& printer, std::unique_ptr<SpoolFile> file,
                          const FinishedDocument& document) {
     submitCupsJob({base::cp1252ToUtf8(printer.name.device), base::cp1252ToUtf8(document.title),
                    document.copies, document.collate, cupsMediaOf(document.page, printer.papers)},
-                  file.path());
+                  file->path());
 }
 
 }  // namespace labrix::platform

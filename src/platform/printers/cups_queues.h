@@ -13,8 +13,10 @@ public:
     std::vector<InstalledPrinter> printers() override;
     std::filesystem::path spoolDirectory() override;
     bool drawsCopies() const override { return false; }
-    void deliver(const InstalledPrinter& printer, SpoolFile& file,
+    void deliver(const InstalledPrinter& printer, std::unique_ptr<SpoolFile> file,
                  const FinishedDocument& document) override;
+    // The spooler has a copy of each job once it is submitted; nothing waits here.
+    void settle() override {}
 };
 
 }  // namespace labrix::platform

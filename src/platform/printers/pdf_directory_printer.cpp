@@ -37,11 +37,23 @@ std::filesystem::path PdfDirectoryPrinter::spoolDirectory() {
     return directory_;
 }
 
-void PdfDirectoryPrinter::deliver(const InstalledPrinter&, SpoolFile& file,
+void PdfDirectoryPrinter::deliver(const InstalledPrinter&, std::unique_ptr<SpoolFile> file,
                                   const FinishedDocument& document) {
-    const PlacedFile placed =
-        placeNewFile(file, directory_, fileStemOf(document.title), nextFileNumber_);
-    nextFileNumber_ = placed.number + 1;
+    waiting_.push_back({std::move(file), fileStemOf(document.title)});
+    if (waiting_.size() >= kDocumentsPerFlush) settle();
+}
+
+void PdfDirectoryPrinter::settle() {
+    if (waiting_.empty()) return;
+    // Files not named by now are discarded, also after a failure.
+    std::vector<WaitingFile> files = std::move(waiting_);
+    waiting_.clear();
+    files.front().file->syncFileSystem();
+    for (WaitingFile& waiting : files) {
+        const PlacedFile placed =
+            placeNewFile(*waiting.file, directory_, waiting.stem, nextFileNumber_);
+        nextFileNumber_ = placed.number + 1;
+    }
 }
 
 }  // namespace labrix::platform

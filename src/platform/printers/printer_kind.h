@@ -3,6 +3,7 @@
 #include <QPageSize>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,12 @@ public:
     virtual std::filesystem::path spoolDirectory() = 0;
     // Whether copies are drawn into the document; otherwise the printing system makes them.
     virtual bool drawsCopies() const = 0;
-    // Hands the finished document to the printer. Throws print::PrinterError.
-    virtual void deliver(const InstalledPrinter& printer, SpoolFile& file,
+    // Hands the finished document to the printer; it may wait for settle. Throws
+    // print::PrinterError.
+    virtual void deliver(const InstalledPrinter& printer, std::unique_ptr<SpoolFile> file,
                          const FinishedDocument& document) = 0;
+    // Hands on every document that still waits. Throws print::PrinterError.
+    virtual void settle() = 0;
 };
 
 }  // namespace labrix::platform
