@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,10 @@ public:
     void ellipse(const render::Rect& rect) override;
     void roundRect(const render::Rect& rect, render::Size corner) override;
     void stretchImageAnd(const render::Rect& rect, const render::RasterImage& image) override;
+    void fillPath(const render::Path& path, const render::Brush& brush) override;
+    void strokePath(const render::Path& path, const render::Stroke& stroke) override;
+    void setClip(std::span<const render::Path> paths) override;
+    void drawImage(const render::RasterImage& image, const render::Transform& placement) override;
 
 private:
     QPen devicePen() const;
@@ -37,6 +42,7 @@ private:
     void drawFigure(const render::Rect& rect, const std::function<void(const QRectF&)>& draw);
 
     QPainter& painter_;
+    std::optional<QPainterPath> outerClip_;
 };
 
 enum class ImageFileFormat { Png, Bmp, Jpeg, Tiff, Svg, Pdf };
