@@ -442,9 +442,10 @@ bool EmfReader::play(std::uint32_t type, std::string_view record) {
 // The frame of the picture in its reference device's pixels: rclFrame (0.01 mm) where it is
 // sound, else the inclusive bounds.
 BoxF pictureFrame(const BoxF& bounds, const BoxF& frame, PointF pixelsPerMm) {
+    // Both frames count their right and bottom edges in.
     if (frame.right > frame.left && frame.bottom > frame.top)
         return {frame.left * pixelsPerMm.x / 100, frame.top * pixelsPerMm.y / 100,
-                frame.right * pixelsPerMm.x / 100, frame.bottom * pixelsPerMm.y / 100};
+                (frame.right + 1) * pixelsPerMm.x / 100, (frame.bottom + 1) * pixelsPerMm.y / 100};
     return {bounds.left, bounds.top, bounds.right + 1, bounds.bottom + 1};
 }
 
