@@ -16,6 +16,7 @@
 #include "base/file_io.h"
 #include "platform/hatch_tiles.h"
 #include "platform/pdf_canvas.h"
+#include "render/emf_canvas.h"
 
 namespace labrix::platform {
 
@@ -275,6 +276,7 @@ void QtCanvas::drawImage(const render::RasterImage& image, const render::Transfo
 }
 
 std::optional<ImageFileFormat> imageFileFormatOf(const std::filesystem::path& path) {
+    if (path.extension() == ".emf") return ImageFileFormat::Emf;
     const QString extension = QString::fromStdString(path.extension().string()).toLower();
     if (extension == ".png") return ImageFileFormat::Png;
     if (extension == ".bmp") return ImageFileFormat::Bmp;
@@ -286,7 +288,8 @@ std::optional<ImageFileFormat> imageFileFormatOf(const std::filesystem::path& pa
 }
 
 bool isVectorFormat(ImageFileFormat format) {
-    return format == ImageFileFormat::Svg || format == ImageFileFormat::Pdf;
+    return format == ImageFileFormat::Svg || format == ImageFileFormat::Pdf ||
+           format == ImageFileFormat::Emf;
 }
 
 namespace {
@@ -406,6 +409,21 @@ std::optional<QByteArray> encodePdf(render::Size pixels, int pixelsPerInch, cons
     return bytes;
 }
 
+// Texts are measured on an image of the metafile's resolution, as they are on a printer page.
+std::optional<QByteArray> encodeEmf(render::Size pixels, int pixelsPerInch, const Drawing& draw) {
+    QImage measuring(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(pixelsPerInch / 0.0254));
+    measuring.setDotsPerMeterX(dotsPerMeter);
+    measuring.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&measuring);
+    QtCanvas reference(painter, pixelsPerInch, pixelsPerInch);
+    render::EmfCanvas canvas(reference, pixels, pixelsPerInch);
+    canvas.fillRect(render::Rect{0, 0, pixels.cx, pixels.cy}, 0xFFFFFF);
+    draw(canvas);
+    const std::string bytes = canvas.file();
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 }  // namespace
 
 std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixels,
@@ -415,6 +433,7 @@ std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixel
     switch (format) {
         case ImageFileFormat::Svg: return encodeSvg(pixels, pixelsPerInch, draw);
         case ImageFileFormat::Pdf: return encodePdf(pixels, pixelsPerInch, draw);
+        case ImageFileFormat::Emf: return encodeEmf(pixels, pixelsPerInch, draw);
         default:
             return encodeRaster(format, pixels, pixelsPerInch, draw, drawingPixelsPerInch, depth);
     }

@@ -45,14 +45,15 @@ private:
     std::optional<QPainterPath> outerClip_;
 };
 
-enum class ImageFileFormat { Png, Bmp, Jpeg, Tiff, Svg, Pdf };
+enum class ImageFileFormat { Png, Bmp, Jpeg, Tiff, Svg, Pdf, Emf };
 
 // How many bits a raster file spends on a pixel: 24 for colour, or the fewest that keep every
 // drawn pixel (one bit for black and white only, eight for greys, else colour).
 enum class RasterDepth { Colour, Fewest };
 
 // The format named by a file's extension (".png", ".bmp", ".jpg" or ".jpeg", ".tif" or
-// ".tiff", ".svg", ".pdf", any case).
+// ".tiff", ".svg", ".pdf", any case; ".emf" in lower case only, as the metafile export knows
+// it).
 std::optional<ImageFileFormat> imageFileFormatOf(const std::filesystem::path& path);
 bool isVectorFormat(ImageFileFormat format);
 

@@ -66,7 +66,6 @@ MetafilePlayback::MetafilePlayback(Canvas& canvas, const BoxF& picture, const Re
       savedFont_(canvas.font()),
       savedTextColor_(canvas.textColor()),
       savedBackground_(canvas.backgroundMode()),
-      quarterTurns_(quarterTurns),
       pixelsPerMm_(devicePixelsPerMm),
       pictureFrame_(picture) {
     const Rect device = savedMapping_.toDevice(target).normalized();

@@ -186,7 +186,6 @@ private:
     Transform deviceToCanvas_;
     Path frame_;  // the target rectangle, in canvas device pixels
     BoxF clamp_;  // coordinates are held inside this, far around the frame
-    std::int32_t quarterTurns_ = 0;
     PointF pixelsPerMm_;
     bool windowIsFrame_ = false;
     BoxF pictureFrame_;
