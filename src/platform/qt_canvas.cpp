@@ -267,7 +267,6 @@ void QtCanvas::setClip(std::span<const render::Path> paths) {
 void QtCanvas::drawImage(const render::RasterImage& image, const render::Transform& placement) {
     if (image.empty()) return;
     painter_.save();
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter_.setTransform(QTransform(placement.m11, placement.m12, placement.m21, placement.m22,
                                      placement.dx, placement.dy),
                           true);
