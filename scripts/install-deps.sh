@@ -12,6 +12,7 @@ packages=(
   unixodbc-dev odbc-postgresql postgresql libfreexl-dev mdbtools odbc-mdbtools
   xdg-utils shared-mime-info desktop-file-utils
   xvfb xauth xdotool python3-dogtail python3-pyatspi at-spi2-core dbus-x11 imagemagick
+  libreoffice-draw-nogui  # metafiles exchanged with an office suite (tests/platform)
 )
 
 missing=()

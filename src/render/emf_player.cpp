@@ -466,10 +466,20 @@ bool playEnhancedMetafile(Canvas& canvas, std::string_view bytes, const Rect& re
     const PointF device = readPointL(header);
     const PointF millimetres = readPointL(header);
     if (headerSize < kHeaderBytes || headerSize > bytes.size()) return false;
+    // Newer headers give the reference device's size in micrometres too, which whole
+    // millimetres round badly for small devices.
+    PointF deviceMm = millimetres;
+    constexpr std::size_t kMicrometresAt = 100;
+    if (headerSize >= kMicrometresAt + 8) {
+        header.skip(kMicrometresAt - header.position());
+        const PointF micrometres = readPointL(header);
+        if (micrometres.x > 0 && micrometres.y > 0)
+            deviceMm = {micrometres.x / 1000, micrometres.y / 1000};
+    }
     constexpr double kScreenPixelsPerMm = 96 / 25.4;
     const PointF pixelsPerMm{
-        device.x > 0 && millimetres.x > 0 ? device.x / millimetres.x : kScreenPixelsPerMm,
-        device.y > 0 && millimetres.y > 0 ? device.y / millimetres.y : kScreenPixelsPerMm};
+        device.x > 0 && deviceMm.x > 0 ? device.x / deviceMm.x : kScreenPixelsPerMm,
+        device.y > 0 && deviceMm.y > 0 ? device.y / deviceMm.y : kScreenPixelsPerMm};
     const BoxF picture = pictureFrame(bounds, frame, pixelsPerMm);
     if (!(picture.right > picture.left) || !(picture.bottom > picture.top)) return false;
 
