@@ -5,21 +5,12 @@
 #include <cstdlib>
 
 #include "base/byte_io.h"
+#include "render/emf_record_types.h"
 #include "render/metafile_text.h"
 
 namespace labrix::render {
 
 namespace {
-
-enum Record : std::uint32_t {
-    PolyBezierTo = 5, Polyline = 4, SetBkMode = 18, SetPolyFillMode = 19, SetTextAlign = 22,
-    SetTextColor = 24, SetBkColor = 25, MoveToEx = 27, SaveDc = 33, RestoreDc = 34,
-    SetWorldTransform = 35, SelectObject = 37, CreatePen = 38, CreateBrushIndirect = 39,
-    DeleteObject = 40, Ellipse = 42, Rectangle = 43, RoundRect = 44, LineTo = 54,
-    BeginPath = 59, EndPath = 60, CloseFigure = 61, FillPath = 62, StrokePath = 64,
-    SelectClipPath = 67, ExtSelectClipRgn = 75, StretchDiBits = 81,
-    ExtCreateFontIndirectW = 82, ExtTextOutW = 84, ExtCreatePen = 95,
-};
 
 constexpr std::int32_t kStockNullPen = static_cast<std::int32_t>(0x80000008);
 constexpr std::int32_t kStockNullBrush = static_cast<std::int32_t>(0x80000005);
@@ -52,7 +43,7 @@ EmfCanvas::EmfCanvas(Canvas& reference, Size pixels, int pixelsPerInch)
       penSlot_(records_.newSlot()),
       brushSlot_(records_.newSlot()),
       fontSlot_(records_.newSlot()) {
-    records_.add(SetTextAlign, {0});  // texts hang from the top-left corner of their cell
+    records_.add(EmrSetTextAlign, {0});  // texts hang from the top-left corner of their cell
 }
 
 Size EmfCanvas::textExtent(std::string_view text) {
@@ -83,12 +74,12 @@ void EmfCanvas::textOut(Point origin, std::string_view text) {
     std::string face = cp1252ToUtf16(font_.faceName);
     face.resize(64, '\0');
     w.put(face);
-    records_.add(SelectObject, {kStockFont});
-    records_.add(DeleteObject, {static_cast<std::int32_t>(fontSlot_)});
-    records_.add(ExtCreateFontIndirectW, font);
-    records_.add(SelectObject, {static_cast<std::int32_t>(fontSlot_)});
-    records_.add(SetTextColor, {static_cast<std::int32_t>(textColor_)});
-    records_.add(SetBkMode, {1});
+    records_.add(EmrSelectObject, {kStockFont});
+    records_.add(EmrDeleteObject, {static_cast<std::int32_t>(fontSlot_)});
+    records_.add(EmrExtCreateFontIndirectW, font);
+    records_.add(EmrSelectObject, {static_cast<std::int32_t>(fontSlot_)});
+    records_.add(EmrSetTextColor, {static_cast<std::int32_t>(textColor_)});
+    records_.add(EmrSetBkMode, {1});
 
     const Point at = device(origin);
     const std::string units = cp1252ToUtf16(text);
@@ -108,28 +99,28 @@ void EmfCanvas::textOut(Point origin, std::string_view text) {
     r.putZeros(16);
     r.putValue<std::uint32_t>(0);  // no spacing array
     r.put(units);
-    records_.add(ExtTextOutW, record);
+    records_.add(EmrExtTextOutW, record);
 }
 
-void EmfCanvas::useNullPen() { records_.add(SelectObject, {kStockNullPen}); }
+void EmfCanvas::useNullPen() { records_.add(EmrSelectObject, {kStockNullPen}); }
 
 void EmfCanvas::usePen(std::int32_t style, std::int32_t width, ColorRef color) {
-    records_.add(SelectObject, {kStockNullPen});
-    records_.add(DeleteObject, {static_cast<std::int32_t>(penSlot_)});
-    records_.add(CreatePen, {static_cast<std::int32_t>(penSlot_), style, width, 0,
+    records_.add(EmrSelectObject, {kStockNullPen});
+    records_.add(EmrDeleteObject, {static_cast<std::int32_t>(penSlot_)});
+    records_.add(EmrCreatePen, {static_cast<std::int32_t>(penSlot_), style, width, 0,
                              static_cast<std::int32_t>(color)});
-    records_.add(SelectObject, {static_cast<std::int32_t>(penSlot_)});
+    records_.add(EmrSelectObject, {static_cast<std::int32_t>(penSlot_)});
 }
 
 void EmfCanvas::useBrush(const Brush& brush) {
-    records_.add(SelectObject, {kStockNullBrush});
+    records_.add(EmrSelectObject, {kStockNullBrush});
     if (brush.style == BrushStyle::Clear) return;
     const bool solid = brush.style == BrushStyle::Solid;
-    records_.add(DeleteObject, {static_cast<std::int32_t>(brushSlot_)});
-    records_.add(CreateBrushIndirect, {static_cast<std::int32_t>(brushSlot_), solid ? 0 : 2,
+    records_.add(EmrDeleteObject, {static_cast<std::int32_t>(brushSlot_)});
+    records_.add(EmrCreateBrushIndirect, {static_cast<std::int32_t>(brushSlot_), solid ? 0 : 2,
                                        static_cast<std::int32_t>(brush.color),
                                        hatchOf(brush.style)});
-    records_.add(SelectObject, {static_cast<std::int32_t>(brushSlot_)});
+    records_.add(EmrSelectObject, {static_cast<std::int32_t>(brushSlot_)});
 }
 
 // GDI pens as the canvas's: solid with square ends and mitred joins, or dotted.
@@ -140,23 +131,23 @@ void EmfCanvas::useFigureStyle() {
                                                            device(Point{0, 0}).x);
     usePen(pen_.style == PenStyle::Dot ? 2 : (width > 1 ? kSquareMitre : 0), width, pen_.color);
     useBrush(brush_);
-    records_.add(SetBkMode, {background_ == BackgroundMode::Opaque ? 2 : 1});
-    records_.add(SetBkColor, {0xFFFFFF});
+    records_.add(EmrSetBkMode, {background_ == BackgroundMode::Opaque ? 2 : 1});
+    records_.add(EmrSetBkColor, {0xFFFFFF});
 }
 
 void EmfCanvas::fillRect(const Rect& rect, ColorRef color) {
     const Rect d = mapping_.toDevice(rect).normalized();
     useNullPen();
     useBrush({BrushStyle::Solid, color});
-    records_.add(Rectangle, {d.left, d.top, d.right, d.bottom});
+    records_.add(EmrRectangle, {d.left, d.top, d.right, d.bottom});
 }
 
 void EmfCanvas::lineTo(Point point) {
     useFigureStyle();
     const Point from = device(position_);
     const Point to = device(point);
-    records_.add(MoveToEx, {from.x, from.y});
-    records_.add(LineTo, {to.x, to.y});
+    records_.add(EmrMoveToEx, {from.x, from.y});
+    records_.add(EmrLineTo, {to.x, to.y});
     position_ = point;
 }
 
@@ -172,26 +163,26 @@ void EmfCanvas::polyline(std::span<const Point> points) {
         w.putI32(d.x);
         w.putI32(d.y);
     }
-    records_.add(Polyline, record);
+    records_.add(EmrPolyline, record);
 }
 
 void EmfCanvas::rectangle(const Rect& rect) {
     const Rect d = mapping_.toDevice(rect).normalized();
     useFigureStyle();
-    records_.add(Rectangle, {d.left, d.top, d.right, d.bottom});
+    records_.add(EmrRectangle, {d.left, d.top, d.right, d.bottom});
 }
 
 void EmfCanvas::ellipse(const Rect& rect) {
     const Rect d = mapping_.toDevice(rect).normalized();
     useFigureStyle();
-    records_.add(Ellipse, {d.left, d.top, d.right, d.bottom});
+    records_.add(EmrEllipse, {d.left, d.top, d.right, d.bottom});
 }
 
 void EmfCanvas::roundRect(const Rect& rect, Size corner) {
     const Rect d = mapping_.toDevice(rect).normalized();
     const Rect c = mapping_.toDevice(Rect{0, 0, corner.cx, corner.cy}).normalized();
     useFigureStyle();
-    records_.add(RoundRect, {d.left, d.top, d.right, d.bottom, c.width(), c.height()});
+    records_.add(EmrRoundRect, {d.left, d.top, d.right, d.bottom, c.width(), c.height()});
 }
 
 void EmfCanvas::writeBitmap(std::uint32_t type, const RasterImage& image, const Rect& destination,
@@ -240,21 +231,21 @@ void EmfCanvas::writeBitmap(std::uint32_t type, const RasterImage& image, const 
 void EmfCanvas::stretchImageAnd(const Rect& rect, const RasterImage& image) {
     const Rect d = mapping_.toDevice(rect).normalized();
     if (image.empty() || d.width() <= 0 || d.height() <= 0) return;
-    writeBitmap(StretchDiBits, image, d, kSourceAnd);
+    writeBitmap(EmrStretchDiBits, image, d, kSourceAnd);
 }
 
 void EmfCanvas::writePath(const Path& path) {
-    records_.add(BeginPath, {});
+    records_.add(EmrBeginPath, {});
     const std::vector<PointF>& points = path.points();
     std::size_t at = 0;
     for (const Path::Verb verb : path.verbs()) {
         switch (verb) {
             case Path::Verb::Move:
-                records_.add(MoveToEx, {rounded(points[at].x), rounded(points[at].y)});
+                records_.add(EmrMoveToEx, {rounded(points[at].x), rounded(points[at].y)});
                 ++at;
                 break;
             case Path::Verb::Line:
-                records_.add(LineTo, {rounded(points[at].x), rounded(points[at].y)});
+                records_.add(EmrLineTo, {rounded(points[at].x), rounded(points[at].y)});
                 ++at;
                 break;
             case Path::Verb::Cubic: {
@@ -266,24 +257,24 @@ void EmfCanvas::writePath(const Path& path) {
                     w.putI32(rounded(points[at + i].x));
                     w.putI32(rounded(points[at + i].y));
                 }
-                records_.add(PolyBezierTo, record);
+                records_.add(EmrPolyBezierTo, record);
                 at += 3;
                 break;
             }
-            case Path::Verb::Close: records_.add(CloseFigure, {}); break;
+            case Path::Verb::Close: records_.add(EmrCloseFigure, {}); break;
         }
     }
-    records_.add(EndPath, {});
-    records_.add(SetPolyFillMode, {path.fillRule == FillRule::EvenOdd ? 1 : 2});
+    records_.add(EmrEndPath, {});
+    records_.add(EmrSetPolyFillMode, {path.fillRule == FillRule::EvenOdd ? 1 : 2});
 }
 
 void EmfCanvas::fillPath(const Path& path, const Brush& brush) {
     if (path.empty() || brush.style == BrushStyle::Clear) return;
     useNullPen();
     useBrush(brush);
-    records_.add(SetBkMode, {background_ == BackgroundMode::Opaque ? 2 : 1});
+    records_.add(EmrSetBkMode, {background_ == BackgroundMode::Opaque ? 2 : 1});
     writePath(path);
-    records_.add(FillPath, {0, 0, 0, 0});
+    records_.add(EmrFillPath, {0, 0, 0, 0});
 }
 
 void EmfCanvas::strokePath(const Path& path, const Stroke& stroke) {
@@ -298,37 +289,37 @@ void EmfCanvas::strokePath(const Path& path, const Stroke& stroke) {
     }
     style |= stroke.cap == LineCap::Square ? 0x100 : stroke.cap == LineCap::Flat ? 0x200 : 0;
     style |= stroke.join == LineJoin::Bevel ? 0x1000 : stroke.join == LineJoin::Miter ? 0x2000 : 0;
-    records_.add(SelectObject, {kStockNullPen});
-    records_.add(DeleteObject, {static_cast<std::int32_t>(penSlot_)});
-    records_.add(ExtCreatePen, {static_cast<std::int32_t>(penSlot_), 0, 0, 0, 0, style,
+    records_.add(EmrSelectObject, {kStockNullPen});
+    records_.add(EmrDeleteObject, {static_cast<std::int32_t>(penSlot_)});
+    records_.add(EmrExtCreatePen, {static_cast<std::int32_t>(penSlot_), 0, 0, 0, 0, style,
                                 std::max(rounded(stroke.width), 1), 0,
                                 static_cast<std::int32_t>(stroke.color), 0, 0});
-    records_.add(SelectObject, {static_cast<std::int32_t>(penSlot_)});
+    records_.add(EmrSelectObject, {static_cast<std::int32_t>(penSlot_)});
     writePath(path);
-    records_.add(StrokePath, {0, 0, 0, 0});
+    records_.add(EmrStrokePath, {0, 0, 0, 0});
 }
 
 void EmfCanvas::setClip(std::span<const Path> paths) {
     constexpr std::int32_t kCopy = 5;
     constexpr std::int32_t kAnd = 1;
-    records_.add(ExtSelectClipRgn, {0, kCopy});  // no region: no clip
+    records_.add(EmrExtSelectClipRgn, {0, kCopy});  // no region: no clip
     for (const Path& path : paths) {
         writePath(path);
-        records_.add(SelectClipPath, {kAnd});
+        records_.add(EmrSelectClipPath, {kAnd});
     }
 }
 
 void EmfCanvas::drawImage(const RasterImage& image, const Transform& placement) {
     if (image.empty()) return;
-    records_.add(SaveDc, {});
+    records_.add(EmrSaveDc, {});
     std::string xform;
     base::ByteWriter w(xform);
     for (const double v : {placement.m11, placement.m12, placement.m21, placement.m22,
                            placement.dx, placement.dy})
         w.putValue(static_cast<float>(v));
-    records_.add(SetWorldTransform, xform);
-    writeBitmap(StretchDiBits, image, {0, 0, image.width, image.height}, kSourceCopy);
-    records_.add(RestoreDc, {-1});
+    records_.add(EmrSetWorldTransform, xform);
+    writeBitmap(EmrStretchDiBits, image, {0, 0, image.width, image.height}, kSourceCopy);
+    records_.add(EmrRestoreDc, {-1});
 }
 
 }  // namespace labrix::render

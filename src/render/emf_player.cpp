@@ -8,6 +8,7 @@
 #include "base/byte_io.h"
 #include "render/metafile_bitmap.h"
 #include "render/metafile_playback.h"
+#include "render/emf_record_types.h"
 #include "render/metafile_player.h"
 #include "render/metafile_text.h"
 
@@ -19,25 +20,6 @@ using base::ByteReader;
 
 constexpr std::uint32_t kEmfSignature = 0x464D4520;  // " EMF"
 constexpr std::size_t kHeaderBytes = 88;
-
-enum Record : std::uint32_t {
-    Header = 1, PolyBezier = 2, Polygon = 3, Polyline = 4, PolyBezierTo = 5, PolylineTo = 6,
-    PolyPolyline = 7, PolyPolygon = 8, SetWindowExtEx = 9, SetWindowOrgEx = 10,
-    SetViewportExtEx = 11, SetViewportOrgEx = 12, Eof = 14, SetMapMode = 17, SetBkMode = 18,
-    SetPolyFillMode = 19, SetTextAlign = 22, SetTextColor = 24, SetBkColor = 25, MoveToEx = 27,
-    ExcludeClipRect = 29, IntersectClipRect = 30, ScaleViewportExtEx = 31,
-    ScaleWindowExtEx = 32, SaveDc = 33, RestoreDc = 34, SetWorldTransform = 35,
-    ModifyWorldTransform = 36, SelectObject = 37, CreatePen = 38, CreateBrushIndirect = 39,
-    DeleteObject = 40, AngleArc = 41, Ellipse = 42, Rectangle = 43, RoundRect = 44, Arc = 45,
-    Chord = 46, Pie = 47, CreatePalette = 49, LineTo = 54, ArcTo = 55, SetArcDirection = 57,
-    BeginPath = 59, EndPath = 60, CloseFigure = 61, FillPath = 62, StrokeAndFillPath = 63,
-    StrokePath = 64, SelectClipPath = 67, AbortPath = 68, FillRgn = 71, PaintRgn = 74,
-    ExtSelectClipRgn = 75, BitBlt = 76, StretchBlt = 77, SetDiBitsToDevice = 80,
-    StretchDiBits = 81, ExtCreateFontIndirectW = 82, ExtTextOutA = 83, ExtTextOutW = 84,
-    PolyBezier16 = 85, Polygon16 = 86, Polyline16 = 87, PolyBezierTo16 = 88, PolylineTo16 = 89,
-    PolyPolyline16 = 90, PolyPolygon16 = 91, CreateMonoBrush = 93, CreateDibPatternBrushPt = 94,
-    ExtCreatePen = 95,
-};
 
 constexpr std::uint32_t kPatCopy = 0x00F00021;
 constexpr std::uint32_t kBlackness = 0x00000042;
@@ -153,16 +135,16 @@ private:
 
 void EmfReader::polygons(ByteReader& in, std::uint32_t type) {
     in.skip(16);  // bounds
-    const bool shortPoints = type >= PolyBezier16;
+    const bool shortPoints = type >= EmrPolyBezier16;
     switch (type) {
-        case PolyPolyline: case PolyPolygon: case PolyPolyline16: case PolyPolygon16: {
+        case EmrPolyPolyline: case EmrPolyPolygon: case EmrPolyPolyline16: case EmrPolyPolygon16: {
             const std::uint32_t figures = in.read<std::uint32_t>();
             const std::uint32_t total = in.read<std::uint32_t>();
             if (figures > in.remaining() / 4) throw base::TruncatedInput();
             std::vector<std::uint32_t> counts(figures);
             for (std::uint32_t& n : counts) n = in.read<std::uint32_t>();
             const std::vector<PointF> points = readPoints(in, total, shortPoints);
-            if (type == PolyPolygon || type == PolyPolygon16)
+            if (type == EmrPolyPolygon || type == EmrPolyPolygon16)
                 dc_.polyPolygon(points, counts);
             else
                 dc_.polyPolyline(points, counts);
@@ -172,15 +154,15 @@ void EmfReader::polygons(ByteReader& in, std::uint32_t type) {
     }
     const std::vector<PointF> points = readPoints(in, in.read<std::uint32_t>(), shortPoints);
     switch (type) {
-        case PolyBezier: case PolyBezier16: dc_.polyBezier(points); break;
-        case Polygon: case Polygon16: {
+        case EmrPolyBezier: case EmrPolyBezier16: dc_.polyBezier(points); break;
+        case EmrPolygon: case EmrPolygon16: {
             const std::uint32_t count = static_cast<std::uint32_t>(points.size());
             dc_.polyPolygon(points, std::span<const std::uint32_t>(&count, 1));
             break;
         }
-        case Polyline: case Polyline16: dc_.polyline(points); break;
-        case PolyBezierTo: case PolyBezierTo16: dc_.polyBezierTo(points); break;
-        case PolylineTo: case PolylineTo16: dc_.polylineTo(points); break;
+        case EmrPolyline: case EmrPolyline16: dc_.polyline(points); break;
+        case EmrPolyBezierTo: case EmrPolyBezierTo16: dc_.polyBezierTo(points); break;
+        case EmrPolylineTo: case EmrPolylineTo16: dc_.polylineTo(points); break;
         default: break;
     }
 }
@@ -197,7 +179,7 @@ void EmfReader::region(ByteReader& in, std::uint32_t bytes, std::vector<BoxF>& b
 
 void EmfReader::bitmapRecord(std::uint32_t type, std::string_view record, ByteReader& in) {
     in.skip(16);  // bounds
-    if (type == StretchDiBits || type == SetDiBitsToDevice) {
+    if (type == EmrStretchDiBits || type == EmrSetDiBitsToDevice) {
         const PointF dest = readPointL(in);
         const std::int32_t xSrc = in.readI32();
         const std::int32_t ySrc = in.readI32();
@@ -210,7 +192,7 @@ void EmfReader::bitmapRecord(std::uint32_t type, std::string_view record, ByteRe
         in.skip(4);  // usage
         double cxDest = cxSrc;
         double cyDest = cySrc;
-        if (type == StretchDiBits) {
+        if (type == EmrStretchDiBits) {
             in.skip(4);  // raster operation
             cxDest = in.readI32();
             cyDest = in.readI32();
@@ -223,7 +205,7 @@ void EmfReader::bitmapRecord(std::uint32_t type, std::string_view record, ByteRe
         dc_.image(part, {dest.x, dest.y, dest.x + cxDest, dest.y + cyDest});
         return;
     }
-    // BitBlt and StretchBlt.
+    // EmrBitBlt and EmrStretchBlt.
     const PointF dest = readPointL(in);
     const double cxDest = in.readI32();
     const double cyDest = in.readI32();
@@ -237,7 +219,7 @@ void EmfReader::bitmapRecord(std::uint32_t type, std::string_view record, ByteRe
     const auto bitsBytes = in.read<std::uint32_t>();
     std::int32_t cxSrc = static_cast<std::int32_t>(cxDest);
     std::int32_t cySrc = static_cast<std::int32_t>(cyDest);
-    if (type == StretchBlt) {
+    if (type == EmrStretchBlt) {
         cxSrc = in.readI32();
         cySrc = in.readI32();
     }
@@ -263,7 +245,7 @@ void EmfReader::text(std::uint32_t type, std::string_view record, ByteReader& in
     constexpr std::uint32_t kOpaque = 2;
     constexpr std::uint32_t kClipped = 4;
     constexpr std::uint32_t kGlyphIndexes = 0x10;
-    const bool wide = type == ExtTextOutW;
+    const bool wide = type == EmrExtTextOutW;
     const auto string = partOf(record, offString, std::uint64_t{chars} * (wide ? 2 : 1));
     std::string cp1252;
     // Glyph indexes name no characters: only the opaque box is drawn then.
@@ -295,46 +277,46 @@ bool EmfReader::play(std::uint32_t type, std::string_view record) {
     ByteReader in(record);
     in.skip(8);
     switch (type) {
-        case Eof: return false;
-        case PolyBezier: case Polygon: case Polyline: case PolyBezierTo: case PolylineTo:
-        case PolyPolyline: case PolyPolygon: case PolyBezier16: case Polygon16: case Polyline16:
-        case PolyBezierTo16: case PolylineTo16: case PolyPolyline16: case PolyPolygon16:
+        case EmrEof: return false;
+        case EmrPolyBezier: case EmrPolygon: case EmrPolyline: case EmrPolyBezierTo: case EmrPolylineTo:
+        case EmrPolyPolyline: case EmrPolyPolygon: case EmrPolyBezier16: case EmrPolygon16: case EmrPolyline16:
+        case EmrPolyBezierTo16: case EmrPolylineTo16: case EmrPolyPolyline16: case EmrPolyPolygon16:
             polygons(in, type);
             break;
-        case SetWindowExtEx: dc_.setWindowExtent(readPointL(in)); break;
-        case SetWindowOrgEx: dc_.setWindowOrigin(readPointL(in)); break;
-        case SetViewportExtEx: dc_.setViewportExtent(readPointL(in)); break;
-        case SetViewportOrgEx: dc_.setViewportOrigin(readPointL(in)); break;
-        case ScaleViewportExtEx:
-        case ScaleWindowExtEx: {
+        case EmrSetWindowExtEx: dc_.setWindowExtent(readPointL(in)); break;
+        case EmrSetWindowOrgEx: dc_.setWindowOrigin(readPointL(in)); break;
+        case EmrSetViewportExtEx: dc_.setViewportExtent(readPointL(in)); break;
+        case EmrSetViewportOrgEx: dc_.setViewportOrigin(readPointL(in)); break;
+        case EmrScaleViewportExtEx:
+        case EmrScaleWindowExtEx: {
             const double xNum = in.readI32(), xDenom = in.readI32();
             const double yNum = in.readI32(), yDenom = in.readI32();
-            if (type == ScaleWindowExtEx) dc_.scaleWindowExtent(xNum, xDenom, yNum, yDenom);
+            if (type == EmrScaleWindowExtEx) dc_.scaleWindowExtent(xNum, xDenom, yNum, yDenom);
             else dc_.scaleViewportExtent(xNum, xDenom, yNum, yDenom);
             break;
         }
-        case SetMapMode: dc_.setMapMode(in.readI32()); break;
-        case SetBkMode: dc_.setBackgroundMode(in.read<std::uint32_t>() == 2); break;
-        case SetPolyFillMode:
+        case EmrSetMapMode: dc_.setMapMode(in.readI32()); break;
+        case EmrSetBkMode: dc_.setBackgroundMode(in.read<std::uint32_t>() == 2); break;
+        case EmrSetPolyFillMode:
             dc_.setFillRule(in.read<std::uint32_t>() == 2 ? FillRule::NonZero : FillRule::EvenOdd);
             break;
-        case SetTextAlign: dc_.setTextAlign(in.read<std::uint32_t>()); break;
-        case SetTextColor: dc_.setTextColor(in.read<std::uint32_t>() & 0xFFFFFF); break;
-        case SetBkColor: dc_.setBackgroundColor(in.read<std::uint32_t>() & 0xFFFFFF); break;
-        case MoveToEx: dc_.moveTo(readPointL(in)); break;
-        case ExcludeClipRect: dc_.excludeClipBox(readRectL(in)); break;
-        case IntersectClipRect: dc_.intersectClipBox(readRectL(in)); break;
-        case SaveDc: dc_.saveState(); break;
-        case RestoreDc: dc_.restoreState(in.readI32()); break;
-        case SetWorldTransform: dc_.setWorldTransform(readXForm(in)); break;
-        case ModifyWorldTransform: {
+        case EmrSetTextAlign: dc_.setTextAlign(in.read<std::uint32_t>()); break;
+        case EmrSetTextColor: dc_.setTextColor(in.read<std::uint32_t>() & 0xFFFFFF); break;
+        case EmrSetBkColor: dc_.setBackgroundColor(in.read<std::uint32_t>() & 0xFFFFFF); break;
+        case EmrMoveToEx: dc_.moveTo(readPointL(in)); break;
+        case EmrExcludeClipRect: dc_.excludeClipBox(readRectL(in)); break;
+        case EmrIntersectClipRect: dc_.intersectClipBox(readRectL(in)); break;
+        case EmrSaveDc: dc_.saveState(); break;
+        case EmrRestoreDc: dc_.restoreState(in.readI32()); break;
+        case EmrSetWorldTransform: dc_.setWorldTransform(readXForm(in)); break;
+        case EmrModifyWorldTransform: {
             const Transform change = readXForm(in);
             dc_.modifyWorldTransform(change, in.read<std::uint32_t>());
             break;
         }
-        case SelectObject: dc_.selectObject(in.read<std::uint32_t>()); break;
-        case DeleteObject: dc_.deleteObject(in.read<std::uint32_t>()); break;
-        case CreatePen: {
+        case EmrSelectObject: dc_.selectObject(in.read<std::uint32_t>()); break;
+        case EmrDeleteObject: dc_.deleteObject(in.read<std::uint32_t>()); break;
+        case EmrCreatePen: {
             const std::uint32_t slot = in.read<std::uint32_t>();
             const std::uint32_t style = in.read<std::uint32_t>();
             const double width = in.readI32();
@@ -343,7 +325,7 @@ bool EmfReader::play(std::uint32_t type, std::string_view record) {
             dc_.createObject(slot, penOf(style, width, color, width > 0));
             break;
         }
-        case ExtCreatePen: {
+        case EmrExtCreatePen: {
             const std::uint32_t slot = in.read<std::uint32_t>();
             in.skip(16);  // pattern bitmap
             const std::uint32_t style = in.read<std::uint32_t>();
@@ -354,15 +336,15 @@ bool EmfReader::play(std::uint32_t type, std::string_view record) {
             dc_.createObject(slot, penOf(style, width, color, (style & kGeometric) != 0));
             break;
         }
-        case CreateBrushIndirect: {
+        case EmrCreateBrushIndirect: {
             const std::uint32_t slot = in.read<std::uint32_t>();
             const std::uint32_t style = in.read<std::uint32_t>();
             const std::uint32_t color = in.read<std::uint32_t>() & 0xFFFFFF;
             dc_.createObject(slot, brushOf(style, color, in.read<std::uint32_t>()));
             break;
         }
-        case CreateMonoBrush:
-        case CreateDibPatternBrushPt: {
+        case EmrCreateMonoBrush:
+        case EmrCreateDibPatternBrushPt: {
             const std::uint32_t slot = in.read<std::uint32_t>();
             in.skip(4);  // usage
             const auto offInfo = in.read<std::uint32_t>();
@@ -373,56 +355,56 @@ bool EmfReader::play(std::uint32_t type, std::string_view record) {
             dc_.createObject(slot, MetafileBrush{{BrushStyle::Solid, image ? averageColour(*image) : 0}});
             break;
         }
-        case CreatePalette: dc_.createObject(in.read<std::uint32_t>(), OtherObject{}); break;
-        case ExtCreateFontIndirectW: font(in); break;
-        case AngleArc: {
+        case EmrCreatePalette: dc_.createObject(in.read<std::uint32_t>(), OtherObject{}); break;
+        case EmrExtCreateFontIndirectW: font(in); break;
+        case EmrAngleArc: {
             const PointF centre = readPointL(in);
             const double radius = in.read<std::uint32_t>();
             const double start = in.read<float>();
             dc_.angleArc(centre, radius, start, in.read<float>());
             break;
         }
-        case Ellipse: dc_.ellipse(readRectL(in)); break;
-        case Rectangle: dc_.rectangle(readRectL(in)); break;
-        case RoundRect: {
+        case EmrEllipse: dc_.ellipse(readRectL(in)); break;
+        case EmrRectangle: dc_.rectangle(readRectL(in)); break;
+        case EmrRoundRect: {
             const BoxF box = readRectL(in);
             const PointF corner = readPointL(in);
             dc_.roundRect(box, corner.x, corner.y);
             break;
         }
-        case Arc: case Chord: case Pie: case ArcTo: {
+        case EmrArc: case EmrChord: case EmrPie: case EmrArcTo: {
             const BoxF box = readRectL(in);
             const PointF start = readPointL(in);
             const PointF end = readPointL(in);
-            if (type == ArcTo)
+            if (type == EmrArcTo)
                 dc_.arcTo(box, start, end);
             else
                 dc_.arc(box, start, end,
-                        type == Arc ? ArcClosing::Open : type == Chord ? ArcClosing::Chord : ArcClosing::Pie);
+                        type == EmrArc ? ArcClosing::Open : type == EmrChord ? ArcClosing::Chord : ArcClosing::Pie);
             break;
         }
-        case LineTo: dc_.lineTo(readPointL(in)); break;
-        case SetArcDirection: dc_.setArcCounterClockwise(in.read<std::uint32_t>() != 2); break;
-        case BeginPath: dc_.beginPath(); break;
-        case EndPath: dc_.endPath(); break;
-        case CloseFigure: dc_.closeFigure(); break;
-        case FillPath: dc_.fillPath(); break;
-        case StrokeAndFillPath: dc_.strokeAndFillPath(); break;
-        case StrokePath: dc_.strokePath(); break;
-        case AbortPath: dc_.abortPath(); break;
-        case SelectClipPath: dc_.selectClipPath(in.read<std::uint32_t>()); break;
-        case FillRgn:
-        case PaintRgn: {
+        case EmrLineTo: dc_.lineTo(readPointL(in)); break;
+        case EmrSetArcDirection: dc_.setArcCounterClockwise(in.read<std::uint32_t>() != 2); break;
+        case EmrBeginPath: dc_.beginPath(); break;
+        case EmrEndPath: dc_.endPath(); break;
+        case EmrCloseFigure: dc_.closeFigure(); break;
+        case EmrFillPath: dc_.fillPath(); break;
+        case EmrStrokeAndFillPath: dc_.strokeAndFillPath(); break;
+        case EmrStrokePath: dc_.strokePath(); break;
+        case EmrAbortPath: dc_.abortPath(); break;
+        case EmrSelectClipPath: dc_.selectClipPath(in.read<std::uint32_t>()); break;
+        case EmrFillRgn:
+        case EmrPaintRgn: {
             in.skip(16);
             const std::uint32_t bytes = in.read<std::uint32_t>();
             const std::optional<std::uint32_t> brush =
-                type == FillRgn ? std::optional(in.read<std::uint32_t>()) : std::nullopt;
+                type == EmrFillRgn ? std::optional(in.read<std::uint32_t>()) : std::nullopt;
             std::vector<BoxF> boxes;
             region(in, bytes, boxes);
             dc_.fillBoxes(boxes, brush);
             break;
         }
-        case ExtSelectClipRgn: {
+        case EmrExtSelectClipRgn: {
             const std::uint32_t bytes = in.read<std::uint32_t>();
             const std::uint32_t mode = in.read<std::uint32_t>();
             std::vector<BoxF> boxes;
@@ -430,10 +412,10 @@ bool EmfReader::play(std::uint32_t type, std::string_view record) {
             dc_.selectClipRegion(boxes, mode);
             break;
         }
-        case BitBlt: case StretchBlt: case SetDiBitsToDevice: case StretchDiBits:
+        case EmrBitBlt: case EmrStretchBlt: case EmrSetDiBitsToDevice: case EmrStretchDiBits:
             bitmapRecord(type, record, in);
             break;
-        case ExtTextOutA: case ExtTextOutW: text(type, record, in); break;
+        case EmrExtTextOutA: case EmrExtTextOutW: text(type, record, in); break;
         default: break;  // records that change nothing visible here
     }
     return true;
@@ -455,7 +437,7 @@ bool playEnhancedMetafile(Canvas& canvas, std::string_view bytes, const Rect& re
                           std::int32_t quarterTurns) {
     if (bytes.size() < kHeaderBytes) return false;
     ByteReader header(bytes);
-    if (header.read<std::uint32_t>() != Header) return false;
+    if (header.read<std::uint32_t>() != EmrHeader) return false;
     const std::uint32_t headerSize = header.read<std::uint32_t>();
     const BoxF bounds = readRectL(header);
     const BoxF frame = readRectL(header);

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "base/byte_io.h"
+#include "render/emf_record_types.h"
 
 namespace labrix::render {
 
 namespace {
 
-constexpr std::uint32_t kHeader = 1;
-constexpr std::uint32_t kEof = 14;
 constexpr std::uint32_t kSignature = 0x464D4520;
 constexpr std::uint32_t kVersion = 0x10000;
 constexpr std::int32_t kHeaderBytes = 108;
@@ -43,7 +42,7 @@ std::string EmfRecords::file(Size pixels, int pixelsPerInch) const {
     constexpr std::int32_t kDeviceMillimetres = 254;
     std::string file;
     base::ByteWriter out(file);
-    out.putValue(kHeader);
+    out.putValue(static_cast<std::uint32_t>(EmrHeader));
     out.putI32(kHeaderBytes);
     for (const std::int32_t v : {0, 0, pixels.cx - 1, pixels.cy - 1}) out.putI32(v);
     for (const std::int32_t v : {0, 0, hundredthsOfMm(pixels.cx) - 1, hundredthsOfMm(pixels.cy) - 1})
@@ -60,7 +59,7 @@ std::string EmfRecords::file(Size pixels, int pixelsPerInch) const {
     out.putI32(kDeviceMillimetres * 1000);  // the size in micrometres
     out.putI32(kDeviceMillimetres * 1000);
     out.put(records_);
-    for (const std::int32_t v : {static_cast<std::int32_t>(kEof), kEofBytes, 0, 16, kEofBytes})
+    for (const std::int32_t v : {static_cast<std::int32_t>(EmrEof), kEofBytes, 0, 16, kEofBytes})
         out.putI32(v);
     return file;
 }

@@ -9,6 +9,7 @@
 #include "render/metafile_bitmap.h"
 #include "render/metafile_playback.h"
 #include "render/metafile_player.h"
+#include "render/wmf_record_types.h"
 
 namespace labrix::render {
 
@@ -19,22 +20,6 @@ using base::ByteReader;
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr std::size_t kPlaceableBytes = 22;
 constexpr std::size_t kHeaderBytes = 18;
-
-enum Function : std::uint16_t {
-    Eof = 0x0000, SaveDc = 0x001E, CreatePalette = 0x00F7, SetBkMode = 0x0102,
-    SetMapMode = 0x0103, SetPolyFillMode = 0x0106, RestoreDc = 0x0127, SelectObject = 0x012D,
-    SetTextAlign = 0x012E, DibCreatePatternBrush = 0x0142, DeleteObject = 0x01F0,
-    CreatePatternBrush = 0x01F9, SetBkColor = 0x0201, SetTextColor = 0x0209,
-    SetWindowOrg = 0x020B, SetWindowExt = 0x020C, SetViewportOrg = 0x020D,
-    SetViewportExt = 0x020E, OffsetWindowOrg = 0x020F, OffsetViewportOrg = 0x0211,
-    LineTo = 0x0213, MoveTo = 0x0214, CreatePenIndirect = 0x02FA, CreateFontIndirect = 0x02FB,
-    CreateBrushIndirect = 0x02FC, Polygon = 0x0324, Polyline = 0x0325,
-    ScaleWindowExt = 0x0410, ScaleViewportExt = 0x0412, ExcludeClipRect = 0x0415,
-    IntersectClipRect = 0x0416, Ellipse = 0x0418, Rectangle = 0x041B, TextOut = 0x0521,
-    PolyPolygon = 0x0538, PatBlt = 0x061D, RoundRect = 0x061C, CreateRegion = 0x06FF,
-    Arc = 0x0817, Pie = 0x081A, Chord = 0x0830, DibBitBlt = 0x0940, ExtTextOut = 0x0A32,
-    DibStretchBlt = 0x0B41, StretchDib = 0x0F43,
-};
 
 constexpr std::uint32_t kPatCopy = 0x00F00021;
 constexpr std::uint32_t kBlackness = 0x00000042;
@@ -135,9 +120,9 @@ void WmfReader::createFont(ByteReader& in) {
 
 void WmfReader::bitmap(std::uint16_t function, ByteReader& in, std::uint16_t parameterWords) {
     const std::uint32_t rop = in.read<std::uint32_t>();
-    if (function == StretchDib) in.skip(2);  // colour usage
+    if (function == MetaStretchDib) in.skip(2);  // colour usage
     double srcHeight = 0, srcWidth = 0;
-    if (function != DibBitBlt) {
+    if (function != MetaDibBitBlt) {
         srcHeight = s16(in);
         srcWidth = s16(in);
     }
@@ -146,13 +131,13 @@ void WmfReader::bitmap(std::uint16_t function, ByteReader& in, std::uint16_t par
     const double destHeight = s16(in);
     const double destWidth = s16(in);
     const PointF dest = readReversedPoint(in);
-    if (function == DibBitBlt) {
+    if (function == MetaDibBitBlt) {
         srcWidth = destWidth;
         srcHeight = destHeight;
     }
     const BoxF box{dest.x, dest.y, dest.x + destWidth, dest.y + destHeight};
     // A BitBlt without a bitmap has one parameter word fewer and fills with the brush.
-    if (in.remaining() == 0 || (function == DibBitBlt && parameterWords == 9)) {
+    if (in.remaining() == 0 || (function == MetaDibBitBlt && parameterWords == 9)) {
         if (rop == kBlackness) dc_.fillBox(box, 0);
         else if (rop == kWhiteness) dc_.fillBox(box, 0xFFFFFF);
         else if (rop == kPatCopy) dc_.fillBox(box);
@@ -164,12 +149,12 @@ void WmfReader::bitmap(std::uint16_t function, ByteReader& in, std::uint16_t par
     const auto w = static_cast<std::int32_t>(srcWidth);
     const auto h = static_cast<std::int32_t>(srcHeight);
     // StretchDIB counts source rows from the bottom of the bitmap.
-    const auto y = static_cast<std::int32_t>(function == StretchDib ? image->height - ySrc - h : ySrc);
+    const auto y = static_cast<std::int32_t>(function == MetaStretchDib ? image->height - ySrc - h : ySrc);
     dc_.image(croppedImage(*image, x, y, w, h), box);
 }
 
 void WmfReader::text(std::uint16_t function, ByteReader& in) {
-    if (function == TextOut) {
+    if (function == MetaTextOut) {
         const auto count = in.read<std::uint16_t>();
         const std::string_view string = in.take(count);
         in.skip(count % 2);
@@ -199,56 +184,56 @@ bool WmfReader::play(std::uint16_t function, std::string_view parameters) {
     ByteReader in(parameters);
     const auto words = static_cast<std::uint16_t>(std::min<std::size_t>(parameters.size() / 2, 0xFFFF));
     switch (function) {
-        case Eof: return false;
-        case SaveDc: dc_.saveState(); break;
-        case RestoreDc: dc_.restoreState(in.read<std::int16_t>()); break;
-        case SetBkMode: dc_.setBackgroundMode(in.read<std::uint16_t>() == 2); break;
-        case SetMapMode: dc_.setMapMode(in.read<std::int16_t>()); break;
-        case SetPolyFillMode:
+        case MetaEof: return false;
+        case MetaSaveDc: dc_.saveState(); break;
+        case MetaRestoreDc: dc_.restoreState(in.read<std::int16_t>()); break;
+        case MetaSetBkMode: dc_.setBackgroundMode(in.read<std::uint16_t>() == 2); break;
+        case MetaSetMapMode: dc_.setMapMode(in.read<std::int16_t>()); break;
+        case MetaSetPolyFillMode:
             dc_.setFillRule(in.read<std::uint16_t>() == 2 ? FillRule::NonZero : FillRule::EvenOdd);
             break;
-        case SetTextAlign: dc_.setTextAlign(in.read<std::uint16_t>()); break;
-        case SetBkColor: dc_.setBackgroundColor(in.read<std::uint32_t>() & 0xFFFFFF); break;
-        case SetTextColor: dc_.setTextColor(in.read<std::uint32_t>() & 0xFFFFFF); break;
-        case SetWindowOrg: dc_.setWindowOrigin(readReversedPoint(in)); break;
-        case SetWindowExt: dc_.setWindowExtent(readReversedPoint(in)); break;
-        case SetViewportOrg: dc_.setViewportOrigin(readReversedPoint(in)); break;
-        case SetViewportExt: dc_.setViewportExtent(readReversedPoint(in)); break;
-        case OffsetWindowOrg: dc_.offsetWindowOrigin(readReversedPoint(in)); break;
-        case OffsetViewportOrg: dc_.offsetViewportOrigin(readReversedPoint(in)); break;
-        case ScaleWindowExt:
-        case ScaleViewportExt: {
+        case MetaSetTextAlign: dc_.setTextAlign(in.read<std::uint16_t>()); break;
+        case MetaSetBkColor: dc_.setBackgroundColor(in.read<std::uint32_t>() & 0xFFFFFF); break;
+        case MetaSetTextColor: dc_.setTextColor(in.read<std::uint32_t>() & 0xFFFFFF); break;
+        case MetaSetWindowOrg: dc_.setWindowOrigin(readReversedPoint(in)); break;
+        case MetaSetWindowExt: dc_.setWindowExtent(readReversedPoint(in)); break;
+        case MetaSetViewportOrg: dc_.setViewportOrigin(readReversedPoint(in)); break;
+        case MetaSetViewportExt: dc_.setViewportExtent(readReversedPoint(in)); break;
+        case MetaOffsetWindowOrg: dc_.offsetWindowOrigin(readReversedPoint(in)); break;
+        case MetaOffsetViewportOrg: dc_.offsetViewportOrigin(readReversedPoint(in)); break;
+        case MetaScaleWindowExt:
+        case MetaScaleViewportExt: {
             const double yDenom = s16(in), yNum = s16(in), xDenom = s16(in), xNum = s16(in);
-            if (function == ScaleWindowExt) dc_.scaleWindowExtent(xNum, xDenom, yNum, yDenom);
+            if (function == MetaScaleWindowExt) dc_.scaleWindowExtent(xNum, xDenom, yNum, yDenom);
             else dc_.scaleViewportExtent(xNum, xDenom, yNum, yDenom);
             break;
         }
-        case MoveTo: dc_.moveTo(readReversedPoint(in)); break;
-        case LineTo: dc_.lineTo(readReversedPoint(in)); break;
-        case SelectObject: dc_.selectObject(in.read<std::uint16_t>()); break;
-        case DeleteObject: dc_.deleteObject(in.read<std::uint16_t>()); break;
-        case CreatePenIndirect: createPen(in); break;
-        case CreateFontIndirect: createFont(in); break;
-        case CreateBrushIndirect: {
+        case MetaMoveTo: dc_.moveTo(readReversedPoint(in)); break;
+        case MetaLineTo: dc_.lineTo(readReversedPoint(in)); break;
+        case MetaSelectObject: dc_.selectObject(in.read<std::uint16_t>()); break;
+        case MetaDeleteObject: dc_.deleteObject(in.read<std::uint16_t>()); break;
+        case MetaCreatePenIndirect: createPen(in); break;
+        case MetaCreateFontIndirect: createFont(in); break;
+        case MetaCreateBrushIndirect: {
             const auto style = in.read<std::uint16_t>();
             const ColorRef color = in.read<std::uint32_t>() & 0xFFFFFF;
             dc_.createObjectInFreeSlot(brushOf(style, color, in.read<std::uint16_t>()));
             break;
         }
-        case DibCreatePatternBrush: {
+        case MetaDibCreatePatternBrush: {
             in.skip(4);  // style, colour usage
             const auto image = packedMetafileBitmap(in.take(in.remaining()));
             dc_.createObjectInFreeSlot(
                 MetafileBrush{{BrushStyle::Solid, image ? averageColour(*image) : 0}});
             break;
         }
-        case CreatePalette: case CreatePatternBrush: case CreateRegion:
+        case MetaCreatePalette: case MetaCreatePatternBrush: case MetaCreateRegion:
             dc_.createObjectInFreeSlot(OtherObject{});
             break;
-        case Polygon:
-        case Polyline: {
+        case MetaPolygon:
+        case MetaPolyline: {
             const std::vector<PointF> points = readPoints(in, in.read<std::uint16_t>());
-            if (function == Polyline) {
+            if (function == MetaPolyline) {
                 dc_.polyline(points);
             } else {
                 const auto count = static_cast<std::uint32_t>(points.size());
@@ -256,7 +241,7 @@ bool WmfReader::play(std::uint16_t function, std::string_view parameters) {
             }
             break;
         }
-        case PolyPolygon: {
+        case MetaPolyPolygon: {
             const auto figures = in.read<std::uint16_t>();
             if (figures > in.remaining() / 2) throw base::TruncatedInput();
             std::vector<std::uint32_t> counts(figures);
@@ -265,24 +250,24 @@ bool WmfReader::play(std::uint16_t function, std::string_view parameters) {
             dc_.polyPolygon(readPoints(in, total), counts);
             break;
         }
-        case Rectangle: dc_.rectangle(readReversedBox(in)); break;
-        case Ellipse: dc_.ellipse(readReversedBox(in)); break;
-        case RoundRect: {
+        case MetaRectangle: dc_.rectangle(readReversedBox(in)); break;
+        case MetaEllipse: dc_.ellipse(readReversedBox(in)); break;
+        case MetaRoundRect: {
             const double height = s16(in);
             const double width = s16(in);
             dc_.roundRect(readReversedBox(in), width, height);
             break;
         }
-        case Arc: case Pie: case Chord: {
+        case MetaArc: case MetaPie: case MetaChord: {
             const PointF end = readReversedPoint(in);
             const PointF start = readReversedPoint(in);
             dc_.arc(readReversedBox(in), start, end,
-                    function == Arc ? ArcClosing::Open : function == Chord ? ArcClosing::Chord : ArcClosing::Pie);
+                    function == MetaArc ? ArcClosing::Open : function == MetaChord ? ArcClosing::Chord : ArcClosing::Pie);
             break;
         }
-        case ExcludeClipRect: dc_.excludeClipBox(readReversedBox(in)); break;
-        case IntersectClipRect: dc_.intersectClipBox(readReversedBox(in)); break;
-        case PatBlt: {
+        case MetaExcludeClipRect: dc_.excludeClipBox(readReversedBox(in)); break;
+        case MetaIntersectClipRect: dc_.intersectClipBox(readReversedBox(in)); break;
+        case MetaPatBlt: {
             const std::uint32_t rop = in.read<std::uint32_t>();
             const double height = s16(in);
             const double width = s16(in);
@@ -293,8 +278,8 @@ bool WmfReader::play(std::uint16_t function, std::string_view parameters) {
             else dc_.fillBox(box);
             break;
         }
-        case DibBitBlt: case DibStretchBlt: case StretchDib: bitmap(function, in, words); break;
-        case TextOut: case ExtTextOut: text(function, in); break;
+        case MetaDibBitBlt: case MetaDibStretchBlt: case MetaStretchDib: bitmap(function, in, words); break;
+        case MetaTextOut: case MetaExtTextOut: text(function, in); break;
         default: break;  // records that change nothing visible here
     }
     return true;

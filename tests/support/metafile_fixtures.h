@@ -11,25 +11,14 @@
 #include <string_view>
 
 #include "base/byte_io.h"
+#include "render/emf_record_types.h"
 #include "render/emf_records.h"
+#include "render/wmf_record_types.h"
 #include "render/metafile_text.h"
 
 namespace labrix::testing {
 
-// Enhanced metafile record types.
-enum EmfRecord : std::uint32_t {
-    EmrPolyBezier = 2, EmrPolygon = 3, EmrPolyline = 4, EmrPolyPolygon = 8,
-    EmrSetWindowExtEx = 9, EmrSetWindowOrgEx = 10, EmrSetViewportExtEx = 11,
-    EmrSetViewportOrgEx = 12, EmrSetMapMode = 17, EmrSetBkMode = 18, EmrSetPolyFillMode = 19,
-    EmrSetTextAlign = 22, EmrSetTextColor = 24, EmrMoveToEx = 27, EmrExcludeClipRect = 29,
-    EmrIntersectClipRect = 30, EmrSaveDc = 33, EmrRestoreDc = 34, EmrSetWorldTransform = 35,
-    EmrSelectObject = 37, EmrCreatePen = 38, EmrCreateBrushIndirect = 39, EmrDeleteObject = 40,
-    EmrEllipse = 42, EmrRectangle = 43, EmrRoundRect = 44, EmrArc = 45, EmrChord = 46,
-    EmrPie = 47, EmrLineTo = 54, EmrBeginPath = 59, EmrEndPath = 60, EmrCloseFigure = 61,
-    EmrFillPath = 62, EmrStrokePath = 64, EmrSelectClipPath = 67, EmrExtSelectClipRgn = 75,
-    EmrBitBlt = 76, EmrStretchDiBits = 81, EmrExtCreateFontIndirectW = 82, EmrExtTextOutW = 84,
-    EmrPolyBezierTo16 = 88, EmrPolygon16 = 86, EmrPolyline16 = 87, EmrExtCreatePen = 95,
-};
+using namespace labrix::render;
 
 constexpr std::int32_t kNullBrush = static_cast<std::int32_t>(0x80000005);
 constexpr std::int32_t kNullPen = static_cast<std::int32_t>(0x80000008);
@@ -191,14 +180,6 @@ private:
     std::string records_;
     std::uint32_t largest_ = 3;
     std::uint16_t objects_ = 0;
-};
-
-// WMF functions.
-enum WmfFunction : std::uint16_t {
-    MetaSetBkMode = 0x0102, MetaSelectObject = 0x012D, MetaSetWindowOrg = 0x020B,
-    MetaSetWindowExt = 0x020C, MetaLineTo = 0x0213, MetaMoveTo = 0x0214,
-    MetaCreatePenIndirect = 0x02FA, MetaCreateBrushIndirect = 0x02FC, MetaPolygon = 0x0324,
-    MetaEllipse = 0x0418, MetaRectangle = 0x041B, MetaPie = 0x081A,
 };
 
 }  // namespace labrix::testing
