@@ -27,12 +27,9 @@ struct Transform {
     PointF map(PointF p) const { return {m11 * p.x + m21 * p.y + dx, m12 * p.x + m22 * p.y + dy}; }
     // This map followed by next.
     Transform then(const Transform& next) const {
-        return {m11 * next.m11 + m12 * next.m21,
-                m11 * next.m12 + m12 * next.m22,
-                m21 * next.m11 + m22 * next.m21,
-                m21 * next.m12 + m22 * next.m22,
-                dx * next.m11 + dy * next.m21 + next.dx,
-                dx * next.m12 + dy * next.m22 + next.dy};
+        return {m11 * next.m11 + m12 * next.m21,         m11 * next.m12 + m12 * next.m22,
+                m21 * next.m11 + m22 * next.m21,         m21 * next.m12 + m22 * next.m22,
+                dx * next.m11 + dy * next.m21 + next.dx, dx * next.m12 + dy * next.m22 + next.dy};
     }
     // How much lengths grow on average (the square root of the area scale).
     double lengthScale() const { return std::sqrt(std::abs(m11 * m22 - m12 * m21)); }

@@ -62,8 +62,9 @@ void EmfCanvas::textOut(Point origin, std::string_view text) {
     base::ByteWriter w(font);
     w.putValue(fontSlot_);
     w.putI32(mapping_.heightToDevice(font_.height));
-    w.putI32(font_.width == 0 ? 0 : std::abs(mapping_.toDevice(Point{font_.width, 0}).x -
-                                             mapping_.toDevice(Point{0, 0}).x));
+    w.putI32(font_.width == 0 ? 0
+                              : std::abs(mapping_.toDevice(Point{font_.width, 0}).x -
+                                         mapping_.toDevice(Point{0, 0}).x));
     w.putI32(font_.escapement);
     w.putI32(font_.escapement);
     w.putI32(font_.weight);
@@ -102,13 +103,15 @@ void EmfCanvas::textOut(Point origin, std::string_view text) {
     records_.add(EmrExtTextOutW, record);
 }
 
-void EmfCanvas::useNullPen() { records_.add(EmrSelectObject, {kStockNullPen}); }
+void EmfCanvas::useNullPen() {
+    records_.add(EmrSelectObject, {kStockNullPen});
+}
 
 void EmfCanvas::usePen(std::int32_t style, std::int32_t width, ColorRef color) {
     records_.add(EmrSelectObject, {kStockNullPen});
     records_.add(EmrDeleteObject, {static_cast<std::int32_t>(penSlot_)});
     records_.add(EmrCreatePen, {static_cast<std::int32_t>(penSlot_), style, width, 0,
-                             static_cast<std::int32_t>(color)});
+                                static_cast<std::int32_t>(color)});
     records_.add(EmrSelectObject, {static_cast<std::int32_t>(penSlot_)});
 }
 
@@ -117,18 +120,17 @@ void EmfCanvas::useBrush(const Brush& brush) {
     if (brush.style == BrushStyle::Clear) return;
     const bool solid = brush.style == BrushStyle::Solid;
     records_.add(EmrDeleteObject, {static_cast<std::int32_t>(brushSlot_)});
-    records_.add(EmrCreateBrushIndirect, {static_cast<std::int32_t>(brushSlot_), solid ? 0 : 2,
-                                       static_cast<std::int32_t>(brush.color),
-                                       hatchOf(brush.style)});
+    records_.add(EmrCreateBrushIndirect,
+                 {static_cast<std::int32_t>(brushSlot_), solid ? 0 : 2,
+                  static_cast<std::int32_t>(brush.color), hatchOf(brush.style)});
     records_.add(EmrSelectObject, {static_cast<std::int32_t>(brushSlot_)});
 }
 
 // GDI pens as the canvas's: solid with square ends and mitred joins, or dotted.
 void EmfCanvas::useFigureStyle() {
     constexpr std::int32_t kSquareMitre = 0x100 | 0x2000;
-    const std::int32_t width = pen_.width <= 1 ? 0
-                                                : std::abs(device(Point{pen_.width, 0}).x -
-                                                           device(Point{0, 0}).x);
+    const std::int32_t width =
+        pen_.width <= 1 ? 0 : std::abs(device(Point{pen_.width, 0}).x - device(Point{0, 0}).x);
     usePen(pen_.style == PenStyle::Dot ? 2 : (width > 1 ? kSquareMitre : 0), width, pen_.color);
     useBrush(brush_);
     records_.add(EmrSetBkMode, {background_ == BackgroundMode::Opaque ? 2 : 1});
@@ -210,10 +212,11 @@ void EmfCanvas::writeBitmap(std::uint32_t type, const RasterImage& image, const 
     constexpr std::uint32_t kFixedBytes = 80;
     std::string record;
     base::ByteWriter w(record);
-    for (const std::int32_t v : {destination.left, destination.top, destination.right - 1,
-                                 destination.bottom - 1})
+    for (const std::int32_t v :
+         {destination.left, destination.top, destination.right - 1, destination.bottom - 1})
         w.putI32(v);
-    for (const std::int32_t v : {destination.left, destination.top, 0, 0, image.width, image.height})
+    for (const std::int32_t v :
+         {destination.left, destination.top, 0, 0, image.width, image.height})
         w.putI32(v);
     w.putValue(kFixedBytes);
     w.putValue(static_cast<std::uint32_t>(info.size()));
@@ -292,8 +295,8 @@ void EmfCanvas::strokePath(const Path& path, const Stroke& stroke) {
     records_.add(EmrSelectObject, {kStockNullPen});
     records_.add(EmrDeleteObject, {static_cast<std::int32_t>(penSlot_)});
     records_.add(EmrExtCreatePen, {static_cast<std::int32_t>(penSlot_), 0, 0, 0, 0, style,
-                                std::max(rounded(stroke.width), 1), 0,
-                                static_cast<std::int32_t>(stroke.color), 0, 0});
+                                   std::max(rounded(stroke.width), 1), 0,
+                                   static_cast<std::int32_t>(stroke.color), 0, 0});
     records_.add(EmrSelectObject, {static_cast<std::int32_t>(penSlot_)});
     writePath(path);
     records_.add(EmrStrokePath, {0, 0, 0, 0});
@@ -314,8 +317,8 @@ void EmfCanvas::drawImage(const RasterImage& image, const Transform& placement) 
     records_.add(EmrSaveDc, {});
     std::string xform;
     base::ByteWriter w(xform);
-    for (const double v : {placement.m11, placement.m12, placement.m21, placement.m22,
-                           placement.dx, placement.dy})
+    for (const double v :
+         {placement.m11, placement.m12, placement.m21, placement.m22, placement.dx, placement.dy})
         w.putValue(static_cast<float>(v));
     records_.add(EmrSetWorldTransform, xform);
     writeBitmap(EmrStretchDiBits, image, {0, 0, image.width, image.height}, kSourceCopy);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/byte_io.h"
+#include "render/emf_record_types.h"
 #include "render/metafile_bitmap.h"
 #include "render/metafile_playback.h"
-#include "render/emf_record_types.h"
 #include "render/metafile_player.h"
 #include "render/metafile_text.h"
 
@@ -66,9 +66,9 @@ std::vector<PointF> readPoints(ByteReader& in, std::uint32_t count, bool shortPo
 }
 
 MetafileBrush brushOf(std::uint32_t style, ColorRef color, std::uint32_t hatch) {
-    static constexpr BrushStyle kHatches[] = {BrushStyle::Horizontal, BrushStyle::Vertical,
-                                              BrushStyle::ForwardDiagonal, BrushStyle::BackDiagonal,
-                                              BrushStyle::Cross, BrushStyle::DiagonalCross};
+    static constexpr BrushStyle kHatches[] = {
+        BrushStyle::Horizontal,   BrushStyle::Vertical, BrushStyle::ForwardDiagonal,
+        BrushStyle::BackDiagonal, BrushStyle::Cross,    BrushStyle::DiagonalCross};
     switch (style) {
         case 1: return {{BrushStyle::Clear, color}};
         case 2: return {{hatch < 6 ? kHatches[hatch] : BrushStyle::Solid, color}};
@@ -137,7 +137,10 @@ void EmfReader::polygons(ByteReader& in, std::uint32_t type) {
     in.skip(16);  // bounds
     const bool shortPoints = type >= EmrPolyBezier16;
     switch (type) {
-        case EmrPolyPolyline: case EmrPolyPolygon: case EmrPolyPolyline16: case EmrPolyPolygon16: {
+        case EmrPolyPolyline:
+        case EmrPolyPolygon:
+        case EmrPolyPolyline16:
+        case EmrPolyPolygon16: {
             const std::uint32_t figures = in.read<std::uint32_t>();
             const std::uint32_t total = in.read<std::uint32_t>();
             if (figures > in.remaining() / 4) throw base::TruncatedInput();
@@ -154,15 +157,20 @@ void EmfReader::polygons(ByteReader& in, std::uint32_t type) {
     }
     const std::vector<PointF> points = readPoints(in, in.read<std::uint32_t>(), shortPoints);
     switch (type) {
-        case EmrPolyBezier: case EmrPolyBezier16: dc_.polyBezier(points); break;
-        case EmrPolygon: case EmrPolygon16: {
+        case EmrPolyBezier:
+        case EmrPolyBezier16: dc_.polyBezier(points); break;
+        case EmrPolygon:
+        case EmrPolygon16: {
             const std::uint32_t count = static_cast<std::uint32_t>(points.size());
             dc_.polyPolygon(points, std::span<const std::uint32_t>(&count, 1));
             break;
         }
-        case EmrPolyline: case EmrPolyline16: dc_.polyline(points); break;
-        case EmrPolyBezierTo: case EmrPolyBezierTo16: dc_.polyBezierTo(points); break;
-        case EmrPolylineTo: case EmrPolylineTo16: dc_.polylineTo(points); break;
+        case EmrPolyline:
+        case EmrPolyline16: dc_.polyline(points); break;
+        case EmrPolyBezierTo:
+        case EmrPolyBezierTo16: dc_.polyBezierTo(points); break;
+        case EmrPolylineTo:
+        case EmrPolylineTo16: dc_.polylineTo(points); break;
         default: break;
     }
 }
@@ -226,9 +234,12 @@ void EmfReader::bitmapRecord(std::uint32_t type, std::string_view record, ByteRe
     const BoxF box{dest.x, dest.y, dest.x + cxDest, dest.y + cyDest};
     if (infoBytes == 0) {
         // No source: a pattern fill.
-        if (rop == kBlackness) dc_.fillBox(box, 0);
-        else if (rop == kWhiteness) dc_.fillBox(box, 0xFFFFFF);
-        else if (rop == kPatCopy) dc_.fillBox(box);
+        if (rop == kBlackness)
+            dc_.fillBox(box, 0);
+        else if (rop == kWhiteness)
+            dc_.fillBox(box, 0xFFFFFF);
+        else if (rop == kPatCopy)
+            dc_.fillBox(box);
         return;
     }
     const auto image = bitmapIn(record, offInfo, infoBytes, offBits, bitsBytes);
@@ -278,11 +289,20 @@ bool EmfReader::play(std::uint32_t type, std::string_view record) {
     in.skip(8);
     switch (type) {
         case EmrEof: return false;
-        case EmrPolyBezier: case EmrPolygon: case EmrPolyline: case EmrPolyBezierTo: case EmrPolylineTo:
-        case EmrPolyPolyline: case EmrPolyPolygon: case EmrPolyBezier16: case EmrPolygon16: case EmrPolyline16:
-        case EmrPolyBezierTo16: case EmrPolylineTo16: case EmrPolyPolyline16: case EmrPolyPolygon16:
-            polygons(in, type);
-            break;
+        case EmrPolyBezier:
+        case EmrPolygon:
+        case EmrPolyline:
+        case EmrPolyBezierTo:
+        case EmrPolylineTo:
+        case EmrPolyPolyline:
+        case EmrPolyPolygon:
+        case EmrPolyBezier16:
+        case EmrPolygon16:
+        case EmrPolyline16:
+        case EmrPolyBezierTo16:
+        case EmrPolylineTo16:
+        case EmrPolyPolyline16:
+        case EmrPolyPolygon16: polygons(in, type); break;
         case EmrSetWindowExtEx: dc_.setWindowExtent(readPointL(in)); break;
         case EmrSetWindowOrgEx: dc_.setWindowOrigin(readPointL(in)); break;
         case EmrSetViewportExtEx: dc_.setViewportExtent(readPointL(in)); break;
@@ -291,8 +311,10 @@ bool EmfReader::play(std::uint32_t type, std::string_view record) {
         case EmrScaleWindowExtEx: {
             const double xNum = in.readI32(), xDenom = in.readI32();
             const double yNum = in.readI32(), yDenom = in.readI32();
-            if (type == EmrScaleWindowExtEx) dc_.scaleWindowExtent(xNum, xDenom, yNum, yDenom);
-            else dc_.scaleViewportExtent(xNum, xDenom, yNum, yDenom);
+            if (type == EmrScaleWindowExtEx)
+                dc_.scaleWindowExtent(xNum, xDenom, yNum, yDenom);
+            else
+                dc_.scaleViewportExtent(xNum, xDenom, yNum, yDenom);
             break;
         }
         case EmrSetMapMode: dc_.setMapMode(in.readI32()); break;
@@ -352,7 +374,8 @@ bool EmfReader::play(std::uint32_t type, std::string_view record) {
             const auto offBits = in.read<std::uint32_t>();
             const auto bitsBytes = in.read<std::uint32_t>();
             const auto image = bitmapIn(record, offInfo, infoBytes, offBits, bitsBytes);
-            dc_.createObject(slot, MetafileBrush{{BrushStyle::Solid, image ? averageColour(*image) : 0}});
+            dc_.createObject(slot,
+                             MetafileBrush{{BrushStyle::Solid, image ? averageColour(*image) : 0}});
             break;
         }
         case EmrCreatePalette: dc_.createObject(in.read<std::uint32_t>(), OtherObject{}); break;
@@ -372,7 +395,10 @@ bool EmfReader::play(std::uint32_t type, std::string_view record) {
             dc_.roundRect(box, corner.x, corner.y);
             break;
         }
-        case EmrArc: case EmrChord: case EmrPie: case EmrArcTo: {
+        case EmrArc:
+        case EmrChord:
+        case EmrPie:
+        case EmrArcTo: {
             const BoxF box = readRectL(in);
             const PointF start = readPointL(in);
             const PointF end = readPointL(in);
@@ -380,7 +406,9 @@ bool EmfReader::play(std::uint32_t type, std::string_view record) {
                 dc_.arcTo(box, start, end);
             else
                 dc_.arc(box, start, end,
-                        type == EmrArc ? ArcClosing::Open : type == EmrChord ? ArcClosing::Chord : ArcClosing::Pie);
+                        type == EmrArc     ? ArcClosing::Open
+                        : type == EmrChord ? ArcClosing::Chord
+                                           : ArcClosing::Pie);
             break;
         }
         case EmrLineTo: dc_.lineTo(readPointL(in)); break;
@@ -412,10 +440,12 @@ bool EmfReader::play(std::uint32_t type, std::string_view record) {
             dc_.selectClipRegion(boxes, mode);
             break;
         }
-        case EmrBitBlt: case EmrStretchBlt: case EmrSetDiBitsToDevice: case EmrStretchDiBits:
-            bitmapRecord(type, record, in);
-            break;
-        case EmrExtTextOutA: case EmrExtTextOutW: text(type, record, in); break;
+        case EmrBitBlt:
+        case EmrStretchBlt:
+        case EmrSetDiBitsToDevice:
+        case EmrStretchDiBits: bitmapRecord(type, record, in); break;
+        case EmrExtTextOutA:
+        case EmrExtTextOutW: text(type, record, in); break;
         default: break;  // records that change nothing visible here
     }
     return true;

@@ -45,7 +45,8 @@ std::string EmfRecords::file(Size pixels, int pixelsPerInch) const {
     out.putValue(static_cast<std::uint32_t>(EmrHeader));
     out.putI32(kHeaderBytes);
     for (const std::int32_t v : {0, 0, pixels.cx - 1, pixels.cy - 1}) out.putI32(v);
-    for (const std::int32_t v : {0, 0, hundredthsOfMm(pixels.cx) - 1, hundredthsOfMm(pixels.cy) - 1})
+    for (const std::int32_t v :
+         {0, 0, hundredthsOfMm(pixels.cx) - 1, hundredthsOfMm(pixels.cy) - 1})
         out.putI32(v);
     out.putValue(kSignature);
     out.putValue(kVersion);
@@ -53,9 +54,10 @@ std::string EmfRecords::file(Size pixels, int pixelsPerInch) const {
     out.putValue(count_ + 2);
     out.putValue(static_cast<std::uint16_t>(slots_));
     out.putZeros(2 + 12);  // reserved, description, palette
-    for (const std::int32_t v : {devicePixels, devicePixels, kDeviceMillimetres, kDeviceMillimetres})
+    for (const std::int32_t v :
+         {devicePixels, devicePixels, kDeviceMillimetres, kDeviceMillimetres})
         out.putI32(v);
-    out.putZeros(12);  // pixel format, OpenGL
+    out.putZeros(12);                       // pixel format, OpenGL
     out.putI32(kDeviceMillimetres * 1000);  // the size in micrometres
     out.putI32(kDeviceMillimetres * 1000);
     out.put(records_);

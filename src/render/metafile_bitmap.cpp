@@ -49,10 +49,10 @@ std::optional<RasterImage> metafileBitmap(std::string_view info, std::string_vie
         if (rowBytes == 0 || rowBytes * static_cast<std::uint64_t>(rows) > bits.size())
             return std::nullopt;
         for (std::int64_t top = 0, bottom = rows - 1; top < bottom; ++top, --bottom)
-            std::swap_ranges(file.begin() + static_cast<std::ptrdiff_t>(bitsAt + top * rowBytes),
-                             file.begin() +
-                                 static_cast<std::ptrdiff_t>(bitsAt + (top + 1) * rowBytes),
-                             file.begin() + static_cast<std::ptrdiff_t>(bitsAt + bottom * rowBytes));
+            std::swap_ranges(
+                file.begin() + static_cast<std::ptrdiff_t>(bitsAt + top * rowBytes),
+                file.begin() + static_cast<std::ptrdiff_t>(bitsAt + (top + 1) * rowBytes),
+                file.begin() + static_cast<std::ptrdiff_t>(bitsAt + bottom * rowBytes));
     }
     try {
         return imageOfBitmap(DibBitmap::fromBmpFile(std::move(file)));
@@ -86,8 +86,8 @@ RasterImage croppedImage(const RasterImage& image, std::int32_t x, std::int32_t 
                          std::int32_t width, std::int32_t height) {
     const std::int32_t left = std::clamp(x, 0, image.width);
     const std::int32_t top = std::clamp(y, 0, image.height);
-    const std::int32_t right =
-        static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{x} + width, left, image.width));
+    const std::int32_t right = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{x} + width, left, image.width));
     const std::int32_t bottom = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(std::int64_t{y} + height, top, image.height));
     if (left == 0 && top == 0 && right == image.width && bottom == image.height) return image;

@@ -27,7 +27,9 @@ bool finite(const Transform& t) {
            std::isfinite(t.m22) && std::isfinite(t.dx) && std::isfinite(t.dy);
 }
 
-double nonZero(double value) { return value == 0.0 || !std::isfinite(value) ? 1.0 : value; }
+double nonZero(double value) {
+    return value == 0.0 || !std::isfinite(value) ? 1.0 : value;
+}
 
 Transform turnOfUnitSquare(std::int32_t quarterTurns) {
     switch (((quarterTurns % 4) + 4) % 4) {
@@ -48,7 +50,9 @@ PointF held(PointF p, const BoxF& box) {
     return {held(p.x, box.left, box.right), held(p.y, box.top, box.bottom)};
 }
 
-MetafileBrush solidBrush(ColorRef color) { return {{BrushStyle::Solid, color}}; }
+MetafileBrush solidBrush(ColorRef color) {
+    return {{BrushStyle::Solid, color}};
+}
 
 MetafilePen cosmeticPen(ColorRef color, bool visible = true) {
     MetafilePen pen;
@@ -71,10 +75,13 @@ MetafilePlayback::MetafilePlayback(Canvas& canvas, const BoxF& picture, const Re
     const Rect device = savedMapping_.toDevice(target).normalized();
     const double width = nonZero(picture.right - picture.left);
     const double height = nonZero(picture.bottom - picture.top);
-    const Transform toUnit{1 / width, 0, 0, 1 / height, -picture.left / width,
-                           -picture.top / height};
-    const Transform toTarget{static_cast<double>(device.width()), 0, 0,
-                             static_cast<double>(device.height()), static_cast<double>(device.left),
+    const Transform toUnit{
+        1 / width, 0, 0, 1 / height, -picture.left / width, -picture.top / height};
+    const Transform toTarget{static_cast<double>(device.width()),
+                             0,
+                             0,
+                             static_cast<double>(device.height()),
+                             static_cast<double>(device.left),
                              static_cast<double>(device.top)};
     deviceToCanvas_ = toUnit.then(turnOfUnitSquare(quarterTurns)).then(toTarget);
     const double margin = 4.0 * std::max(device.width(), device.height()) + 64;
@@ -144,7 +151,13 @@ void MetafilePlayback::selectStockObject(std::uint32_t stock) {
         case 6: dc_.pen = cosmeticPen(0xFFFFFF); break;
         case 7: dc_.pen = cosmeticPen(0); break;
         case 8: dc_.pen = cosmeticPen(0, false); break;
-        case 10: case 11: case 12: case 13: case 14: case 16: case 17: dc_.font = {}; break;
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 16:
+        case 17: dc_.font = {}; break;
         case 18: dc_.brush = solidBrush(0xFFFFFF); break;
         case 19: dc_.pen = cosmeticPen(0); break;
         default: break;
@@ -177,11 +190,15 @@ void MetafilePlayback::setMapMode(std::int32_t mode) {
     dc_.mapMode = static_cast<MapMode>(mode);
 }
 
-void MetafilePlayback::setWindowOrigin(PointF origin) { dc_.windowOrigin = origin; }
+void MetafilePlayback::setWindowOrigin(PointF origin) {
+    dc_.windowOrigin = origin;
+}
 void MetafilePlayback::setWindowExtent(PointF extent) {
     if (extent.x != 0 && extent.y != 0) dc_.windowExtent = extent;
 }
-void MetafilePlayback::setViewportOrigin(PointF origin) { dc_.viewportOrigin = origin; }
+void MetafilePlayback::setViewportOrigin(PointF origin) {
+    dc_.viewportOrigin = origin;
+}
 void MetafilePlayback::setViewportExtent(PointF extent) {
     if (extent.x != 0 && extent.y != 0) dc_.viewportExtent = extent;
 }
@@ -195,8 +212,7 @@ void MetafilePlayback::scaleWindowExtent(double xNum, double xDenom, double yNum
     if (xDenom == 0 || yDenom == 0) return;
     setWindowExtent({dc_.windowExtent.x * xNum / xDenom, dc_.windowExtent.y * yNum / yDenom});
 }
-void MetafilePlayback::scaleViewportExtent(double xNum, double xDenom, double yNum,
-                                           double yDenom) {
+void MetafilePlayback::scaleViewportExtent(double xNum, double xDenom, double yNum, double yDenom) {
     if (xDenom == 0 || yDenom == 0) return;
     setViewportExtent({dc_.viewportExtent.x * xNum / xDenom, dc_.viewportExtent.y * yNum / yDenom});
 }
@@ -230,7 +246,11 @@ Transform MetafilePlayback::pageTransform() const {
     if (windowIsFrame_) {
         const double sx = (pictureFrame_.right - pictureFrame_.left) / nonZero(s.windowExtent.x);
         const double sy = (pictureFrame_.bottom - pictureFrame_.top) / nonZero(s.windowExtent.y);
-        return {sx, 0, 0, sy, pictureFrame_.left - s.windowOrigin.x * sx,
+        return {sx,
+                0,
+                0,
+                sy,
+                pictureFrame_.left - s.windowOrigin.x * sx,
                 pictureFrame_.top - s.windowOrigin.y * sy};
     }
     double sx = 1.0;
@@ -257,7 +277,11 @@ Transform MetafilePlayback::pageTransform() const {
             }
             break;
     }
-    return {sx, 0, 0, sy, s.viewportOrigin.x - s.windowOrigin.x * sx,
+    return {sx,
+            0,
+            0,
+            sy,
+            s.viewportOrigin.x - s.windowOrigin.x * sx,
             s.viewportOrigin.y - s.windowOrigin.y * sy};
 }
 
@@ -361,11 +385,13 @@ void MetafilePlayback::polyBezierTo(std::span<const PointF> points) {
     dc_.position = points[points.size() - points.size() % 3 - 1];
     const Path canvasPath = toCanvas(path);
     if (recording_) {
-        if (recording_->pointCount() + canvasPath.pointCount() > MetafileLimits::kPathPoints) return;
+        if (recording_->pointCount() + canvasPath.pointCount() > MetafileLimits::kPathPoints)
+            return;
         // Continues the open figure: leave out the move to the current position.
         const std::vector<PointF>& p = canvasPath.points();
         if (!figureOpen_) recording_->moveTo(p.front());
-        for (std::size_t i = 1; i + 2 < p.size(); i += 3) recording_->cubicTo(p[i], p[i + 1], p[i + 2]);
+        for (std::size_t i = 1; i + 2 < p.size(); i += 3)
+            recording_->cubicTo(p[i], p[i + 1], p[i + 2]);
         figureOpen_ = true;
         return;
     }
@@ -398,9 +424,13 @@ void MetafilePlayback::polyPolyline(std::span<const PointF> points,
     }
 }
 
-void MetafilePlayback::rectangle(const BoxF& box) { figure(rectanglePath(box), true); }
+void MetafilePlayback::rectangle(const BoxF& box) {
+    figure(rectanglePath(box), true);
+}
 
-void MetafilePlayback::ellipse(const BoxF& box) { figure(ellipsePath(box), true); }
+void MetafilePlayback::ellipse(const BoxF& box) {
+    figure(ellipsePath(box), true);
+}
 
 void MetafilePlayback::roundRect(const BoxF& box, double cornerWidth, double cornerHeight) {
     figure(roundRectPath(box, cornerWidth, cornerHeight), true);
@@ -418,16 +448,17 @@ bool counterClockwiseOnPage(bool counterClockwise, const Transform& toCanvas) {
 
 void MetafilePlayback::arc(const BoxF& box, PointF start, PointF end, ArcClosing closing) {
     Path path;
-    appendArc(path, box, start, end, counterClockwiseOnPage(dc_.counterClockwise, logicalToCanvas()),
-              closing);
+    appendArc(path, box, start, end,
+              counterClockwiseOnPage(dc_.counterClockwise, logicalToCanvas()), closing);
     figure(std::move(path), closing != ArcClosing::Open);
 }
 
 void MetafilePlayback::arcTo(const BoxF& box, PointF start, PointF end) {
     Path path;
     path.moveTo(dc_.position);
-    appendArc(path, box, start, end, counterClockwiseOnPage(dc_.counterClockwise, logicalToCanvas()),
-              ArcClosing::Open, true);
+    appendArc(path, box, start, end,
+              counterClockwiseOnPage(dc_.counterClockwise, logicalToCanvas()), ArcClosing::Open,
+              true);
     dc_.position = path.points().back();
     figure(std::move(path), false);
     figureOpen_ = recording_.has_value();
@@ -487,7 +518,8 @@ void MetafilePlayback::text(PointF reference, std::string_view cp1252,
     // The direction of the page's x axis on the canvas adds to the font's own.
     const double axisDegrees = std::atan2(-t.m12, t.m11) * 180 / std::numbers::pi;
     const double escapement = std::fmod(font.escapement + axisDegrees * 10, 3600.0);
-    font.escapement = static_cast<std::int32_t>(std::lround(escapement < 0 ? escapement + 3600 : escapement));
+    font.escapement =
+        static_cast<std::int32_t>(std::lround(escapement < 0 ? escapement + 3600 : escapement));
 
     const bool fromPosition = (dc_.textAlign & kUpdateCurrentPosition) != 0;
     const PointF anchor = toCanvas(fromPosition ? dc_.position : reference);
@@ -499,7 +531,7 @@ void MetafilePlayback::text(PointF reference, std::string_view cp1252,
     const PointF down{std::sin(angle), std::cos(angle)};
     const std::uint32_t horizontal = dc_.textAlign & kCentre;
     const std::uint32_t vertical = dc_.textAlign & kBaseline;
-    const double shiftAlong = horizontal == kCentre ? -extent.cx / 2.0
+    const double shiftAlong = horizontal == kCentre  ? -extent.cx / 2.0
                               : horizontal == kRight ? -static_cast<double>(extent.cx)
                                                      : 0.0;
     const double shiftDown = vertical == kBaseline ? -extent.cy * kAscentShare
@@ -514,8 +546,9 @@ void MetafilePlayback::text(PointF reference, std::string_view cp1252,
         canvas_.setClip(clip);
     }
     canvas_.setTextColor(dc_.textColor);
-    canvas_.textOut({static_cast<std::int32_t>(std::lround(x)), static_cast<std::int32_t>(std::lround(y))},
-                    cp1252);
+    canvas_.textOut(
+        {static_cast<std::int32_t>(std::lround(x)), static_cast<std::int32_t>(std::lround(y))},
+        cp1252);
     canvas_.setMapping(savedMapping_);
     if (clipBox) applyClip();
     if (fromPosition && xScale > 0)
@@ -526,11 +559,13 @@ void MetafilePlayback::image(const RasterImage& picture, const BoxF& destination
     if (picture.empty()) return;
     count(4);
     if (!withinLimits()) return;
-    const Transform placement =
-        Transform{(destination.right - destination.left) / picture.width, 0, 0,
-                  (destination.bottom - destination.top) / picture.height, destination.left,
-                  destination.top}
-            .then(logicalToCanvas());
+    const Transform placement = Transform{(destination.right - destination.left) / picture.width,
+                                          0,
+                                          0,
+                                          (destination.bottom - destination.top) / picture.height,
+                                          destination.left,
+                                          destination.top}
+                                    .then(logicalToCanvas());
     constexpr double kFarthest = 1e7;
     if (!finite(placement) || std::abs(placement.dx) > kFarthest ||
         std::abs(placement.dy) > kFarthest || placement.lengthScale() > kFarthest ||
@@ -627,12 +662,10 @@ void MetafilePlayback::excludeClipBox(const BoxF& box) {
 void MetafilePlayback::selectClipRegion(std::span<const BoxF> deviceBoxes, std::uint32_t mode) {
     Path region;
     for (const BoxF& box : deviceBoxes)
-        region.append(
-            rectanglePath(box).mapped(deviceToCanvas_, [this](PointF p) { return held(p, clamp_); }));
+        region.append(rectanglePath(box).mapped(deviceToCanvas_,
+                                                [this](PointF p) { return held(p, clamp_); }));
     switch (mode) {
-        case kRegionAnd:
-            addClip(std::move(region));
-            break;
+        case kRegionAnd: addClip(std::move(region)); break;
         case kRegionDiff: {
             Path outside = rectanglePath(clamp_);
             outside.append(region);

@@ -17,16 +17,16 @@
 namespace labrix::render {
 
 struct MetafilePen {
-    Stroke stroke;            // width in logical units; 0 for a cosmetic pen
-    bool visible = true;      // false for PS_NULL
+    Stroke stroke;        // width in logical units; 0 for a cosmetic pen
+    bool visible = true;  // false for PS_NULL
 };
 
 struct MetafileBrush {
-    Brush brush;              // BrushStyle::Clear for BS_NULL
+    Brush brush;  // BrushStyle::Clear for BS_NULL
 };
 
 struct MetafileFont {
-    LogFont font;             // height and width in logical units
+    LogFont font;  // height and width in logical units
 };
 
 // Palettes, regions and what else a metafile creates that draws nothing of its own.
@@ -34,7 +34,16 @@ struct OtherObject {};
 
 using MetafileObject = std::variant<OtherObject, MetafilePen, MetafileBrush, MetafileFont>;
 
-enum class MapMode { Text = 1, LoMetric, HiMetric, LoEnglish, HiEnglish, Twips, Isotropic, Anisotropic };
+enum class MapMode {
+    Text = 1,
+    LoMetric,
+    HiMetric,
+    LoEnglish,
+    HiEnglish,
+    Twips,
+    Isotropic,
+    Anisotropic
+};
 
 // Limits that keep a damaged or hostile metafile from taking the machine.
 struct MetafileLimits {
@@ -160,7 +169,7 @@ private:
         PointF viewportOrigin{0, 0};
         PointF viewportExtent{1, 1};
         Transform world;
-        PointF position{0, 0};  // logical
+        PointF position{0, 0};   // logical
         std::vector<Path> clip;  // in canvas device pixels
     };
 

@@ -15,9 +15,7 @@ struct Ellipse {
 
     // Angles run counter-clockwise on a page whose y grows downwards.
     PointF at(double angle) const { return {cx + rx * std::cos(angle), cy - ry * std::sin(angle)}; }
-    PointF tangent(double angle) const {
-        return {-rx * std::sin(angle), -ry * std::cos(angle)};
-    }
+    PointF tangent(double angle) const { return {-rx * std::sin(angle), -ry * std::cos(angle)}; }
     double angleOf(PointF p) const {
         const double x = rx != 0 ? (p.x - cx) / rx : 0.0;
         const double y = ry != 0 ? (cy - p.y) / ry : 0.0;
@@ -32,7 +30,8 @@ Ellipse ellipseIn(const BoxF& box) {
 
 // Cubic pieces of at most a quarter turn each, from the point at `from` (already in the path).
 void appendSweep(Path& path, const Ellipse& ellipse, double from, double sweep) {
-    const int pieces = std::clamp(static_cast<int>(std::ceil(std::abs(sweep) / (kPi / 2) - 1e-9)), 1, 4);
+    const int pieces =
+        std::clamp(static_cast<int>(std::ceil(std::abs(sweep) / (kPi / 2) - 1e-9)), 1, 4);
     const double step = sweep / pieces;
     const double handle = 4.0 / 3.0 * std::tan(step / 4);
     for (int i = 0; i < pieces; ++i) {

@@ -25,7 +25,9 @@ constexpr std::uint32_t kPatCopy = 0x00F00021;
 constexpr std::uint32_t kBlackness = 0x00000042;
 constexpr std::uint32_t kWhiteness = 0x00FF0062;
 
-double s16(ByteReader& in) { return in.read<std::int16_t>(); }
+double s16(ByteReader& in) {
+    return in.read<std::int16_t>();
+}
 
 // Points as x, y pairs of 16 bits.
 std::vector<PointF> readPoints(ByteReader& in, std::size_t count) {
@@ -53,9 +55,9 @@ PointF readReversedPoint(ByteReader& in) {
 }
 
 MetafileBrush brushOf(std::uint16_t style, ColorRef color, std::uint16_t hatch) {
-    static constexpr BrushStyle kHatches[] = {BrushStyle::Horizontal, BrushStyle::Vertical,
-                                              BrushStyle::ForwardDiagonal, BrushStyle::BackDiagonal,
-                                              BrushStyle::Cross, BrushStyle::DiagonalCross};
+    static constexpr BrushStyle kHatches[] = {
+        BrushStyle::Horizontal,   BrushStyle::Vertical, BrushStyle::ForwardDiagonal,
+        BrushStyle::BackDiagonal, BrushStyle::Cross,    BrushStyle::DiagonalCross};
     switch (style) {
         case 1: return {{BrushStyle::Clear, color}};
         case 2: return {{hatch < 6 ? kHatches[hatch] : BrushStyle::Solid, color}};
@@ -138,9 +140,12 @@ void WmfReader::bitmap(std::uint16_t function, ByteReader& in, std::uint16_t par
     const BoxF box{dest.x, dest.y, dest.x + destWidth, dest.y + destHeight};
     // A BitBlt without a bitmap has one parameter word fewer and fills with the brush.
     if (in.remaining() == 0 || (function == MetaDibBitBlt && parameterWords == 9)) {
-        if (rop == kBlackness) dc_.fillBox(box, 0);
-        else if (rop == kWhiteness) dc_.fillBox(box, 0xFFFFFF);
-        else if (rop == kPatCopy) dc_.fillBox(box);
+        if (rop == kBlackness)
+            dc_.fillBox(box, 0);
+        else if (rop == kWhiteness)
+            dc_.fillBox(box, 0xFFFFFF);
+        else if (rop == kPatCopy)
+            dc_.fillBox(box);
         return;
     }
     const auto image = packedMetafileBitmap(in.take(in.remaining()));
@@ -149,7 +154,8 @@ void WmfReader::bitmap(std::uint16_t function, ByteReader& in, std::uint16_t par
     const auto w = static_cast<std::int32_t>(srcWidth);
     const auto h = static_cast<std::int32_t>(srcHeight);
     // StretchDIB counts source rows from the bottom of the bitmap.
-    const auto y = static_cast<std::int32_t>(function == MetaStretchDib ? image->height - ySrc - h : ySrc);
+    const auto y =
+        static_cast<std::int32_t>(function == MetaStretchDib ? image->height - ySrc - h : ySrc);
     dc_.image(croppedImage(*image, x, y, w, h), box);
 }
 
@@ -182,7 +188,8 @@ void WmfReader::text(std::uint16_t function, ByteReader& in) {
 
 bool WmfReader::play(std::uint16_t function, std::string_view parameters) {
     ByteReader in(parameters);
-    const auto words = static_cast<std::uint16_t>(std::min<std::size_t>(parameters.size() / 2, 0xFFFF));
+    const auto words =
+        static_cast<std::uint16_t>(std::min<std::size_t>(parameters.size() / 2, 0xFFFF));
     switch (function) {
         case MetaEof: return false;
         case MetaSaveDc: dc_.saveState(); break;
@@ -204,8 +211,10 @@ bool WmfReader::play(std::uint16_t function, std::string_view parameters) {
         case MetaScaleWindowExt:
         case MetaScaleViewportExt: {
             const double yDenom = s16(in), yNum = s16(in), xDenom = s16(in), xNum = s16(in);
-            if (function == MetaScaleWindowExt) dc_.scaleWindowExtent(xNum, xDenom, yNum, yDenom);
-            else dc_.scaleViewportExtent(xNum, xDenom, yNum, yDenom);
+            if (function == MetaScaleWindowExt)
+                dc_.scaleWindowExtent(xNum, xDenom, yNum, yDenom);
+            else
+                dc_.scaleViewportExtent(xNum, xDenom, yNum, yDenom);
             break;
         }
         case MetaMoveTo: dc_.moveTo(readReversedPoint(in)); break;
@@ -227,9 +236,9 @@ bool WmfReader::play(std::uint16_t function, std::string_view parameters) {
                 MetafileBrush{{BrushStyle::Solid, image ? averageColour(*image) : 0}});
             break;
         }
-        case MetaCreatePalette: case MetaCreatePatternBrush: case MetaCreateRegion:
-            dc_.createObjectInFreeSlot(OtherObject{});
-            break;
+        case MetaCreatePalette:
+        case MetaCreatePatternBrush:
+        case MetaCreateRegion: dc_.createObjectInFreeSlot(OtherObject{}); break;
         case MetaPolygon:
         case MetaPolyline: {
             const std::vector<PointF> points = readPoints(in, in.read<std::uint16_t>());
@@ -258,11 +267,15 @@ bool WmfReader::play(std::uint16_t function, std::string_view parameters) {
             dc_.roundRect(readReversedBox(in), width, height);
             break;
         }
-        case MetaArc: case MetaPie: case MetaChord: {
+        case MetaArc:
+        case MetaPie:
+        case MetaChord: {
             const PointF end = readReversedPoint(in);
             const PointF start = readReversedPoint(in);
             dc_.arc(readReversedBox(in), start, end,
-                    function == MetaArc ? ArcClosing::Open : function == MetaChord ? ArcClosing::Chord : ArcClosing::Pie);
+                    function == MetaArc     ? ArcClosing::Open
+                    : function == MetaChord ? ArcClosing::Chord
+                                            : ArcClosing::Pie);
             break;
         }
         case MetaExcludeClipRect: dc_.excludeClipBox(readReversedBox(in)); break;
@@ -273,13 +286,19 @@ bool WmfReader::play(std::uint16_t function, std::string_view parameters) {
             const double width = s16(in);
             const PointF at = readReversedPoint(in);
             const BoxF box{at.x, at.y, at.x + width, at.y + height};
-            if (rop == kBlackness) dc_.fillBox(box, 0);
-            else if (rop == kWhiteness) dc_.fillBox(box, 0xFFFFFF);
-            else dc_.fillBox(box);
+            if (rop == kBlackness)
+                dc_.fillBox(box, 0);
+            else if (rop == kWhiteness)
+                dc_.fillBox(box, 0xFFFFFF);
+            else
+                dc_.fillBox(box);
             break;
         }
-        case MetaDibBitBlt: case MetaDibStretchBlt: case MetaStretchDib: bitmap(function, in, words); break;
-        case MetaTextOut: case MetaExtTextOut: text(function, in); break;
+        case MetaDibBitBlt:
+        case MetaDibStretchBlt:
+        case MetaStretchDib: bitmap(function, in, words); break;
+        case MetaTextOut:
+        case MetaExtTextOut: text(function, in); break;
         default: break;  // records that change nothing visible here
     }
     return true;

@@ -60,7 +60,8 @@ int differing(const QImage& a, const QImage& b) {
 // The metafile the export writes, played back by our own player, looks as the drawing itself.
 TEST(EmfExportTest, AnExportedMetafilePlaysBackAsTheDrawing) {
     ensureGuiApplication();
-    const std::optional<QByteArray> emf = encodeImage(ImageFileFormat::Emf, kPage, kResolution, drawScene);
+    const std::optional<QByteArray> emf =
+        encodeImage(ImageFileFormat::Emf, kPage, kResolution, drawScene);
     ASSERT_TRUE(emf);
     const std::string bytes(emf->constData(), static_cast<std::size_t>(emf->size()));
     const QImage direct = drawnImage(kPage, kResolution, drawScene);

@@ -38,7 +38,7 @@ struct Sample {
 struct FixtureCase {
     std::string family;
     std::function<std::string()> metafile;
-    std::vector<Sample> samples;      // on the page, the picture drawn into kTarget
+    std::vector<Sample> samples;  // on the page, the picture drawn into kTarget
     render::Rect target = {0, 0, 200, 100};
     std::int32_t turns = 0;
     bool wmf = false;
@@ -51,131 +51,165 @@ std::string emf(const std::function<void(EmfRecords&)>& records) {
     return out.file(kPicture, kResolution);
 }
 
-void full(EmfRecords& e) { e.add(EmrRectangle, {0, 0, 100, 50}); }
+void full(EmfRecords& e) {
+    e.add(EmrRectangle, {0, 0, 100, 50});
+}
 
 std::vector<FixtureCase> fixtureCases() {
     return {
         {"rectangle",
-         [] { return emf([](EmfRecords& e) {
-             selectBrush(e, 0, kRed);
-             e.add(EmrRectangle, {10, 10, 60, 40});
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectBrush(e, 0, kRed);
+                 e.add(EmrRectangle, {10, 10, 60, 40});
+             });
+         },
          {{70, 50, kRed}, {150, 50, kWhite}, {10, 10, kWhite}}},
         {"polygon16",
-         [] { return emf([](EmfRecords& e) {
-             selectBrush(e, 0, kBlue);
-             e.add(EmrPolygon16, shortPoints({0, 0, 50, 0, 25, 40}));
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectBrush(e, 0, kBlue);
+                 e.add(EmrPolygon16, shortPoints({0, 0, 50, 0, 25, 40}));
+             });
+         },
          {{50, 20, kBlue}, {10, 70, kWhite}, {150, 20, kWhite}}},
         {"polyline with a wide pen",
-         [] { return emf([](EmfRecords& e) {
-             selectPen(e, 0, 4, rgb(0, 160, 0));
-             std::string points;
-             base::ByteWriter w(points);
-             w.putZeros(16);
-             for (const std::int32_t v : {2, 0, 25, 100, 25}) w.putI32(v);
-             e.add(EmrPolyline, points);
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectPen(e, 0, 4, rgb(0, 160, 0));
+                 std::string points;
+                 base::ByteWriter w(points);
+                 w.putZeros(16);
+                 for (const std::int32_t v : {2, 0, 25, 100, 25}) w.putI32(v);
+                 e.add(EmrPolyline, points);
+             });
+         },
          {{100, 50, rgb(0, 160, 0)}, {100, 40, kWhite}}},
         {"ellipse",
-         [] { return emf([](EmfRecords& e) {
-             selectBrush(e, 0, kBlue);
-             e.add(EmrEllipse, {10, 10, 90, 40});
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectBrush(e, 0, kBlue);
+                 e.add(EmrEllipse, {10, 10, 90, 40});
+             });
+         },
          {{100, 50, kBlue}, {24, 24, kWhite}, {176, 76, kWhite}}},
         {"pie",
-         [] { return emf([](EmfRecords& e) {
-             selectBrush(e, 0, kRed);
-             e.add(EmrPie, {0, 0, 100, 50, 100, 25, 50, 0});  // from the right to the top
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectBrush(e, 0, kRed);
+                 e.add(EmrPie, {0, 0, 100, 50, 100, 25, 50, 0});  // from the right to the top
+             });
+         },
          {{150, 30, kRed}, {50, 30, kWhite}, {150, 70, kWhite}}},
         {"path with a curve",
-         [] { return emf([](EmfRecords& e) {
-             selectBrush(e, 0, kBlue);
-             e.add(EmrBeginPath, {});
-             e.add(EmrMoveToEx, {0, 0});
-             e.add(EmrLineTo, {100, 0});
-             e.add(EmrPolyBezierTo16, shortPoints({100, 30, 100, 50, 100, 50}));
-             e.add(EmrCloseFigure, {});
-             e.add(EmrEndPath, {});
-             e.add(EmrFillPath, {0, 0, 0, 0});
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectBrush(e, 0, kBlue);
+                 e.add(EmrBeginPath, {});
+                 e.add(EmrMoveToEx, {0, 0});
+                 e.add(EmrLineTo, {100, 0});
+                 e.add(EmrPolyBezierTo16, shortPoints({100, 30, 100, 50, 100, 50}));
+                 e.add(EmrCloseFigure, {});
+                 e.add(EmrEndPath, {});
+                 e.add(EmrFillPath, {0, 0, 0, 0});
+             });
+         },
          {{180, 20, kBlue}, {20, 80, kWhite}}},
         {"clip rectangle",
-         [] { return emf([](EmfRecords& e) {
-             selectBrush(e, 0, kRed);
-             e.add(EmrIntersectClipRect, {0, 0, 50, 50});
-             full(e);
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectBrush(e, 0, kRed);
+                 e.add(EmrIntersectClipRect, {0, 0, 50, 50});
+                 full(e);
+             });
+         },
          {{50, 50, kRed}, {150, 50, kWhite}}},
         {"excluded rectangle",
-         [] { return emf([](EmfRecords& e) {
-             selectBrush(e, 0, kRed);
-             e.add(EmrExcludeClipRect, {0, 0, 50, 50});
-             full(e);
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectBrush(e, 0, kRed);
+                 e.add(EmrExcludeClipRect, {0, 0, 50, 50});
+                 full(e);
+             });
+         },
          {{50, 50, kWhite}, {150, 50, kRed}}},
         {"clip path",
-         [] { return emf([](EmfRecords& e) {
-             selectBrush(e, 0, kRed);
-             e.add(EmrBeginPath, {});
-             e.add(EmrEllipse, {0, 0, 50, 50});
-             e.add(EmrEndPath, {});
-             e.add(EmrSelectClipPath, {5});
-             full(e);
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectBrush(e, 0, kRed);
+                 e.add(EmrBeginPath, {});
+                 e.add(EmrEllipse, {0, 0, 50, 50});
+                 e.add(EmrEndPath, {});
+                 e.add(EmrSelectClipPath, {5});
+                 full(e);
+             });
+         },
          {{50, 50, kRed}, {4, 4, kWhite}, {150, 50, kWhite}}},
         {"world transform",
-         [] { return emf([](EmfRecords& e) {
-             selectBrush(e, 0, kRed);
-             std::string xform;
-             base::ByteWriter w(xform);
-             for (const float v : {1.0f, 0.0f, 0.0f, 1.0f, 50.0f, 0.0f}) w.putValue(v);
-             e.add(EmrSetWorldTransform, xform);
-             e.add(EmrRectangle, {0, 0, 50, 50});
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectBrush(e, 0, kRed);
+                 std::string xform;
+                 base::ByteWriter w(xform);
+                 for (const float v : {1.0f, 0.0f, 0.0f, 1.0f, 50.0f, 0.0f}) w.putValue(v);
+                 e.add(EmrSetWorldTransform, xform);
+                 e.add(EmrRectangle, {0, 0, 50, 50});
+             });
+         },
          {{150, 50, kRed}, {50, 50, kWhite}}},
         {"anisotropic window and viewport",
-         [] { return emf([](EmfRecords& e) {
-             selectBrush(e, 0, kBlue);
-             e.add(EmrSetMapMode, {8});
-             e.add(EmrSetWindowExtEx, {1000, 1000});
-             e.add(EmrSetViewportExtEx, {100, 50});
-             e.add(EmrRectangle, {500, 0, 1000, 1000});
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectBrush(e, 0, kBlue);
+                 e.add(EmrSetMapMode, {8});
+                 e.add(EmrSetWindowExtEx, {1000, 1000});
+                 e.add(EmrSetViewportExtEx, {100, 50});
+                 e.add(EmrRectangle, {500, 0, 1000, 1000});
+             });
+         },
          {{150, 50, kBlue}, {50, 50, kWhite}}},
         {"saved and restored states",
-         [] { return emf([](EmfRecords& e) {
-             selectBrush(e, 0, kRed);
-             e.add(EmrSaveDc, {});
-             selectBrush(e, 0, kBlue);
-             e.add(EmrRestoreDc, {-1});
-             full(e);
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectBrush(e, 0, kRed);
+                 e.add(EmrSaveDc, {});
+                 selectBrush(e, 0, kBlue);
+                 e.add(EmrRestoreDc, {-1});
+                 full(e);
+             });
+         },
          {{100, 50, kRed}}},
         {"hatched brush",
-         [] { return emf([](EmfRecords& e) {
-             e.add(EmrSetBkMode, {1});
-             selectBrush(e, 2, kBlue, 1);  // vertical lines
-             full(e);
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 e.add(EmrSetBkMode, {1});
+                 selectBrush(e, 2, kBlue, 1);  // vertical lines
+                 full(e);
+             });
+         },
          {}},
         {"text",
-         [] { return emf([](EmfRecords& e) {
-             selectFont(e, -30, "Arial");
-             textOut(e, 5, 5, "HHHH");
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectFont(e, -30, "Arial");
+                 textOut(e, 5, 5, "HHHH");
+             });
+         },
          {{150, 90, kWhite}}},
         {"stretched bitmap",
-         [] { return emf([](EmfRecords& e) {
-             stretchBitmap(e, 0, 0, 100, 50, 2, 1, {kRed, kBlue});
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 stretchBitmap(e, 0, 0, 100, 50, 2, 1, {kRed, kBlue});
+             });
+         },
          {{50, 50, kRed}, {150, 50, kBlue}}},
         {"quarter turn",
-         [] { return emf([](EmfRecords& e) {
-             selectBrush(e, 0, kRed);
-             e.add(EmrRectangle, {0, 0, 50, 50});
-         }); },
+         [] {
+             return emf([](EmfRecords& e) {
+                 selectBrush(e, 0, kRed);
+                 e.add(EmrRectangle, {0, 0, 50, 50});
+             });
+         },
          {{50, 150, kRed}, {50, 50, kWhite}},
          {0, 0, 100, 200},
          1},
@@ -221,8 +255,8 @@ protected:
         ASSERT_FALSE(image.isNull()) << device;
         for (const Sample& sample : GetParam().samples)
             EXPECT_TRUE(near(image.pixel(sample.x, sample.y), sample.colour))
-                << device << " at " << sample.x << "," << sample.y << ": "
-                << std::hex << image.pixel(sample.x, sample.y);
+                << device << " at " << sample.x << "," << sample.y << ": " << std::hex
+                << image.pixel(sample.x, sample.y);
         if (GetParam().family == "text") {
             // Letters 60 pixels high in the top-left part of the page.
             int inked = 0;

@@ -26,7 +26,8 @@ using testing::commandOutput;
 using testing::shellQuote;
 
 // A logo as drawing programs make them: a disc, an outlined triangle, a thick curve.
-constexpr const char* kLogoSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
+constexpr const char* kLogoSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
   <rect x="0" y="0" width="200" height="100" fill="white"/>
   <circle cx="50" cy="50" r="40" fill="#0000ff"/>
   <path d="M110 10 L190 10 L150 80 Z" fill="#ff0000" stroke="#000000" stroke-width="4"/>
@@ -109,7 +110,8 @@ TEST_F(OfficeMetafileTest, LibreOfficeReadsOurExportedMetafile) {
         canvas.ellipse({0, 0, 300, 150});
         canvas.fillRect({300, 0, 600, 150}, render::rgb(0, 0, 220));
     };
-    const std::optional<QByteArray> picture = encodeImage(ImageFileFormat::Emf, {600, 150}, 300, draw);
+    const std::optional<QByteArray> picture =
+        encodeImage(ImageFileFormat::Emf, {600, 150}, 300, draw);
     ASSERT_TRUE(picture);
     const fs::path emf = directory.path() / "export.emf";
     ASSERT_TRUE(base::writeFileAtomically(

@@ -1,10 +1,11 @@
+#include "render/metafile_player.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "canvas/recording_canvas.h"
-#include "render/metafile_player.h"
 #include "support/metafile_fixtures.h"
 
 namespace labrix::render {
@@ -195,7 +196,8 @@ TEST(MetafilePlayerTest, SurvivesDamagedMetafiles) {
 
 TEST(MetafilePlayerTest, RefusesWhatIsNoMetafile) {
     RecordingCanvas canvas;
-    EXPECT_FALSE(playEnhancedMetafile(canvas, "not a metafile at all, not at all", {0, 0, 9, 9}, 0));
+    EXPECT_FALSE(
+        playEnhancedMetafile(canvas, "not a metafile at all, not at all", {0, 0, 9, 9}, 0));
     EXPECT_FALSE(playPlaceableWmf(canvas, std::string(40, '\0'), {0, 0, 9, 9}, 0));
     document::Picture bitmap;
     bitmap.format = document::Picture::Format::Bmp;

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/byte_io.h"
 #include "render/emf_record_types.h"
 #include "render/emf_records.h"
-#include "render/wmf_record_types.h"
 #include "render/metafile_text.h"
+#include "render/wmf_record_types.h"
 
 namespace labrix::testing {
 
@@ -68,11 +68,12 @@ inline void selectFont(render::EmfRecords& emf, std::int32_t height, std::string
 }
 
 // ExtTextOutW of a code page 1252 text at (x, y).
-inline void textOut(render::EmfRecords& emf, std::int32_t x, std::int32_t y, std::string_view text) {
+inline void textOut(render::EmfRecords& emf, std::int32_t x, std::int32_t y,
+                    std::string_view text) {
     const std::string units = render::cp1252ToUtf16(text);
     std::string out;
     base::ByteWriter w(out);
-    w.putZeros(16);            // bounds
+    w.putZeros(16);                // bounds
     w.putValue<std::uint32_t>(1);  // compatible graphics mode
     w.putValue(1.0f);
     w.putValue(1.0f);
@@ -82,7 +83,7 @@ inline void textOut(render::EmfRecords& emf, std::int32_t x, std::int32_t y, std
     constexpr std::uint32_t kStringOffset = 76;  // right after the EMRTEXT block
     w.putValue(kStringOffset);
     w.putValue<std::uint32_t>(0);  // options
-    w.putZeros(16);            // rectangle
+    w.putZeros(16);                // rectangle
     w.putValue<std::uint32_t>(0);  // no spacing array
     w.put(units);
     emf.add(EmrExtTextOutW, out);
@@ -105,7 +106,8 @@ inline void stretchBitmap(render::EmfRecords& emf, std::int32_t x, std::int32_t 
     std::string bits;
     for (std::int32_t row = sourceHeight - 1; row >= 0; --row) {
         for (std::int32_t column = 0; column < sourceWidth; ++column) {
-            const render::ColorRef c = colours[static_cast<std::size_t>(row * sourceWidth + column)];
+            const render::ColorRef c =
+                colours[static_cast<std::size_t>(row * sourceWidth + column)];
             bits += static_cast<char>(render::blueOf(c));
             bits += static_cast<char>(render::greenOf(c));
             bits += static_cast<char>(render::redOf(c));
@@ -138,7 +140,8 @@ public:
         w.putValue(static_cast<std::uint32_t>(3 + parameters.size()));
         w.putValue(function);
         for (const std::int16_t p : parameters) w.putValue(p);
-        largest_ = std::max<std::uint32_t>(largest_, static_cast<std::uint32_t>(3 + parameters.size()));
+        largest_ =
+            std::max<std::uint32_t>(largest_, static_cast<std::uint32_t>(3 + parameters.size()));
     }
     // Records with a colour (two words) after the leading parameters.
     void addWithColour(std::uint16_t function, std::initializer_list<std::int16_t> before,
@@ -160,7 +163,8 @@ public:
         base::ByteWriter w(out);
         w.putValue<std::uint32_t>(0x9AC6CDD7);
         w.putValue<std::uint16_t>(0);
-        for (const std::int16_t v : {std::int16_t{0}, std::int16_t{0}, right, bottom}) w.putValue(v);
+        for (const std::int16_t v : {std::int16_t{0}, std::int16_t{0}, right, bottom})
+            w.putValue(v);
         w.putValue(unitsPerInch);
         w.putZeros(4 + 2);
         w.putValue<std::uint16_t>(1);
