@@ -22,6 +22,8 @@ constexpr std::uint32_t kEmfSignature = 0x464D4520;  // " EMF"
 constexpr std::size_t kHeaderBytes = 88;
 
 constexpr std::uint32_t kPatCopy = 0x00F00021;
+constexpr std::uint32_t kSourceCopy = 0x00CC0020;
+constexpr std::uint32_t kSourceAnd = 0x008800C6;
 constexpr std::uint32_t kBlackness = 0x00000042;
 constexpr std::uint32_t kWhiteness = 0x00FF0062;
 
@@ -200,8 +202,9 @@ void EmfReader::bitmapRecord(std::uint32_t type, std::string_view record, ByteRe
         in.skip(4);  // usage
         double cxDest = cxSrc;
         double cyDest = cySrc;
+        std::uint32_t rop = kSourceCopy;
         if (type == EmrStretchDiBits) {
-            in.skip(4);  // raster operation
+            rop = in.read<std::uint32_t>();
             cxDest = in.readI32();
             cyDest = in.readI32();
         }
@@ -210,7 +213,7 @@ void EmfReader::bitmapRecord(std::uint32_t type, std::string_view record, ByteRe
         // The source rectangle counts its rows from the bottom of a bottom-up bitmap.
         const RasterImage part =
             croppedImage(*image, xSrc, image->height - ySrc - cySrc, cxSrc, cySrc);
-        dc_.image(part, {dest.x, dest.y, dest.x + cxDest, dest.y + cyDest});
+        dc_.image(part, {dest.x, dest.y, dest.x + cxDest, dest.y + cyDest}, rop == kSourceAnd);
         return;
     }
     // EmrBitBlt and EmrStretchBlt.
@@ -243,7 +246,7 @@ void EmfReader::bitmapRecord(std::uint32_t type, std::string_view record, ByteRe
         return;
     }
     const auto image = bitmapIn(record, offInfo, infoBytes, offBits, bitsBytes);
-    if (image) dc_.image(croppedImage(*image, xSrc, ySrc, cxSrc, cySrc), box);
+    if (image) dc_.image(croppedImage(*image, xSrc, ySrc, cxSrc, cySrc), box, rop == kSourceAnd);
 }
 
 void EmfReader::text(std::uint32_t type, std::string_view record, ByteReader& in) {

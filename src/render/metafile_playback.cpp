@@ -555,7 +555,8 @@ void MetafilePlayback::text(PointF reference, std::string_view cp1252,
         dc_.position.x += (horizontal == kRight ? -1 : 1) * extent.cx / xScale;
 }
 
-void MetafilePlayback::image(const RasterImage& picture, const BoxF& destination) {
+void MetafilePlayback::image(const RasterImage& picture, const BoxF& destination,
+                             bool andWithPage) {
     if (picture.empty()) return;
     count(4);
     if (!withinLimits()) return;
@@ -571,6 +572,20 @@ void MetafilePlayback::image(const RasterImage& picture, const BoxF& destination
         std::abs(placement.dy) > kFarthest || placement.lengthScale() > kFarthest ||
         placement.lengthScale() == 0)
         return;
+    // The canvas ANDs upright pictures only; a turned one is drawn as it is.
+    if (andWithPage && placement.m12 == 0 && placement.m21 == 0) {
+        const Rect device{
+            static_cast<std::int32_t>(std::lround(placement.dx)),
+            static_cast<std::int32_t>(std::lround(placement.dy)),
+            static_cast<std::int32_t>(std::lround(placement.dx + placement.m11 * picture.width)),
+            static_cast<std::int32_t>(std::lround(placement.dy + placement.m22 * picture.height))};
+        if (placement.m11 > 0 && placement.m22 > 0) {
+            canvas_.setMapping(Mapping{});
+            canvas_.stretchImageAnd(device, picture);
+            canvas_.setMapping(savedMapping_);
+            return;
+        }
+    }
     canvas_.drawImage(picture, placement);
 }
 

@@ -127,8 +127,9 @@ public:
     // filled with the background colour first, clipBox limits the text.
     void text(PointF reference, std::string_view cp1252, const std::optional<BoxF>& opaqueBox,
               const std::optional<BoxF>& clipBox);
-    // The image's pixel area placed onto the logical rectangle (dx, dy, width, height).
-    void image(const RasterImage& picture, const BoxF& destination);
+    // The image's pixel area placed onto the logical rectangle; andWithPage combines it with
+    // what is drawn by bitwise AND (SRCAND), as pictures of labels are.
+    void image(const RasterImage& picture, const BoxF& destination, bool andWithPage);
 
     // Paths.
     void beginPath();

@@ -156,7 +156,8 @@ void WmfReader::bitmap(std::uint16_t function, ByteReader& in, std::uint16_t par
     // StretchDIB counts source rows from the bottom of the bitmap.
     const auto y =
         static_cast<std::int32_t>(function == MetaStretchDib ? image->height - ySrc - h : ySrc);
-    dc_.image(croppedImage(*image, x, y, w, h), box);
+    constexpr std::uint32_t kSourceAnd = 0x008800C6;
+    dc_.image(croppedImage(*image, x, y, w, h), box, rop == kSourceAnd);
 }
 
 void WmfReader::text(std::uint16_t function, ByteReader& in) {

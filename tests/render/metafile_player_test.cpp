@@ -97,6 +97,8 @@ TEST(MetafilePlayerTest, PlaysTextBitmapsPathsAndClips) {
     emf.add(EmrSetTextColor, {static_cast<std::int32_t>(rgb(0, 0, 255))});
     textOut(emf, 5, 6, "Gr\xFC\xDF");
     stretchBitmap(emf, 50, 0, 20, 10, 2, 1, {rgb(255, 0, 0), rgb(0, 255, 0)});
+    constexpr std::uint32_t kSourceAnd = 0x008800C6;
+    stretchBitmap(emf, 0, 20, 20, 10, 1, 1, {rgb(0, 0, 0)}, kSourceAnd);
     emf.add(EmrIntersectClipRect, {0, 0, 50, 25});
     emf.add(EmrBeginPath, {});
     emf.add(EmrMoveToEx, {0, 0});
@@ -120,6 +122,11 @@ TEST(MetafilePlayerTest, PlaysTextBitmapsPathsAndClips) {
     EXPECT_EQ(images[0].image.pixels, (std::vector<ColorRef>{rgb(255, 0, 0), rgb(0, 255, 0)}));
     EXPECT_NEAR(images[0].placement.m11, 20.0, 1e-9);  // 2 pixels across 40
     EXPECT_NEAR(images[0].placement.dx, 100.0, 1e-9);
+
+    // A picture ANDed with the page, as labels' pictures are, stays ANDed.
+    const auto anded = canvas.callsOf<RecordedImage>();
+    ASSERT_EQ(anded.size(), 1u);
+    EXPECT_EQ(anded[0].rect, (Rect{0, 40, 40, 60}));
 
     const auto clips = canvas.callsOf<RecordedClip>();
     ASSERT_GE(clips.size(), 2u);

@@ -93,7 +93,8 @@ inline void textOut(render::EmfRecords& emf, std::int32_t x, std::int32_t y,
 // the logical rectangle by StretchDIBits.
 inline void stretchBitmap(render::EmfRecords& emf, std::int32_t x, std::int32_t y,
                           std::int32_t width, std::int32_t height, std::int32_t sourceWidth,
-                          std::int32_t sourceHeight, const std::vector<render::ColorRef>& colours) {
+                          std::int32_t sourceHeight, const std::vector<render::ColorRef>& colours,
+                          std::uint32_t rasterOperation = 0x00CC0020) {
     const std::uint32_t rowBytes = (static_cast<std::uint32_t>(sourceWidth) * 3 + 3) & ~3u;
     std::string info;
     base::ByteWriter i(info);
@@ -123,8 +124,8 @@ inline void stretchBitmap(render::EmfRecords& emf, std::int32_t x, std::int32_t 
     w.putValue(static_cast<std::uint32_t>(info.size()));
     w.putValue(static_cast<std::uint32_t>(kFixedBytes + info.size()));
     w.putValue(static_cast<std::uint32_t>(bits.size()));
-    w.putValue<std::uint32_t>(0);           // RGB colours
-    w.putValue<std::uint32_t>(0x00CC0020);  // SRCCOPY
+    w.putValue<std::uint32_t>(0);  // RGB colours
+    w.putValue(rasterOperation);
     w.putI32(width);
     w.putI32(height);
     w.put(info);
