@@ -13,6 +13,7 @@ packages=(
   xdg-utils shared-mime-info desktop-file-utils
   xvfb xauth xdotool python3-dogtail python3-pyatspi at-spi2-core dbus-x11 imagemagick
   dbus-daemon python3-dbus
+  libreoffice-draw-nogui  # metafiles exchanged with an office suite (tests/platform)
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "canvas/geometry.h"
 #include "canvas/log_font.h"
 #include "canvas/mapping.h"
+#include "canvas/path.h"
 #include "canvas/pen.h"
 #include "canvas/raster_image.h"
 
@@ -67,6 +68,18 @@ public:
     // white parts leave the page unchanged (StretchDIBits with SRCAND). Devices without pixels
     // to combine with (vector files) draw the white parts transparent instead.
     virtual void stretchImageAnd(const Rect& rect, const RasterImage& image) = 0;
+
+    // Vector pictures (metafiles) draw in device pixels with fractions, whatever the mapping.
+    // A path is filled with the brush given (hatch gaps as the background mode says) or
+    // outlined with the stroke given.
+    virtual void fillPath(const Path& path, const Brush& brush) = 0;
+    virtual void strokePath(const Path& path, const Stroke& stroke) = 0;
+    // Limits all drawing to the part inside every one of the paths (their intersection); no
+    // paths lift the limit.
+    virtual void setClip(std::span<const Path> paths) = 0;
+    // The image's pixel area (0, 0) to (width, height), placed by the transform, drawn as it
+    // is (SRCCOPY).
+    virtual void drawImage(const RasterImage& image, const Transform& placement) = 0;
 };
 
 }  // namespace labrix::render

@@ -53,8 +53,33 @@ struct RecordedImage {
     friend bool operator==(const RecordedImage&, const RecordedImage&) = default;
 };
 
-using RecordedCall = std::variant<RecordedFill, RecordedText, RecordedLine, RecordedPolyline,
-                                  RecordedFigure, RecordedImage>;
+struct RecordedPathFill {
+    Path path;
+    Brush brush;
+    friend bool operator==(const RecordedPathFill&, const RecordedPathFill&) = default;
+};
+
+struct RecordedPathStroke {
+    Path path;
+    Stroke stroke;
+    friend bool operator==(const RecordedPathStroke&, const RecordedPathStroke&) = default;
+};
+
+struct RecordedClip {
+    std::vector<Path> paths;
+    friend bool operator==(const RecordedClip&, const RecordedClip&) = default;
+};
+
+struct RecordedPlacedImage {
+    RasterImage image;
+    Transform placement;
+    friend bool operator==(const RecordedPlacedImage&, const RecordedPlacedImage&) = default;
+};
+
+using RecordedCall =
+    std::variant<RecordedFill, RecordedText, RecordedLine, RecordedPolyline, RecordedFigure,
+                 RecordedImage, RecordedPathFill, RecordedPathStroke, RecordedClip,
+                 RecordedPlacedImage>;
 
 // A canvas for tests: keeps every drawing call with the coordinates as passed (logical units of
 // the mapping then set) and measures texts with fixed-pitch metrics: the cell is as high as the
@@ -100,6 +125,18 @@ public:
         figure(FigureKind::RoundRect, rect, corner);
     }
     void stretchImageAnd(const Rect& rect, const RasterImage& image) override;
+    void fillPath(const Path& path, const Brush& brush) override {
+        calls_.push_back(RecordedPathFill{path, brush});
+    }
+    void strokePath(const Path& path, const Stroke& stroke) override {
+        calls_.push_back(RecordedPathStroke{path, stroke});
+    }
+    void setClip(std::span<const Path> paths) override {
+        calls_.push_back(RecordedClip{{paths.begin(), paths.end()}});
+    }
+    void drawImage(const RasterImage& image, const Transform& placement) override {
+        calls_.push_back(RecordedPlacedImage{image, placement});
+    }
 
 private:
     void figure(FigureKind kind, const Rect& rect, Size corner);

@@ -41,6 +41,12 @@ void ContentStream::dash(double on, double off) {
     text_ += "] 0 d\n";
 }
 
+void ContentStream::dashPattern(std::initializer_list<double> lengths) {
+    text_ += '[';
+    numbers(lengths);
+    text_ += "] 0 d\n";
+}
+
 void ContentStream::moveTo(double x, double y) {
     numbers({x, y});
     text_ += "m\n";

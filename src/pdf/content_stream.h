@@ -27,6 +27,8 @@ public:
     void lineJoin(int join);
     // An empty pattern draws solid lines.
     void dash(double on, double off);
+    // Alternating lengths on and off, from the start of each subpath.
+    void dashPattern(std::initializer_list<double> lengths);
     void solid() { text_ += "[] 0 d\n"; }
 
     void moveTo(double x, double y);
@@ -35,9 +37,11 @@ public:
     void rectangle(double x, double y, double width, double height);
     void closePath() { text_ += "h\n"; }
     void fill() { text_ += "f\n"; }
+    void evenOddFill() { text_ += "f*\n"; }
     void stroke() { text_ += "S\n"; }
     // Intersects the clip with the current path and ends it without painting.
     void clip() { text_ += "W n\n"; }
+    void evenOddClip() { text_ += "W* n\n"; }
 
     // Paints an image or form XObject named in the page resources, in the unit square.
     void paintXObject(std::string_view name);

@@ -154,8 +154,9 @@ void PdfCanvas::polyline(std::span<const render::Point> points) {
     strokeWithPen();
 }
 
-void PdfCanvas::fillWithHatch(double left, double top, double width, double height) {
-    const render::BrushStyle style = brush().style;
+void PdfCanvas::fillWithHatch(const render::Brush& brush, double left, double top, double width,
+                              double height) {
+    const render::BrushStyle style = brush.style;
     const bool horizontal = style == render::BrushStyle::Horizontal ||
                             style == render::BrushStyle::Cross;
     const bool vertical = style == render::BrushStyle::Vertical ||
@@ -189,7 +190,7 @@ void PdfCanvas::fillWithHatch(double left, double top, double width, double heig
             out().moveTo(c + top, top);
             out().lineTo(c + bottom, bottom);
         }
-    strokeColor(out(), brush().color);
+    strokeColor(out(), brush.color);
     out().lineWidth(1);
     out().lineCap(0);
     out().solid();
@@ -224,7 +225,7 @@ void PdfCanvas::drawFigure(const render::Rect& rect, Figure figure, QSizeF corne
         out().save();
         path();
         out().clip();
-        fillWithHatch(left, top, width, height);
+        fillWithHatch(brush(), left, top, width, height);
         out().restore();
     }
     if (pen().style == render::PenStyle::Dot &&
@@ -254,20 +255,120 @@ void PdfCanvas::roundRect(const render::Rect& rect, render::Size corner) {
 void PdfCanvas::stretchImageAnd(const render::Rect& rect, const render::RasterImage& image) {
     const render::Rect device = mapping().toDevice(rect).normalized();
     if (image.empty() || device.width() <= 0 || device.height() <= 0) return;
+    const std::string name = imageName(image, true);
+    out().save();
+    // The image's first row at the top of the rectangle.
+    out().transform(device.width(), 0, 0, -device.height(), device.left, device.bottom);
+    out().paintXObject(name);
+    out().restore();
+}
+
+std::string PdfCanvas::imageName(const render::RasterImage& image, bool whiteTransparent) {
     pdf::RgbImage rgb;
     rgb.width = image.width;
     rgb.height = image.height;
-    rgb.whiteTransparent = true;
+    rgb.whiteTransparent = whiteTransparent;
     rgb.pixels.reserve(image.pixels.size() * 3);
     for (const render::ColorRef colour : image.pixels) {
         rgb.pixels += static_cast<char>(render::redOf(colour));
         rgb.pixels += static_cast<char>(render::greenOf(colour));
         rgb.pixels += static_cast<char>(render::blueOf(colour));
     }
-    const std::string name = document_.imageName(rgb);
+    return document_.imageName(rgb);
+}
+
+void PdfCanvas::writePath(const render::Path& path) {
+    const std::vector<render::PointF>& points = path.points();
+    std::size_t at = 0;
+    for (const render::Path::Verb verb : path.verbs()) {
+        switch (verb) {
+            case render::Path::Verb::Move: out().moveTo(points[at].x, points[at].y); ++at; break;
+            case render::Path::Verb::Line: out().lineTo(points[at].x, points[at].y); ++at; break;
+            case render::Path::Verb::Cubic:
+                out().curveTo(points[at].x, points[at].y, points[at + 1].x, points[at + 1].y,
+                              points[at + 2].x, points[at + 2].y);
+                at += 3;
+                break;
+            case render::Path::Verb::Close: out().closePath(); break;
+        }
+    }
+}
+
+void PdfCanvas::fillPath(const render::Path& path, const render::Brush& brush) {
+    if (path.empty() || brush.style == render::BrushStyle::Clear) return;
+    const bool evenOdd = path.fillRule == render::FillRule::EvenOdd;
+    const bool hatched = brush.style != render::BrushStyle::Solid;
+    if (!hatched || backgroundMode() == render::BackgroundMode::Opaque) {
+        fillColor(out(), hatched ? 0xFFFFFF : brush.color);
+        writePath(path);
+        if (evenOdd)
+            out().evenOddFill();
+        else
+            out().fill();
+    }
+    if (!hatched) return;
+    double left = path.points().front().x, right = left;
+    double top = path.points().front().y, bottom = top;
+    for (const render::PointF p : path.points()) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
     out().save();
-    // The image's first row at the top of the rectangle.
-    out().transform(device.width(), 0, 0, -device.height(), device.left, device.bottom);
+    writePath(path);
+    if (evenOdd)
+        out().evenOddClip();
+    else
+        out().clip();
+    fillWithHatch(brush, left, top, right - left, bottom - top);
+    out().restore();
+}
+
+void PdfCanvas::strokePath(const render::Path& path, const render::Stroke& stroke) {
+    if (path.empty()) return;
+    strokeColor(out(), stroke.color);
+    out().lineWidth(stroke.width);
+    out().lineCap(stroke.cap == render::LineCap::Flat ? 0 : stroke.cap == render::LineCap::Round ? 1 : 2);
+    out().lineJoin(stroke.join == render::LineJoin::Miter ? 0 : stroke.join == render::LineJoin::Round ? 1 : 2);
+    const double unit = std::max(1.0, stroke.width);
+    switch (stroke.dash) {
+        case render::DashStyle::Solid: out().solid(); break;
+        case render::DashStyle::Dash: out().dash(3 * unit, unit); break;
+        case render::DashStyle::Dot: out().dash(unit, unit); break;
+        case render::DashStyle::DashDot: out().dashPattern({3 * unit, unit, unit, unit}); break;
+        case render::DashStyle::DashDotDot:
+            out().dashPattern({3 * unit, unit, unit, unit, unit, unit});
+            break;
+    }
+    writePath(path);
+    out().stroke();
+}
+
+// The clip lives in a saved graphics state of its own, so that lifting it is a restore.
+void PdfCanvas::setClip(std::span<const render::Path> paths) {
+    if (clipped_) out().restore();
+    clipped_ = !paths.empty();
+    if (!clipped_) return;
+    out().save();
+    for (const render::Path& path : paths) {
+        writePath(path);
+        if (path.fillRule == render::FillRule::EvenOdd)
+            out().evenOddClip();
+        else
+            out().clip();
+    }
+}
+
+void PdfCanvas::drawImage(const render::RasterImage& image, const render::Transform& placement) {
+    if (image.empty()) return;
+    const std::string name = imageName(image, false);
+    const double w = image.width;
+    const double h = image.height;
+    out().save();
+    // The unit square of the image (first row at the top) onto the placed pixel area.
+    out().transform(placement.m11 * w, placement.m12 * w, -placement.m21 * h, -placement.m22 * h,
+                    placement.m21 * h + placement.dx, placement.m22 * h + placement.dy);
     out().paintXObject(name);
     out().restore();
 }

@@ -38,6 +38,10 @@ public:
     void ellipse(const render::Rect& rect) override;
     void roundRect(const render::Rect& rect, render::Size corner) override;
     void stretchImageAnd(const render::Rect& rect, const render::RasterImage& image) override;
+    void fillPath(const render::Path& path, const render::Brush& brush) override;
+    void strokePath(const render::Path& path, const render::Stroke& stroke) override;
+    void setClip(std::span<const render::Path> paths) override;
+    void drawImage(const render::RasterImage& image, const render::Transform& placement) override;
 
 private:
     enum class Figure { Rectangle, Ellipse, RoundRect };
@@ -45,7 +49,10 @@ private:
     pdf::ContentStream& out() { return document_.content(); }
     void strokeWithPen();
     void drawFigure(const render::Rect& rect, Figure figure, QSizeF corner = {});
-    void fillWithHatch(double left, double top, double width, double height);
+    void fillWithHatch(const render::Brush& brush, double left, double top, double width,
+                       double height);
+    void writePath(const render::Path& path);
+    std::string imageName(const render::RasterImage& image, bool whiteTransparent);
     void drawGlyphRun(const QGlyphRun& run, const QString& text, double baselineShift,
                       double horizontalScale);
     struct Face {
@@ -60,6 +67,7 @@ private:
     pdf::PageDocument& document_;
     double pageHeight_;
     std::vector<std::pair<QRawFont, const Face*>> usedFaces_;
+    bool clipped_ = false;  // a saved state holds the clip
 };
 
 }  // namespace labrix::platform

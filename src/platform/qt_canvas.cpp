@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QSvgGenerator>
 
@@ -17,6 +18,7 @@
 #include "base/file_io.h"
 #include "platform/hatch_tiles.h"
 #include "platform/pdf_canvas.h"
+#include "render/emf_canvas.h"
 
 namespace labrix::platform {
 
@@ -30,10 +32,50 @@ QPoint qtPoint(render::Point point) {
     return QPoint(point.x, point.y);
 }
 
+QPainterPath qtPath(const render::Path& path) {
+    QPainterPath result;
+    result.setFillRule(path.fillRule == render::FillRule::EvenOdd ? Qt::OddEvenFill
+                                                                   : Qt::WindingFill);
+    const std::vector<render::PointF>& points = path.points();
+    std::size_t at = 0;
+    for (const render::Path::Verb verb : path.verbs()) {
+        switch (verb) {
+            case render::Path::Verb::Move: result.moveTo(points[at].x, points[at].y); ++at; break;
+            case render::Path::Verb::Line: result.lineTo(points[at].x, points[at].y); ++at; break;
+            case render::Path::Verb::Cubic:
+                result.cubicTo(points[at].x, points[at].y, points[at + 1].x, points[at + 1].y,
+                               points[at + 2].x, points[at + 2].y);
+                at += 3;
+                break;
+            case render::Path::Verb::Close: result.closeSubpath(); break;
+        }
+    }
+    return result;
+}
+
+// 0x00BBGGRR to 0xAARRGGBB, row by row without branches so the compiler vectorises it; white
+// pixels become transparent unless opaque.
+QImage qtImage(const render::RasterImage& image, bool opaque) {
+    QImage pixels(image.width, image.height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    constexpr render::ColorRef kWhite = 0xFFFFFF;
+    const render::ColorRef* source = image.pixels.data();
+    for (int y = 0; y < image.height; ++y, source += image.width) {
+        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < image.width; ++x) {
+            const render::ColorRef colour = source[x];
+            const QRgb alpha = opaque || colour != kWhite ? 0xFF000000u : 0u;
+            row[x] =
+                alpha | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+        }
+    }
+    return pixels;
+}
+
 }  // namespace
 
 QtCanvas::QtCanvas(QPainter& painter, int pixelsPerInchX, int pixelsPerInchY)
     : QtDeviceContext(pixelsPerInchX, pixelsPerInchY, painter.device()), painter_(painter) {
+    if (painter_.hasClipping()) outerClip_ = painter_.clipPath();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
@@ -154,19 +196,7 @@ void QtCanvas::stretchImageAnd(const render::Rect& rect, const render::RasterIma
     if (image.empty() || device.width() <= 0 || device.height() <= 0) return;
     const bool raster =
         painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster;
-    QImage pixels(image.width, image.height, raster ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-    // 0x00BBGGRR to 0xAARRGGBB, row by row without branches so the compiler vectorises it.
-    constexpr render::ColorRef kWhite = 0xFFFFFF;
-    const render::ColorRef* source = image.pixels.data();
-    for (int y = 0; y < image.height; ++y, source += image.width) {
-        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-        for (int x = 0; x < image.width; ++x) {
-            const render::ColorRef colour = source[x];
-            const QRgb opaque = raster || colour != kWhite ? 0xFF000000u : 0u;
-            row[x] =
-                opaque | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
-        }
-    }
+    const QImage pixels = qtImage(image, raster);
     painter_.save();
     // Vector devices have no pixels below to AND with; their white is left out instead.
     if (raster) painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
@@ -174,7 +204,87 @@ void QtCanvas::stretchImageAnd(const render::Rect& rect, const render::RasterIma
     painter_.restore();
 }
 
+void QtCanvas::fillPath(const render::Path& path, const render::Brush& brush) {
+    if (path.empty() || brush.style == render::BrushStyle::Clear) return;
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setBackgroundMode(
+        backgroundMode() == render::BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter_.setBackground(Qt::white);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(QBrush(qtColor(brush.color), qtBrushStyle(brush.style)));
+    painter_.drawPath(qtPath(path));
+    painter_.restore();
+}
+
+namespace {
+
+Qt::PenStyle qtDash(render::DashStyle dash) {
+    switch (dash) {
+        case render::DashStyle::Solid: return Qt::SolidLine;
+        case render::DashStyle::Dash: return Qt::DashLine;
+        case render::DashStyle::Dot: return Qt::DotLine;
+        case render::DashStyle::DashDot: return Qt::DashDotLine;
+        case render::DashStyle::DashDotDot: return Qt::DashDotDotLine;
+    }
+    return Qt::SolidLine;
+}
+
+Qt::PenCapStyle qtCap(render::LineCap cap) {
+    switch (cap) {
+        case render::LineCap::Round: return Qt::RoundCap;
+        case render::LineCap::Square: return Qt::SquareCap;
+        case render::LineCap::Flat: return Qt::FlatCap;
+    }
+    return Qt::RoundCap;
+}
+
+Qt::PenJoinStyle qtJoin(render::LineJoin join) {
+    switch (join) {
+        case render::LineJoin::Round: return Qt::RoundJoin;
+        case render::LineJoin::Bevel: return Qt::BevelJoin;
+        case render::LineJoin::Miter: return Qt::MiterJoin;
+    }
+    return Qt::RoundJoin;
+}
+
+}  // namespace
+
+void QtCanvas::strokePath(const render::Path& path, const render::Stroke& stroke) {
+    if (path.empty()) return;
+    QPen qtPen(qtColor(stroke.color), stroke.width, qtDash(stroke.dash), qtCap(stroke.cap),
+               qtJoin(stroke.join));
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, stroke.width >= 1.5);
+    painter_.setPen(qtPen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(qtPath(path));
+    painter_.restore();
+}
+
+// Within the clip the painter came with (a window's paint region).
+void QtCanvas::setClip(std::span<const render::Path> paths) {
+    if (outerClip_)
+        painter_.setClipPath(*outerClip_, Qt::ReplaceClip);
+    else
+        painter_.setClipping(false);
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        painter_.setClipPath(qtPath(paths[i]),
+                             i == 0 && !outerClip_ ? Qt::ReplaceClip : Qt::IntersectClip);
+}
+
+void QtCanvas::drawImage(const render::RasterImage& image, const render::Transform& placement) {
+    if (image.empty()) return;
+    painter_.save();
+    painter_.setTransform(QTransform(placement.m11, placement.m12, placement.m21, placement.m22,
+                                     placement.dx, placement.dy),
+                          true);
+    painter_.drawImage(QPointF(0, 0), qtImage(image, true));
+    painter_.restore();
+}
+
 std::optional<ImageFileFormat> imageFileFormatOf(const std::filesystem::path& path) {
+    if (path.extension() == ".emf") return ImageFileFormat::Emf;
     const QString extension = QString::fromStdString(path.extension().string()).toLower();
     if (extension == ".png") return ImageFileFormat::Png;
     if (extension == ".bmp") return ImageFileFormat::Bmp;
@@ -186,7 +296,8 @@ std::optional<ImageFileFormat> imageFileFormatOf(const std::filesystem::path& pa
 }
 
 bool isVectorFormat(ImageFileFormat format) {
-    return format == ImageFileFormat::Svg || format == ImageFileFormat::Pdf;
+    return format == ImageFileFormat::Svg || format == ImageFileFormat::Pdf ||
+           format == ImageFileFormat::Emf;
 }
 
 namespace {
@@ -339,6 +450,21 @@ std::optional<QByteArray> encodePdf(render::Size pixels, int pixelsPerInch, cons
     return bytes;
 }
 
+// Texts are measured on an image of the metafile's resolution, as they are on a printer page.
+std::optional<QByteArray> encodeEmf(render::Size pixels, int pixelsPerInch, const Drawing& draw) {
+    QImage measuring(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(pixelsPerInch / 0.0254));
+    measuring.setDotsPerMeterX(dotsPerMeter);
+    measuring.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&measuring);
+    QtCanvas reference(painter, pixelsPerInch, pixelsPerInch);
+    render::EmfCanvas canvas(reference, pixels, pixelsPerInch);
+    canvas.fillRect(render::Rect{0, 0, pixels.cx, pixels.cy}, 0xFFFFFF);
+    draw(canvas);
+    const std::string bytes = canvas.file();
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 }  // namespace
 
 std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixels,
@@ -348,6 +474,7 @@ std::optional<QByteArray> encodeImage(ImageFileFormat format, render::Size pixel
     switch (format) {
         case ImageFileFormat::Svg: return encodeSvg(pixels, pixelsPerInch, draw);
         case ImageFileFormat::Pdf: return encodePdf(pixels, pixelsPerInch, draw);
+        case ImageFileFormat::Emf: return encodeEmf(pixels, pixelsPerInch, draw);
         default:
             return encodeRaster(format, pixels, pixelsPerInch, draw, drawingPixelsPerInch, depth);
     }

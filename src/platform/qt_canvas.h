@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,10 @@ public:
     void ellipse(const render::Rect& rect) override;
     void roundRect(const render::Rect& rect, render::Size corner) override;
     void stretchImageAnd(const render::Rect& rect, const render::RasterImage& image) override;
+    void fillPath(const render::Path& path, const render::Brush& brush) override;
+    void strokePath(const render::Path& path, const render::Stroke& stroke) override;
+    void setClip(std::span<const render::Path> paths) override;
+    void drawImage(const render::RasterImage& image, const render::Transform& placement) override;
 
 private:
     QPen devicePen() const;
@@ -37,9 +42,10 @@ private:
     void drawFigure(const render::Rect& rect, const std::function<void(const QRectF&)>& draw);
 
     QPainter& painter_;
+    std::optional<QPainterPath> outerClip_;
 };
 
-enum class ImageFileFormat { Png, Bmp, Jpeg, Tiff, Svg, Pdf };
+enum class ImageFileFormat { Png, Bmp, Jpeg, Tiff, Svg, Pdf, Emf };
 
 // How many bits a raster file spends on a pixel: 24 for colour, or the fewest that keep every
 // drawn pixel (one bit for black and white only, eight for greys, else colour). BlackAndWhite
@@ -47,7 +53,8 @@ enum class ImageFileFormat { Png, Bmp, Jpeg, Tiff, Svg, Pdf };
 enum class RasterDepth { Colour, Fewest, BlackAndWhite };
 
 // The format named by a file's extension (".png", ".bmp", ".jpg" or ".jpeg", ".tif" or
-// ".tiff", ".svg", ".pdf", any case).
+// ".tiff", ".svg", ".pdf", any case; ".emf" in lower case only, as the metafile export knows
+// it).
 std::optional<ImageFileFormat> imageFileFormatOf(const std::filesystem::path& path);
 bool isVectorFormat(ImageFileFormat format);
 

@@ -95,4 +95,22 @@ void PageJournal::stretchImageAnd(const render::Rect& rect, const render::Raster
     keep([rect, image](render::Canvas& canvas) { canvas.stretchImageAnd(rect, image); });
 }
 
+void PageJournal::fillPath(const render::Path& path, const render::Brush& brush) {
+    keep([path, brush](render::Canvas& canvas) { canvas.fillPath(path, brush); });
+}
+
+void PageJournal::strokePath(const render::Path& path, const render::Stroke& stroke) {
+    keep([path, stroke](render::Canvas& canvas) { canvas.strokePath(path, stroke); });
+}
+
+void PageJournal::setClip(std::span<const render::Path> paths) {
+    keep([paths = std::vector<render::Path>(paths.begin(), paths.end())](
+             render::Canvas& canvas) { canvas.setClip(paths); });
+}
+
+void PageJournal::drawImage(const render::RasterImage& image,
+                            const render::Transform& placement) {
+    keep([image, placement](render::Canvas& canvas) { canvas.drawImage(image, placement); });
+}
+
 }  // namespace labrix::platform

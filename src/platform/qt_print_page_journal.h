@@ -46,6 +46,10 @@ public:
     void ellipse(const render::Rect& rect) override;
     void roundRect(const render::Rect& rect, render::Size corner) override;
     void stretchImageAnd(const render::Rect& rect, const render::RasterImage& image) override;
+    void fillPath(const render::Path& path, const render::Brush& brush) override;
+    void strokePath(const render::Path& path, const render::Stroke& stroke) override;
+    void setClip(std::span<const render::Path> paths) override;
+    void drawImage(const render::RasterImage& image, const render::Transform& placement) override;
 
 private:
     using Step = std::function<void(render::Canvas&)>;

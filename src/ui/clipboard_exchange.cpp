@@ -4,9 +4,14 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
 
 #include "base/clock.h"
 #include "document/edits.h"
+#include "document/picture_file.h"
 #include "editing/clipboard_block.h"
 #include "editing/picture_insertion.h"
 #include "platform/bitmap_picture.h"
@@ -21,6 +26,24 @@ namespace {
 
 QString privateType() {
     return QString::fromLatin1(editing::kClipboardMimeType);
+}
+
+// Enhanced metafiles go by their registered type; some programs still use the older one.
+const QStringList& metafileTypes() {
+    static const QStringList types{QStringLiteral("image/emf"), QStringLiteral("image/x-emf")};
+    return types;
+}
+
+// The enhanced metafile on the clipboard, when it holds one that reads as such.
+std::optional<document::Picture> clipboardMetafile(const QMimeData& data) {
+    for (const QString& type : metafileTypes()) {
+        if (!data.hasFormat(type)) continue;
+        const QByteArray bytes = data.data(type);
+        std::optional<document::Picture> picture = document::metafilePicture(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        if (picture) return picture;
+    }
+    return std::nullopt;
 }
 
 void addPicture(QMimeData& data, const QString& type, platform::ImageFileFormat format,
@@ -51,6 +74,7 @@ bool copySelection(LabelWindow& window) {
                exported);
     addPicture(*data, QStringLiteral("image/svg+xml"), platform::ImageFileFormat::Svg, window,
                exported);
+    addPicture(*data, metafileTypes().front(), platform::ImageFileFormat::Emf, window, exported);
     QGuiApplication::clipboard()->setMimeData(data.release());
     return true;
 }
@@ -58,6 +82,8 @@ bool copySelection(LabelWindow& window) {
 bool clipboardOffersPaste(const QMimeData* data) {
     if (data == nullptr) return false;
     return data->hasFormat(privateType()) || data->hasImage() ||
+           std::any_of(metafileTypes().begin(), metafileTypes().end(),
+                       [data](const QString& type) { return data->hasFormat(type); }) ||
            (data->hasText() && !data->text().isEmpty());
 }
 
@@ -74,9 +100,12 @@ void pasteClipboard(LabelWindow& window, double xMm, double yMm) {
             editing::pasteObjects(window.history(), std::move(*objects), xMm, yMm));
         return;
     }
-    if (data->hasImage()) {
+    // A metafile keeps its figures: it goes before a bitmap of the same picture.
+    std::optional<document::Picture> metafile = clipboardMetafile(*data);
+    if (metafile || data->hasImage()) {
         std::optional<document::Picture> picture =
-            platform::bitmapPicture(qvariant_cast<QImage>(data->imageData()));
+            metafile ? std::move(metafile)
+                     : platform::bitmapPicture(qvariant_cast<QImage>(data->imageData()));
         if (!picture) return;
         const document::ObjectId id = editing::pastePicture(
             window.history(), std::move(*picture), xMm, yMm, window.printerPixelsPerInch());

@@ -1,8 +1,8 @@
 #pragma once
 
 // Objects on the system clipboard: the private block other label windows and later runs read
-// back, a PNG and an SVG picture for other programs, and the content of a single text or
-// barcode as plain text.
+// back, a PNG, an SVG and an enhanced metafile picture for other programs, and the content of
+// a single text or barcode as plain text.
 
 class QMimeData;
 

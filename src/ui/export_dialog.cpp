@@ -32,13 +32,14 @@ struct FormatEntry {
 };
 
 // The formats in the order offered: the raster formats the export writes, then its vector ones.
-constexpr std::array<FormatEntry, 6> kFormats{{
+constexpr std::array<FormatEntry, 7> kFormats{{
     {"JPEG Bitmap (JPG)", "jpg", platform::ImageFileFormat::Jpeg},
     {"TIFF Bitmap (TIF)", "tif", platform::ImageFileFormat::Tiff},
     {"Portable Network Graphics (PNG)", "png", platform::ImageFileFormat::Png},
     {"Windows Bitmap (BMP)", "bmp", platform::ImageFileFormat::Bmp},
     {"Scalable Vector Graphics (SVG)", "svg", platform::ImageFileFormat::Svg},
     {"Portable Document Format (PDF)", "pdf", platform::ImageFileFormat::Pdf},
+    {"Enhanced Metafile (EMF)", "emf", platform::ImageFileFormat::Emf},
 }};
 constexpr int kFirstChoice = 2;  // PNG: lossless, which barcodes need
 

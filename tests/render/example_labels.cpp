@@ -4,6 +4,7 @@
 
 #include "base/byte_io.h"
 #include "canvas/recording_canvas.h"
+#include "document/picture_file.h"
 #include "document/picture_stream.h"
 #include "document/templates.h"
 #include "format/fixed_text.h"
@@ -11,6 +12,7 @@
 #include "render/object_measurer.h"
 #include "render/screen_mapping.h"
 #include "render/units.h"
+#include "support/metafile_fixtures.h"
 #include "support/picture_streams.h"
 #include "variables/source_kind.h"
 
@@ -101,6 +103,21 @@ public:
     std::int32_t picture(double x, double y, double width, double height, std::int32_t turn = 0) {
         GraphicObject object;
         object.picture = *pictureAtStart(arrowBmp());
+        object.layout.PixelBreite = object.picture.width;
+        object.layout.PixelHoehe = object.picture.height;
+        object.layout.XPos = x;
+        object.layout.YPos = y;
+        object.layout.Breite = width;
+        object.layout.Hoehe = height;
+        object.layout.Drehrichtung = turn;
+        return add(ObjectKind::Graphic, std::move(object));
+    }
+
+    std::int32_t metafile(std::string_view bytes, double x, double y, double width, double height,
+                          std::int32_t turn = 0) {
+        GraphicObject object;
+        object.picture = *metafilePicture(bytes);
+        object.layout.Metafile = 1;
         object.layout.PixelBreite = object.picture.width;
         object.layout.PixelHoehe = object.picture.height;
         object.layout.XPos = x;
@@ -327,6 +344,49 @@ LabelDocument batchGroup() {
     return b.label();
 }
 
+// A logo as an enhanced metafile of 100 x 50 pixels at 100 per inch: a blue disc, a red
+// triangle and a green bar drawn as a path with a curve.
+std::string logoMetafile() {
+    using namespace labrix::testing;
+    EmfRecords emf;
+    emf.add(EmrSelectObject, {kNullPen});
+    selectBrush(emf, 0, rgb(0, 0, 255));
+    emf.add(EmrEllipse, {0, 0, 50, 50});
+    selectBrush(emf, 0, rgb(255, 0, 0));
+    emf.add(EmrPolygon16, shortPoints({50, 0, 100, 0, 75, 40}));
+    selectBrush(emf, 0, rgb(0, 160, 0));
+    emf.add(EmrBeginPath, {});
+    emf.add(EmrMoveToEx, {55, 44});
+    emf.add(EmrLineTo, {100, 44});
+    emf.add(EmrPolyBezierTo16, shortPoints({100, 50, 55, 50, 55, 44}));
+    emf.add(EmrCloseFigure, {});
+    emf.add(EmrEndPath, {});
+    emf.add(EmrFillPath, {0, 0, 0, 0});
+    return emf.file({100, 50}, 100);
+}
+
+// A placeable WMF of 1000 x 500 units at 1000 per inch: a blue rectangle on the left half.
+std::string halfBlueWmf() {
+    using namespace labrix::testing;
+    WmfBuilder wmf;
+    wmf.add(MetaSetWindowOrg, {0, 0});
+    wmf.add(MetaSetWindowExt, {500, 1000});
+    wmf.addWithColour(MetaCreateBrushIndirect, {0}, rgb(0, 0, 255), {0});
+    wmf.add(MetaSelectObject, {0});
+    wmf.add(MetaRectangle, {500, 500, 0, 0});
+    return wmf.file(1000, 500, 1000);
+}
+
+// Metafile pictures as a label carries them: an enhanced metafile logo and a placeable WMF
+// turned by a quarter.
+LabelDocument metafilePictures() {
+    LabelBuilder b(singleLabel(80.0, 50.0));
+    b.metafile(logoMetafile(), 5.0, 5.0, 40.0, 20.0);
+    b.metafile(halfBlueWmf(), 55.0, 45.0, 40.0, 20.0, 1);  // anchored at its bottom-left corner
+    b.text(5.0, 30.0, "Logo als Metafile", 4.0);
+    return b.label();
+}
+
 }  // namespace
 
 // Saved scrolled to the page, as a new label opens, so the designer shows the label at once.
@@ -342,7 +402,8 @@ std::vector<ExampleLabel> exampleLabels() {
             {"multi-label-sheet.etk", openingAtThePage(multiLabelSheet())},
             {"versand-datenbank.etk", openingAtThePage(shipmentsFromDatabase())},
             {"chargen.etk", openingAtThePage(batchLabels())},
-            {"chargen-gruppe.etk", openingAtThePage(batchGroup())}};
+            {"chargen-gruppe.etk", openingAtThePage(batchGroup())},
+            {"metafile-logos.etk", openingAtThePage(metafilePictures())}};
 }
 
 }  // namespace labrix::render

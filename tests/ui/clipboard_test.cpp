@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "designer_fixture.h"
+#include "canvas/recording_canvas.h"
 #include "editing/clipboard_block.h"
+#include "render/metafile_player.h"
 #include "ui/text_dialog.h"
 
 namespace labrix::ui::testing {
@@ -77,6 +79,32 @@ TEST_F(Clipboard, DamagedObjectsOnTheClipboardPasteNothing) {
         EXPECT_EQ(window.document().orderCount(), 1);
         EXPECT_EQ(window.history().undoCaption(), document::kInsertCaption);
     }
+}
+
+// The copied objects' enhanced metafile, offered alone as another program would, pastes as a
+// metafile graphic whose picture our player draws.
+TEST_F(Clipboard, TheCopiedMetafilePastesAsAMetafileGraphic) {
+    LabelWindow& from = newLabel();
+    const document::ObjectId shape = addShape(from, {40, 40, 100, 80});
+    click(from, centre(from, shape));
+    actions().copy->trigger();
+    const QByteArray emf = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/emf"));
+    ASSERT_GT(emf.size(), 108);
+    EXPECT_EQ(emf.mid(40, 4), QByteArray(" EMF"));
+
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/emf"), emf);
+    offer(data);
+    LabelWindow& into = newLabel();
+    ASSERT_TRUE(actions().paste->isEnabled());
+    actions().paste->trigger();
+    ASSERT_EQ(into.document().objectCount(document::ObjectKind::Graphic), 1);
+    const document::GraphicObject& graphic = into.document().graphic(1);
+    EXPECT_EQ(graphic.layout.Metafile, 1);
+    EXPECT_EQ(graphic.picture.format, document::Picture::Format::Emf);
+    render::RecordingCanvas canvas;
+    EXPECT_TRUE(render::drawMetafile(canvas, graphic.picture, {0, 0, 100, 100}, 0));
+    EXPECT_FALSE(canvas.callsOf<render::RecordedPathStroke>().empty());
 }
 
 TEST_F(Clipboard, PlainTextOpensTheTextPromptWithThatText) {
