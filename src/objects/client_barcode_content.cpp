@@ -58,7 +58,7 @@ std::string groupedContent(std::string_view text, bool addCheckDigit, std::int32
 
 std::string clientBarcodeContent(std::string_view text, int index, bool addCheckDigit,
                                  std::int32_t separatorChar, base::MessagePort& messages) {
-    if (index == kUccEan128) return groupedContent(text, addCheckDigit, separatorChar, messages);
+    if (takesAiGroups(index)) return groupedContent(text, addCheckDigit, separatorChar, messages);
     return completeCheckDigit(text, barcodeDataRule(index).length, index, !addCheckDigit, messages);
 }
 

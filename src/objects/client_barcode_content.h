@@ -10,7 +10,8 @@ namespace labrix::objects {
 
 // The content a client's change of a barcode stores (type `index` of the list "BarTyp"):
 // checked and completed by the check-digit rule of the type, with addCheckDigit asking for the
-// check digit to be computed rather than typed. UCC/EAN-128 content is a sequence of
+// check digit to be computed rather than typed. The content of a type built from application
+// identifiers (UCC/EAN-128 and the GS1 symbols) is a sequence of
 // "(identifier)data" groups: each group's data loses its markers (ean128_markers.h) and is
 // checked by its group's rule, the groups are written back with the identifier in parentheses,
 // and the separator character follows a group whose identifier has no fixed length (or is

@@ -37,6 +37,9 @@ TEST(ClientBarcodeContentTest, ChecksAndCompletesTheContentOfTheSymbology) {
          "(01)04006381333931"},
         {"wrong typed group check digit refused", kUccEan128, "(01)04006381333932", false, ""},
         {"no group at all refused", kUccEan128, "ABC", true, ""},
+        {"GS1 DataMatrix groups as UCC/EAN-128's", kGs1DataMatrix, "(10)ABC(01)0400638133393", true,
+         "(10)ABCf(01)04006381333931"},
+        {"GS1 QR Code groups checked too", kGs1QrCode, "(01)04006381333932", false, ""},
     };
     for (const ContentCase& c : cases) {
         testing::ScriptedMessages messages;
