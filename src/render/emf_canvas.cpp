@@ -7,6 +7,7 @@
 #include "base/byte_io.h"
 #include "render/emf_record_types.h"
 #include "render/metafile_text.h"
+#include "render/raster_operations.h"
 
 namespace labrix::render {
 
@@ -15,8 +16,6 @@ namespace {
 constexpr std::int32_t kStockNullPen = static_cast<std::int32_t>(0x80000008);
 constexpr std::int32_t kStockNullBrush = static_cast<std::int32_t>(0x80000005);
 constexpr std::int32_t kStockFont = static_cast<std::int32_t>(0x8000000E);
-constexpr std::uint32_t kSourceCopy = 0x00CC0020;
-constexpr std::uint32_t kSourceAnd = 0x008800C6;
 
 std::int32_t hatchOf(BrushStyle style) {
     switch (style) {
@@ -234,7 +233,7 @@ void EmfCanvas::writeBitmap(std::uint32_t type, const RasterImage& image, const 
 void EmfCanvas::stretchImageAnd(const Rect& rect, const RasterImage& image) {
     const Rect d = mapping_.toDevice(rect).normalized();
     if (image.empty() || d.width() <= 0 || d.height() <= 0) return;
-    writeBitmap(EmrStretchDiBits, image, d, kSourceAnd);
+    writeBitmap(EmrStretchDiBits, image, d, kRopSourceAnd);
 }
 
 void EmfCanvas::writePath(const Path& path) {
@@ -321,7 +320,7 @@ void EmfCanvas::drawImage(const RasterImage& image, const Transform& placement) 
          {placement.m11, placement.m12, placement.m21, placement.m22, placement.dx, placement.dy})
         w.putValue(static_cast<float>(v));
     records_.add(EmrSetWorldTransform, xform);
-    writeBitmap(EmrStretchDiBits, image, {0, 0, image.width, image.height}, kSourceCopy);
+    writeBitmap(EmrStretchDiBits, image, {0, 0, image.width, image.height}, kRopSourceCopy);
     records_.add(EmrRestoreDc, {-1});
 }
 

@@ -11,6 +11,7 @@
 #include "render/metafile_playback.h"
 #include "render/metafile_player.h"
 #include "render/metafile_text.h"
+#include "render/raster_operations.h"
 
 namespace labrix::render {
 
@@ -20,12 +21,6 @@ using base::ByteReader;
 
 constexpr std::uint32_t kEmfSignature = 0x464D4520;  // " EMF"
 constexpr std::size_t kHeaderBytes = 88;
-
-constexpr std::uint32_t kPatCopy = 0x00F00021;
-constexpr std::uint32_t kSourceCopy = 0x00CC0020;
-constexpr std::uint32_t kSourceAnd = 0x008800C6;
-constexpr std::uint32_t kBlackness = 0x00000042;
-constexpr std::uint32_t kWhiteness = 0x00FF0062;
 
 PointF readPointL(ByteReader& in) {
     const std::int32_t x = in.readI32();
@@ -202,7 +197,7 @@ void EmfReader::bitmapRecord(std::uint32_t type, std::string_view record, ByteRe
         in.skip(4);  // usage
         double cxDest = cxSrc;
         double cyDest = cySrc;
-        std::uint32_t rop = kSourceCopy;
+        std::uint32_t rop = kRopSourceCopy;
         if (type == EmrStretchDiBits) {
             rop = in.read<std::uint32_t>();
             cxDest = in.readI32();
@@ -213,7 +208,7 @@ void EmfReader::bitmapRecord(std::uint32_t type, std::string_view record, ByteRe
         // The source rectangle counts its rows from the bottom of a bottom-up bitmap.
         const RasterImage part =
             croppedImage(*image, xSrc, image->height - ySrc - cySrc, cxSrc, cySrc);
-        dc_.image(part, {dest.x, dest.y, dest.x + cxDest, dest.y + cyDest}, rop == kSourceAnd);
+        dc_.image(part, {dest.x, dest.y, dest.x + cxDest, dest.y + cyDest}, rop == kRopSourceAnd);
         return;
     }
     // EmrBitBlt and EmrStretchBlt.
@@ -236,17 +231,11 @@ void EmfReader::bitmapRecord(std::uint32_t type, std::string_view record, ByteRe
     }
     const BoxF box{dest.x, dest.y, dest.x + cxDest, dest.y + cyDest};
     if (infoBytes == 0) {
-        // No source: a pattern fill.
-        if (rop == kBlackness)
-            dc_.fillBox(box, 0);
-        else if (rop == kWhiteness)
-            dc_.fillBox(box, 0xFFFFFF);
-        else if (rop == kPatCopy)
-            dc_.fillBox(box);
+        dc_.patternFill(box, rop);  // no source: a pattern fill
         return;
     }
     const auto image = bitmapIn(record, offInfo, infoBytes, offBits, bitsBytes);
-    if (image) dc_.image(croppedImage(*image, xSrc, ySrc, cxSrc, cySrc), box, rop == kSourceAnd);
+    if (image) dc_.image(croppedImage(*image, xSrc, ySrc, cxSrc, cySrc), box, rop == kRopSourceAnd);
 }
 
 void EmfReader::text(std::uint32_t type, std::string_view record, ByteReader& in) {

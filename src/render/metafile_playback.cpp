@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "render/raster_operations.h"
+
 namespace labrix::render {
 
 namespace {
@@ -484,6 +486,15 @@ void MetafilePlayback::fillBox(const BoxF& box, ColorRef color) {
     dc_.brush = solidBrush(color);
     fillBox(box);
     dc_.brush = brush;
+}
+
+void MetafilePlayback::patternFill(const BoxF& box, std::uint32_t rasterOperation) {
+    if (rasterOperation == kRopBlackness)
+        fillBox(box, 0);
+    else if (rasterOperation == kRopWhiteness)
+        fillBox(box, 0xFFFFFF);
+    else
+        fillBox(box);
 }
 
 void MetafilePlayback::fillBoxes(std::span<const BoxF> boxes,

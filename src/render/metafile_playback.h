@@ -121,6 +121,9 @@ public:
     // Fills with the selected brush, or with a colour.
     void fillBox(const BoxF& box);
     void fillBox(const BoxF& box, ColorRef color);
+    // A fill without a source bitmap: black, white, or the selected brush for any other
+    // raster operation.
+    void patternFill(const BoxF& box, std::uint32_t rasterOperation);
     // Fills with the brush in the object slot, or the selected one.
     void fillBoxes(std::span<const BoxF> boxes, std::optional<std::uint32_t> brushSlot);
     // The string at the reference point as the text alignment says; opaqueBox (when given) is

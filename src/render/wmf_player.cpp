@@ -9,6 +9,7 @@
 #include "render/metafile_bitmap.h"
 #include "render/metafile_playback.h"
 #include "render/metafile_player.h"
+#include "render/raster_operations.h"
 #include "render/wmf_record_types.h"
 
 namespace labrix::render {
@@ -20,10 +21,6 @@ using base::ByteReader;
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr std::size_t kPlaceableBytes = 22;
 constexpr std::size_t kHeaderBytes = 18;
-
-constexpr std::uint32_t kPatCopy = 0x00F00021;
-constexpr std::uint32_t kBlackness = 0x00000042;
-constexpr std::uint32_t kWhiteness = 0x00FF0062;
 
 double s16(ByteReader& in) {
     return in.read<std::int16_t>();
@@ -140,12 +137,7 @@ void WmfReader::bitmap(std::uint16_t function, ByteReader& in, std::uint16_t par
     const BoxF box{dest.x, dest.y, dest.x + destWidth, dest.y + destHeight};
     // A BitBlt without a bitmap has one parameter word fewer and fills with the brush.
     if (in.remaining() == 0 || (function == MetaDibBitBlt && parameterWords == 9)) {
-        if (rop == kBlackness)
-            dc_.fillBox(box, 0);
-        else if (rop == kWhiteness)
-            dc_.fillBox(box, 0xFFFFFF);
-        else if (rop == kPatCopy)
-            dc_.fillBox(box);
+        dc_.patternFill(box, rop);
         return;
     }
     const auto image = packedMetafileBitmap(in.take(in.remaining()));
@@ -156,8 +148,7 @@ void WmfReader::bitmap(std::uint16_t function, ByteReader& in, std::uint16_t par
     // StretchDIB counts source rows from the bottom of the bitmap.
     const auto y =
         static_cast<std::int32_t>(function == MetaStretchDib ? image->height - ySrc - h : ySrc);
-    constexpr std::uint32_t kSourceAnd = 0x008800C6;
-    dc_.image(croppedImage(*image, x, y, w, h), box, rop == kSourceAnd);
+    dc_.image(croppedImage(*image, x, y, w, h), box, rop == kRopSourceAnd);
 }
 
 void WmfReader::text(std::uint16_t function, ByteReader& in) {
@@ -286,13 +277,7 @@ bool WmfReader::play(std::uint16_t function, std::string_view parameters) {
             const double height = s16(in);
             const double width = s16(in);
             const PointF at = readReversedPoint(in);
-            const BoxF box{at.x, at.y, at.x + width, at.y + height};
-            if (rop == kBlackness)
-                dc_.fillBox(box, 0);
-            else if (rop == kWhiteness)
-                dc_.fillBox(box, 0xFFFFFF);
-            else
-                dc_.fillBox(box);
+            dc_.patternFill({at.x, at.y, at.x + width, at.y + height}, rop);
             break;
         }
         case MetaDibBitBlt:
