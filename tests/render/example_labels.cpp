@@ -49,10 +49,12 @@ std::string arrowBmp() {
     constexpr std::int32_t kWidth = 24;
     constexpr std::int32_t kHeight = 16;
     return testing::bitmapStream(kWidth, kHeight, 4724, [](std::int32_t x, std::int32_t row) {
-        const std::int32_t fromMiddle = row < kHeight / 2 ? kHeight / 2 - 1 - row : row - kHeight / 2;
+        const std::int32_t fromMiddle =
+            row < kHeight / 2 ? kHeight / 2 - 1 - row : row - kHeight / 2;
         const bool shaft = x < 14 && fromMiddle < 3;
         const bool head = x >= 14 && fromMiddle < kWidth - x;
-        return shaft || head ? testing::BgrColour{0xC0, 0x40, 0x10} : testing::BgrColour{0xFF, 0xFF, 0xFF};
+        return shaft || head ? testing::BgrColour{0xC0, 0x40, 0x10}
+                             : testing::BgrColour{0xFF, 0xFF, 0xFF};
     });
 }
 
@@ -103,14 +105,7 @@ public:
     std::int32_t picture(double x, double y, double width, double height, std::int32_t turn = 0) {
         GraphicObject object;
         object.picture = *pictureAtStart(arrowBmp());
-        object.layout.PixelBreite = object.picture.width;
-        object.layout.PixelHoehe = object.picture.height;
-        object.layout.XPos = x;
-        object.layout.YPos = y;
-        object.layout.Breite = width;
-        object.layout.Hoehe = height;
-        object.layout.Drehrichtung = turn;
-        return add(ObjectKind::Graphic, std::move(object));
+        return graphic(std::move(object), x, y, width, height, turn);
     }
 
     std::int32_t metafile(std::string_view bytes, double x, double y, double width, double height,
@@ -118,6 +113,12 @@ public:
         GraphicObject object;
         object.picture = *metafilePicture(bytes);
         object.layout.Metafile = 1;
+        return graphic(std::move(object), x, y, width, height, turn);
+    }
+
+    // The graphic with its picture's pixel size, placed and turned.
+    std::int32_t graphic(GraphicObject object, double x, double y, double width, double height,
+                         std::int32_t turn) {
         object.layout.PixelBreite = object.picture.width;
         object.layout.PixelHoehe = object.picture.height;
         object.layout.XPos = x;
@@ -182,7 +183,10 @@ LabelDocument everyKind() {
     LabelBuilder b(singleLabel(100.0, 150.0));
     b.shape(0, 2.0, 2.0, 96.0, 146.0);
     b.text(5.0, 4.0, "Alle Objektarten", 6.0);
-    const std::int32_t styled = b.text(5.0, 12.0, "Fett kursiv, unterstrichen\r\nGr\xF6\xDF" "e 4 mm \x80 \xC4\xD6\xDC", 4.0);
+    const std::int32_t styled = b.text(5.0, 12.0,
+                                       "Fett kursiv, unterstrichen\r\nGr\xF6\xDF"
+                                       "e 4 mm \x80 \xC4\xD6\xDC",
+                                       4.0);
     b.label().text(styled).layout.Fett = 1;
     b.label().text(styled).layout.Kursiv = 1;
     b.label().text(styled).layout.Unterstrichen = 1;
@@ -226,10 +230,10 @@ LabelDocument everyTurn() {
         // (u, v): along and across the text, from the middle.
         const auto at = [&](double u, double v) -> Middle {
             switch (turn) {
-            case 1: return {m.x + v, m.y - u};
-            case 2: return {m.x - u, m.y - v};
-            case 3: return {m.x - v, m.y + u};
-            default: return {m.x + u, m.y + v};
+                case 1: return {m.x + v, m.y - u};
+                case 2: return {m.x - u, m.y - v};
+                case 3: return {m.x - v, m.y + u};
+                default: return {m.x + u, m.y + v};
             }
         };
         Middle p = at(-30.0, -30.0);
