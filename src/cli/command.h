@@ -21,10 +21,16 @@ public:
     UsageError() : CommandFailure("wrong arguments") {}
 };
 
+// What the help text says about a command.
 struct Command {
     std::string_view name;
     std::string_view arguments;    // as shown in the usage text
     std::string_view description;  // one line
+};
+
+// A command's code in one of the two executables (see command_line.h).
+struct Runner {
+    std::string_view name;
     int (*run)(Arguments arguments);
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/print_report.h"
+#include "cli/print_exit_codes.h"
 
 namespace labrix::cli {
 

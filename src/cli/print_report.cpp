@@ -6,14 +6,6 @@
 
 namespace labrix::cli {
 
-const char* const kPrintExitCodes =
-    "exit codes of print and watch:\n"
-    "  0  every label reached the printer\n"
-    "  1  the command could not run (arguments, label file, printer)\n"
-    "  2  nothing was printed\n"
-    "  3  printed partly: a failure stopped the print\n"
-    "  4  printed, but some contents printed \"Fehler\" in place of a value\n";
-
 namespace {
 
 std::string namesOf(const std::vector<document::ObjectRef>& objects) {

@@ -2,18 +2,10 @@
 
 #include <string>
 
+#include "cli/print_exit_codes.h"
 #include "print/print_tally.h"
 
 namespace labrix::cli {
-
-// Exit codes of the printing commands besides 0 (every label printed) and 1 (the command could
-// not run: wrong arguments, a label or printer it cannot find).
-inline constexpr int kExitNothingPrinted = 2;
-inline constexpr int kExitPartlyPrinted = 3;
-inline constexpr int kExitContentErrors = 4;
-
-// The lines of the usage text that list these exit codes.
-extern const char* const kPrintExitCodes;
 
 // Tells on stderr what was doubtful about what printed: the source's warnings and the objects
 // that printed the error marker.

@@ -1,5 +1,7 @@
 // Enhanced metafile records played through MetafilePlayback.
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -205,9 +207,12 @@ void EmfReader::bitmapRecord(std::uint32_t type, std::string_view record, ByteRe
         }
         const auto image = bitmapIn(record, offInfo, infoBytes, offBits, bitsBytes);
         if (!image) return;
-        // The source rectangle counts its rows from the bottom of a bottom-up bitmap.
+        // The source rectangle counts its rows from the bottom of a bottom-up bitmap; wide
+        // arithmetic because both come from the file.
+        const auto top = std::clamp<std::int64_t>(std::int64_t{image->height} - ySrc - cySrc,
+                                                  INT32_MIN, INT32_MAX);
         const RasterImage part =
-            croppedImage(*image, xSrc, image->height - ySrc - cySrc, cxSrc, cySrc);
+            croppedImage(*image, xSrc, static_cast<std::int32_t>(top), cxSrc, cySrc);
         dc_.image(part, {dest.x, dest.y, dest.x + cxDest, dest.y + cyDest}, rop == kRopSourceAnd);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -214,17 +215,57 @@ INSTANTIATE_TEST_SUITE_P(
                     "", "", "cannot save /nonexistent/out.etk: No such file or directory"}),
     [](const ::testing::TestParamInfo<FailureCase>& test) { return std::string(test.param.name); });
 
+// Sets or clears an environment variable of this process (and so of the tool it starts) for
+// the lifetime of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        if (value != nullptr)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        if (saved_)
+            ::setenv(name_, saved_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
 // A service or a cron job has no session and so no runtime directory: the tool says nothing
 // about it.
 TEST(CliRun, RunsQuietlyWithoutARuntimeDirectory) {
     const TemporaryDirectory directory;
-    const std::string saved = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
-    ::unsetenv("XDG_RUNTIME_DIR");
+    const ScopedEnvironment noRuntimeDirectory("XDG_RUNTIME_DIR", nullptr);
     const CliResult result = runCli({"barcode", "--type", "1", "--data", "400638133393", "--out",
                                      (directory.path() / "ean.png").string()});
-    if (!saved.empty()) ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
+}
+
+// A symbol drawn in a loop of calls does not pay for printing and databases: the dynamic
+// loader (asked to tell what it loads) loads none of their libraries for it, but does for a
+// command that opens a label.
+TEST(CliRun, QuickCommandsLoadNoPrintingOrDatabaseLibraries) {
+    const TemporaryDirectory directory;
+    const ScopedEnvironment loaderReport("LD_DEBUG", "files");
+    const CliResult symbol = runCli({"barcode", "--type", "21", "--data", "ABC123", "--out",
+                                     (directory.path() / "code.png").string()});
+    ASSERT_EQ(symbol.exitCode, 0) << symbol.err;
+    const CliResult label = runCli({"dump", kSample.string()});
+    ASSERT_EQ(label.exitCode, 0);
+    for (const char* library : {"libcups.so", "libsqlite3.so", "libodbc.so", "libQt6PrintSupport"}) {
+        EXPECT_EQ(symbol.err.find(library), std::string::npos) << library;
+        EXPECT_NE(label.err.find(library), std::string::npos) << library;
+    }
 }
 
 // Every text of the help fits 80 columns; each way of asking gives it on stdout.
