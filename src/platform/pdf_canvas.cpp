@@ -478,15 +478,18 @@ void PdfCanvas::textOut(render::Point origin, std::string_view text) {
     fillColor(out(), textColor());
     for (const QGlyphRun& run : layout.glyphRuns())
         drawGlyphRun(run, qtString, baselineShift, horizontalScale);
-    const double width = metrics.horizontalAdvance(qtString);
-    const double thickness = std::max(1.0, metrics.lineWidth());
-    if (deviceFont().underline()) {
-        out().rectangle(0, metrics.ascent() + metrics.underlinePos(), width, thickness);
-        out().fill();
-    }
-    if (deviceFont().strikeOut()) {
-        out().rectangle(0, metrics.ascent() - metrics.strikeOutPos(), width, thickness);
-        out().fill();
+    if (deviceFont().underline() || deviceFont().strikeOut()) {
+        // Measuring shapes the text again: only for the lines that need its width.
+        const double width = metrics.horizontalAdvance(qtString);
+        const double thickness = std::max(1.0, metrics.lineWidth());
+        if (deviceFont().underline()) {
+            out().rectangle(0, metrics.ascent() + metrics.underlinePos(), width, thickness);
+            out().fill();
+        }
+        if (deviceFont().strikeOut()) {
+            out().rectangle(0, metrics.ascent() - metrics.strikeOutPos(), width, thickness);
+            out().fill();
+        }
     }
     out().restore();
 }
