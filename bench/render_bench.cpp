@@ -30,7 +30,7 @@ void WindowPaintAt100Percent(benchmark::State& state) {
         QPainter painter(&image);
         platform::QtCanvas canvas(painter, 120, 120);
         render::DrawTarget target{canvas, view, messages};
-        render::paintSheet(label, target, {{1000, 1350}, false, 0});
+        render::paintSheet(label, target, {{1000, 1350}, false, 0, {}});
     }
 }
 BENCHMARK(WindowPaintAt100Percent)->Unit(benchmark::kMillisecond);

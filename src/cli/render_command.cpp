@@ -54,7 +54,7 @@ int runRender(Arguments arguments) {
         out, picture, dpi,
         [&](render::Canvas& canvas) {
             render::DrawTarget target{canvas, view, messages};
-            render::paintSheet(document, target, {picture, false, dpi});
+            render::paintSheet(document, target, {picture, false, dpi, {}});
         },
         0, &why);
     if (!written) throw CommandFailure("cannot write " + out + ": " + why);

@@ -80,4 +80,16 @@ GeometryFields geometry(LabelDocument& document, ObjectRef ref) {
     throw std::out_of_range("no object kind");
 }
 
+bool isDuplicated(const LabelDocument& document, ObjectRef ref) {
+    if (!document.contains(ref)) return false;
+    switch (ref.kind) {
+    case ObjectKind::Text: return document.text(ref.index).layout.Duplizieren != 0;
+    case ObjectKind::Barcode: return document.barcode(ref.index).layout.Duplizieren != 0;
+    case ObjectKind::Graphic: return document.graphic(ref.index).layout.Duplizieren != 0;
+    case ObjectKind::Shape: return document.shape(ref.index).Duplizieren != 0;
+    case ObjectKind::Frame: return document.frame(ref.index).Duplizieren != 0;
+    }
+    return false;
+}
+
 }  // namespace labrix::document

@@ -41,4 +41,8 @@ struct GeometryFields {
 // Throws std::out_of_range when ref names no object.
 GeometryFields geometry(LabelDocument& document, ObjectRef ref);
 
+// Whether the object is marked "In Etiketten duplizieren": placed on every label of the sheet.
+// False for a reference to no object.
+bool isDuplicated(const LabelDocument& document, ObjectRef ref);
+
 }  // namespace labrix::document

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "document/geometry.h"
 #include "format/sheet_layout.h"
 #include "print/counter_slots.h"
 #include "print/print_cancel.h"
@@ -95,7 +96,7 @@ private:
                 continue;
             }
             if (isHidden(document_, ref)) continue;
-            if (isDuplicated(document_, ref)) {
+            if (document::isDuplicated(document_, ref)) {
                 place(ref, 0, passStart);
             } else if (newDocument_ || ref.kind == ObjectKind::Graphic ||
                        ref.kind == ObjectKind::Shape) {
@@ -106,7 +107,7 @@ private:
 
     void printCounter(document::ObjectRef ref, std::int32_t passStart) {
         const std::int32_t countdown = slots_.countdown(ref);
-        if (isDuplicated(document_, ref)) {
+        if (document::isDuplicated(document_, ref)) {
             if (!isHidden(document_, ref)) place(ref, countdown + batch_, passStart);
         } else {
             // The sheet image is drawn once per document; the counter steps with the batch,

@@ -15,17 +15,6 @@ using document::ObjectKind;
 
 namespace {
 
-std::int32_t duplizieren(const document::LabelDocument& document, document::ObjectRef ref) {
-    switch (ref.kind) {
-        case ObjectKind::Text: return document.text(ref.index).layout.Duplizieren;
-        case ObjectKind::Barcode: return document.barcode(ref.index).layout.Duplizieren;
-        case ObjectKind::Graphic: return document.graphic(ref.index).layout.Duplizieren;
-        case ObjectKind::Shape: return document.shape(ref.index).Duplizieren;
-        case ObjectKind::Frame: return document.frame(ref.index).Duplizieren;
-    }
-    return 0;
-}
-
 // The object goes back to its own place however the placement ends.
 class KeptPosition {
 public:
@@ -48,13 +37,9 @@ private:
 
 }  // namespace
 
-bool isDuplicated(const document::LabelDocument& document, document::ObjectRef ref) {
-    return document.contains(ref) && duplizieren(document, ref) != 0;
-}
-
 bool anyDuplicated(const document::LabelDocument& document) {
     for (const document::ObjectRef& ref : document.order)
-        if (isDuplicated(document, ref)) return true;
+        if (document::isDuplicated(document, ref)) return true;
     return false;
 }
 

@@ -15,8 +15,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Whether the object repeats on every label position (`Duplizieren`). False for no object.
-bool isDuplicated(const document::LabelDocument& document, document::ObjectRef ref);
+// Whether any object repeats on every label position (`Duplizieren`).
 bool anyDuplicated(const document::LabelDocument& document);
 
 // Draws the object on the printer page as it is; one that prints the error marker in place of

@@ -5,6 +5,7 @@
 #include "document/geometry.h"
 #include "format/sheet_layout.h"
 #include "render/drawing_positions.h"
+#include "render/object_rect.h"
 #include "render/units.h"
 
 namespace labrix::render {
@@ -53,17 +54,6 @@ void paintLabelOutlines(const document::LabelDocument& document, DrawTarget& win
     }
 }
 
-bool isDuplicated(const document::LabelDocument& document, document::ObjectRef ref) {
-    switch (ref.kind) {
-    case ObjectKind::Text: return document.text(ref.index).layout.Duplizieren != 0;
-    case ObjectKind::Barcode: return document.barcode(ref.index).layout.Duplizieren != 0;
-    case ObjectKind::Graphic: return document.graphic(ref.index).layout.Duplizieren != 0;
-    case ObjectKind::Shape: return document.shape(ref.index).Duplizieren != 0;
-    case ObjectKind::Frame: return document.frame(ref.index).Duplizieren != 0;
-    }
-    return false;
-}
-
 // The 11 x 11 marker of a copy: a corner with a short diagonal, its corner at the copy's
 // anchor, so that it lies inside the label however the label is turned.
 RasterImage copyMarker(std::int32_t ausrichtung) {
@@ -82,10 +72,10 @@ RasterImage copyMarker(std::int32_t ausrichtung) {
 
 Point markerCorner(Point anchor, std::int32_t ausrichtung) {
     switch (ausrichtung) {
-    case 1: return {anchor.x, anchor.y - kMarkerSize};
-    case 2: return {anchor.x - kMarkerSize, anchor.y - kMarkerSize};
-    case 3: return {anchor.x - kMarkerSize, anchor.y};
-    default: return anchor;
+        case 1: return {anchor.x, anchor.y - kMarkerSize};
+        case 2: return {anchor.x - kMarkerSize, anchor.y - kMarkerSize};
+        case 3: return {anchor.x - kMarkerSize, anchor.y};
+        default: return anchor;
     }
 }
 
@@ -123,14 +113,29 @@ void paintCopies(document::LabelDocument& document, document::ObjectRef ref, Dra
     }
 }
 
+bool reachesInto(const Rect& rect, const std::vector<Rect>& areas) {
+    return std::any_of(areas.begin(), areas.end(), [&](const Rect& area) {
+        return rect.left < area.right && area.left < rect.right && rect.top < area.bottom &&
+               area.top < rect.bottom;
+    });
+}
+
 }  // namespace
+
+Rect paintedRect(const document::LabelDocument& document, document::ObjectRef ref,
+                 const WindowView& view, std::int32_t pixelsPerInch) {
+    const Rect rect = toWindow(view, pixelsPerInch, objectRect(document, ref, pixelsPerInch));
+    const std::int32_t margin = 2 + pixelsPerInch / 40;
+    const Rect box = rect.normalized();
+    return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+}
 
 std::string turnButtonCaption(std::int32_t ausrichtung) {
     switch (ausrichtung) {
-    case 1: return "90\xB0";
-    case 2: return "180\xB0";
-    case 3: return "270\xB0";
-    default: return "0\xB0";
+        case 1: return "90\xB0";
+        case 2: return "180\xB0";
+        case 3: return "270\xB0";
+        default: return "0\xB0";
     }
 }
 
@@ -141,16 +146,20 @@ void paintSheet(document::LabelDocument& document, DrawTarget& target,
                                          ? options.pixelsPerInch
                                          : restingPixelsPerInch(target.view.zoomPercent);
     Canvas& canvas = window.canvas;
-    canvas.fillRect({window.view.rulerLeft, window.view.rulerTop, options.clientSize.cx,
-                     options.clientSize.cy},
-                    kWhite);
+    canvas.fillRect(
+        {window.view.rulerLeft, window.view.rulerTop, options.clientSize.cx, options.clientSize.cy},
+        kWhite);
     paintPage(document, window);
     paintLabelOutlines(document, window);
+    const std::int32_t pixelsPerInch = window.placement.pixelsPerInch;
     for (const document::ObjectRef ref : std::vector<document::ObjectRef>(document.order)) {
         if (!document.contains(ref)) continue;
         if (options.hideSelectedObjects && window.view.isSelected(document, ref)) continue;
+        if (!options.onlyAreas.empty() && !document::isDuplicated(document, ref) &&
+            !reachesInto(paintedRect(document, ref, window.view, pixelsPerInch), options.onlyAreas))
+            continue;
         drawObject(document, ref, {}, window);
-        if (isDuplicated(document, ref)) paintCopies(document, ref, window);
+        if (document::isDuplicated(document, ref)) paintCopies(document, ref, window);
     }
 }
 

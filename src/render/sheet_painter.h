@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "document/label_document.h"
 #include "render/object_renderer.h"
@@ -20,7 +21,16 @@ struct SheetPaintOptions {
     bool hideSelectedObjects = false;
     // The resolution to paint at; 0 is the resting resolution of the view's zoom.
     std::int32_t pixelsPerInch = 0;
+    // When there are any, only these parts of the window (window pixels) are painted again:
+    // the caller limits the canvas to them, and objects whose painted rectangle reaches into
+    // none of them are skipped. Duplicated objects are always drawn.
+    std::vector<Rect> onlyAreas;
 };
+
+// Where an object's drawing lands on the window (window pixels at pixelsPerInch): its
+// rectangle with a margin for what a pen or a slanted glyph adds at its edges.
+Rect paintedRect(const document::LabelDocument& document, document::ObjectRef ref,
+                 const WindowView& view, std::int32_t pixelsPerInch);
 
 // Paints the sheet on the window's canvas at the resolution of the zoom (or the one asked
 // for), whatever the target's placement says. The selection frame is the designer's to draw.

@@ -4,12 +4,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "document/edits.h"
+#include "document/geometry.h"
 #include "editing/hit_test.h"
 #include "editing/view_steps.h"
 #include "platform/qt_canvas.h"
@@ -72,7 +74,47 @@ LabelCanvas::~LabelCanvas() = default;
 
 void LabelCanvas::invalidate() {
     pictureValid_ = false;
+    damage_.clear();
     update();
+}
+
+void LabelCanvas::invalidate(const document::LabelDocument& label,
+                             const document::DocumentChange& change) {
+    if (!pictureValid_ || change.orderChanged || change.sheetFormatChanged) return invalidate();
+    expected_ = paintedRects();
+    const std::unordered_map<document::ObjectId, render::Rect>& now = expected_;
+    // Changed or removed objects: where they were painted (a duplicated one painted its copies
+    // too, so that is all of it), and where the changed ones are now.
+    for (const document::ObjectId id : change.changed) {
+        const auto before = painted_.find(id);
+        const auto after = now.find(id);
+        if (before == painted_.end() || (label.refOf(id) && after == now.end()))
+            return invalidate();
+        damage_.push_back(before->second);
+        if (after != now.end()) damage_.push_back(after->second);
+    }
+    for (const document::ObjectId id : change.removed) {
+        const auto before = painted_.find(id);
+        if (before == painted_.end()) return invalidate();
+        damage_.push_back(before->second);
+    }
+    for (const document::ObjectId id : change.inserted) {
+        const auto after = now.find(id);
+        if (after == now.end()) return invalidate();
+        damage_.push_back(after->second);
+    }
+    update();
+}
+
+std::unordered_map<document::ObjectId, render::Rect> LabelCanvas::paintedRects() const {
+    const document::LabelDocument& label = window_.document();
+    const DeviceView device = deviceView(window_.view(), pictureScale());
+    std::unordered_map<document::ObjectId, render::Rect> rects;
+    for (const document::ObjectRef& ref : label.order)
+        if (label.contains(ref) && !document::isDuplicated(label, ref))
+            rects.emplace(label.idOf(ref),
+                          render::paintedRect(label, ref, device.view, device.pixelsPerInch));
+    return rects;
 }
 
 render::ScreenMapping LabelCanvas::mapping() const {
@@ -92,25 +134,50 @@ QRect LabelCanvas::toWindow(const editing::Rect& label) const {
     return {left, top, map.DocToScreenX(label.right) - left, map.DocToScreenY(label.bottom) - top};
 }
 
+int LabelCanvas::pictureScale() const {
+    return std::max(1, qRound(devicePixelRatioF()));
+}
+
+// The whole picture, or on a valid one only the damaged areas.
 void LabelCanvas::paintLabel() {
-    const int factor = std::max(1, qRound(devicePixelRatioF()));
-    QImage picture(size() * factor, QImage::Format_RGB32);
-    if (picture.isNull()) return;
+    const int factor = pictureScale();
+    const bool partly = pictureValid_ && !damage_.empty();
+    if (!pictureValid_) {
+        picture_ = QImage(size() * factor, QImage::Format_RGB32);
+        if (picture_.isNull()) return;
+        damage_.clear();
+    }
     DeviceView device = deviceView(window_.view(), factor);
     {
-        QPainter painter(&picture);
+        QPainter painter(&picture_);
+        if (!damage_.empty()) {
+            QRegion area;
+            for (const render::Rect& rect : damage_)
+                area += QRect(rect.left, rect.top, rect.width(), rect.height());
+            painter.setClipRegion(area);
+        }
         platform::QtCanvas canvas(painter, device.pixelsPerInch, device.pixelsPerInch);
         render::DrawTarget target{canvas, device.view, window_.messages()};
         render::paintSheet(window_.document(), target,
-                           {{picture.width(), picture.height()}, lifted_, device.pixelsPerInch});
+                           {{picture_.width(), picture_.height()},
+                            lifted_,
+                            device.pixelsPerInch,
+                            std::move(damage_)});
     }
-    picture.setDevicePixelRatio(factor);
-    picture_ = std::move(picture);
+    damage_.clear();
+    picture_.setDevicePixelRatio(factor);
     pictureValid_ = true;
+    painted_ = paintedRects();
+    // Drawing may settle an object's size (a text aligned to its format frame); one that moved
+    // out of the damaged areas needs all of the picture.
+    if (partly && painted_ != expected_) {
+        pictureValid_ = false;
+        paintLabel();
+    }
 }
 
 void LabelCanvas::paintEvent(QPaintEvent* event) {
-    if (!pictureValid_) paintLabel();
+    if (!pictureValid_ || !damage_.empty()) paintLabel();
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(0, 0, picture_);

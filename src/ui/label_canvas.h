@@ -6,7 +6,10 @@
 #include <QWidget>
 
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
+#include "document/document_change.h"
 #include "editing/drag_gesture.h"
 #include "render/screen_mapping.h"
 
@@ -24,8 +27,12 @@ public:
     explicit LabelCanvas(LabelWindow& window);
     ~LabelCanvas() override;
 
-    // The label must be painted again (an edit, a scroll, a zoom).
+    // The label must be painted again (a scroll, a zoom, a new sheet).
     void invalidate();
+    // After an edit: only where the objects it changed, put in or took out were painted and
+    // are now is painted again; all of it when the drawing order, the sheet or a duplicated
+    // object changed.
+    void invalidate(const document::LabelDocument& label, const document::DocumentChange& change);
     render::ScreenMapping mapping() const;
     // A window point in label pixels, and back.
     editing::Point toLabel(QPoint window) const;
@@ -49,6 +56,10 @@ protected:
 
 private:
     void paintLabel();
+    // Picture pixels per window pixel.
+    int pictureScale() const;
+    // Where each object that is not duplicated is painted now, in the picture's pixels.
+    std::unordered_map<document::ObjectId, render::Rect> paintedRects() const;
     void paintSelection(QPainter& painter) const;
     void paintFeedback(QPainter& painter) const;
     // The area the handles, outlines and band take on the window now.
@@ -70,6 +81,11 @@ private:
     LabelWindow& window_;
     QImage picture_;
     bool pictureValid_ = false;
+    std::vector<render::Rect> damage_;  // of a valid picture, in its pixels
+    // Where the objects that are not duplicated were painted in the picture, and where they
+    // were to be painted when the damage was last noted.
+    std::unordered_map<document::ObjectId, render::Rect> painted_;
+    std::unordered_map<document::ObjectId, render::Rect> expected_;
     bool lifted_ = false;  // the selected objects are left out of the picture
     std::unique_ptr<editing::DragGesture> drag_;
     bool nudging_ = false;

@@ -207,7 +207,7 @@ void LabelWindow::documentChanged(const document::LabelDocument& label,
     if (change.sheetFormatChanged) layoutRulers();
     selection_.rebuild(label, pixelsPerInch());
     view_.selection = selection_.ids();
-    canvas_->invalidate();
+    canvas_->invalidate(label, change);
     emit stateChanged();
 }
 

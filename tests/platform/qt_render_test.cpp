@@ -92,7 +92,7 @@ protected:
         const fs::path file = dir.path() / "sheet.png";
         EXPECT_TRUE(drawToImageFile(file, size, 120, [&](render::Canvas& canvas) {
             render::DrawTarget target{canvas, view, messages};
-            render::paintSheet(label, target, {size, false, 0});
+            render::paintSheet(label, target, {size, false, 0, {}});
         }));
         return QImage(QString::fromStdString(file.string()));
     }

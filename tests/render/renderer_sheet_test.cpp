@@ -25,7 +25,7 @@ protected:
     }
 
     void paint(bool hideSelected = false) {
-        paintSheet(document, target, SheetPaintOptions{{600, 500}, hideSelected, 0});
+        paintSheet(document, target, SheetPaintOptions{{600, 500}, hideSelected, 0, {}});
     }
 };
 
