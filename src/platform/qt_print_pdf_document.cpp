@@ -20,14 +20,14 @@ PdfPrintDocument::PdfPrintDocument(SpoolFile& file, const QPageSize& pageSize, i
     : file_(file),
       document_([&file](std::string_view bytes) { file.write(bytes); },
                 pointsOf(pageSize).width(), pointsOf(pageSize).height(), title.toStdString(),
-                "Labrix"),
-      canvas_(document_, pixelsPerInch, pointsOf(pageSize).height()) {
-    canvas_.beginPage();
+                "Labrix") {
+    canvas_.emplace(document_, pixelsPerInch, pointsOf(pageSize).height());
+    canvas_->beginPage();
 }
 
 void PdfPrintDocument::newPage() {
     document_.newPage();
-    canvas_.beginPage();
+    canvas_->beginPage();
 }
 
 void PdfPrintDocument::finish() {
