@@ -105,15 +105,18 @@ TEST(OrderedWorker, AFailureDropsTheTasksBehindItAndIsHandedBackOnce) {
 TEST(OrderedWorker, GoingAwayDropsTheWaitingTasksAndLetsTheRunningOneEnd) {
     std::promise<void> gate;
     std::shared_future<void> open = gate.get_future().share();
+    std::promise<void> started;
     std::promise<void> waitingGone;
     bool runningEnded = false;
     bool waitingRan = false;
     auto worker = std::make_unique<OrderedWorker>(2);
     ASSERT_FALSE(worker->submit(step([&] {
+        started.set_value();
         open.wait();
         runningEnded = true;
     })));
     ASSERT_FALSE(worker->submit(step([&] { waitingRan = true; }, &waitingGone)));
+    started.get_future().wait();
 
     std::thread ending([&] { worker.reset(); });
     waitingGone.get_future().wait();  // dropped before the running task could end
