@@ -68,15 +68,15 @@ LocaFormat locaFormatOf(std::string_view head) {
 }  // namespace
 
 FontTables detachedTables(const FontTables& source) {
-    auto tables = std::make_shared<std::map<std::string, std::string, std::less<>>>();
+    using Tables = std::map<std::string, std::string, std::less<>>;
+    auto tables = std::make_shared<Tables>();
     const auto copy = [&](std::string_view tag) {
         if (std::string bytes = source(tag); !bytes.empty()) tables->emplace(tag, std::move(bytes));
     };
     for (const std::string_view tag : kRequiredTables) copy(tag);
     for (const std::string_view tag : kOptionalTables) copy(tag);
     for (const std::string_view tag : kRewrittenTables) copy(tag);
-    return [tables = std::shared_ptr<const std::map<std::string, std::string, std::less<>>>(
-                std::move(tables))](std::string_view tag) {
+    return [tables = std::shared_ptr<const Tables>(std::move(tables))](std::string_view tag) {
         const auto found = tables->find(tag);
         return found == tables->end() ? std::string() : found->second;
     };

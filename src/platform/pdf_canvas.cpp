@@ -377,9 +377,8 @@ const PdfCanvas::Face& PdfCanvas::faceOf(const QRawFont& font) {
     const QByteArray head = font.fontTable("head");
     std::string key = (font.familyName() + QLatin1Char('|') + font.styleName()).toStdString();
     key.append(head.constData(), static_cast<std::size_t>(head.size()));
-    // By family, style and head table. One cache a thread: a font is read on a thread that
-    // draws with it, whose FreeType faces go when that thread ends (each label of the designer
-    // prints on a thread of its own).
+    // By family, style and head table; one cache a thread, so that drawing takes no lock (each
+    // label of the designer prints on a thread of its own).
     thread_local std::map<std::string, Face> faces;
     const auto found = faces.find(key);
     if (found != faces.end()) return found->second;
