@@ -13,6 +13,8 @@ namespace labrix::pdf {
 
 // A TrueType face to embed. Faces with the same key must have the same tables: the key selects
 // cached metrics and font programs, so a job of many small files subsets each glyph set once.
+// Documents are finished on other threads than they are drawn on, so tables must be readable on
+// any thread (detachedTables).
 struct FontFace {
     std::string key;
     std::string postScriptName;

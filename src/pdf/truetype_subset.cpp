@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 #include "pdf/truetype_bytes.h"
 #include "pdf/truetype_font_file.h"
@@ -22,6 +23,8 @@ constexpr std::array<std::string_view, 3> kRequiredTables = {"hhea", "hmtx", "ma
 // Hinted fonts need their programs; some viewers look at name and OS/2.
 constexpr std::array<std::string_view, 5> kOptionalTables = {"cvt ", "fpgm", "prep", "name",
                                                              "OS/2"};
+// Read and written anew.
+constexpr std::array<std::string_view, 4> kRewrittenTables = {"head", "glyf", "loca", "post"};
 
 // A format 4 cmap for (Windows, Unicode) holding only the closing 0xFFFF segment. PDF reaches the
 // glyphs by number, but Ghostscript and some viewers refuse a font without cmap.
@@ -63,6 +66,21 @@ LocaFormat locaFormatOf(std::string_view head) {
 }
 
 }  // namespace
+
+FontTables detachedTables(const FontTables& source) {
+    using Tables = std::map<std::string, std::string, std::less<>>;
+    auto tables = std::make_shared<Tables>();
+    const auto copy = [&](std::string_view tag) {
+        if (std::string bytes = source(tag); !bytes.empty()) tables->emplace(tag, std::move(bytes));
+    };
+    for (const std::string_view tag : kRequiredTables) copy(tag);
+    for (const std::string_view tag : kOptionalTables) copy(tag);
+    for (const std::string_view tag : kRewrittenTables) copy(tag);
+    return [tables = std::shared_ptr<const Tables>(std::move(tables))](std::string_view tag) {
+        const auto found = tables->find(tag);
+        return found == tables->end() ? std::string() : found->second;
+    };
+}
 
 bool hasTrueTypeOutlines(const FontTables& tables) {
     return !tables("glyf").empty() && !tables("loca").empty();

@@ -13,6 +13,11 @@ namespace labrix::pdf {
 // has no such table.
 using FontTables = std::function<std::string(std::string_view tag)>;
 
+// The tables that subsetTrueType and readFontMetrics read, copied once out of source: the copy
+// never changes and may be read on any thread, while source may belong to one (a font of a
+// GUI library).
+FontTables detachedTables(const FontTables& source);
+
 struct FontSubsetError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -377,8 +377,7 @@ const PdfCanvas::Face& PdfCanvas::faceOf(const QRawFont& font) {
     const QByteArray head = font.fontTable("head");
     std::string key = (font.familyName() + QLatin1Char('|') + font.styleName()).toStdString();
     key.append(head.constData(), static_cast<std::size_t>(head.size()));
-    // By family, style and head table. One cache a thread: a face reads its tables through a
-    // font of the thread that drew with it, whose FreeType faces go when that thread ends (each
+    // By family, style and head table; one cache a thread, so that drawing takes no lock (each
     // label of the designer prints on a thread of its own).
     thread_local std::map<std::string, Face> faces;
     const auto found = faces.find(key);
@@ -386,10 +385,12 @@ const PdfCanvas::Face& PdfCanvas::faceOf(const QRawFont& font) {
     Face face;
     face.embedded.key = key;
     face.embedded.postScriptName = postScriptNameOf(font);
-    face.embedded.tables = [font](std::string_view tag) {
+    // Copied out of the font once: a document finishes its fonts on the printer's writer
+    // thread, which must not read through this thread's font.
+    face.embedded.tables = pdf::detachedTables([&font](std::string_view tag) {
         const QByteArray table = font.fontTable(std::string(tag).c_str());
         return std::string(table.constData(), static_cast<std::size_t>(table.size()));
-    };
+    });
     face.trueTypeOutlines = pdf::hasTrueTypeOutlines(face.embedded.tables);
     return faces.emplace(std::move(key), std::move(face)).first->second;
 }

@@ -18,16 +18,15 @@ QSizeF pointsOf(const QPageSize& pageSize) {
 PdfPrintDocument::PdfPrintDocument(SpoolFile& file, const QPageSize& pageSize, int pixelsPerInch,
                                    const QString& title)
     : file_(file),
-      document_([&file](std::string_view bytes) { file.write(bytes); },
-                pointsOf(pageSize).width(), pointsOf(pageSize).height(), title.toStdString(),
-                "Labrix"),
-      canvas_(document_, pixelsPerInch, pointsOf(pageSize).height()) {
-    canvas_.beginPage();
+      document_([&file](std::string_view bytes) { file.write(bytes); }, pointsOf(pageSize).width(),
+                pointsOf(pageSize).height(), title.toStdString(), "Labrix") {
+    canvas_.emplace(document_, pixelsPerInch, pointsOf(pageSize).height());
+    canvas_->beginPage();
 }
 
 void PdfPrintDocument::newPage() {
     document_.newPage();
-    canvas_.beginPage();
+    canvas_->beginPage();
 }
 
 void PdfPrintDocument::finish() {

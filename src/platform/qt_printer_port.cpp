@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "base/cp1252.h"
@@ -19,6 +21,31 @@ QString qtStringOf(std::string_view cp1252) {
 
 int pixelsOf(double millimetres, int pixelsPerInch) {
     return static_cast<int>(std::lround(millimetres * pixelsPerInch / 25.4));
+}
+
+// A document drawn to its end, owned by the writer from then on: its file, the PDF that is
+// finished into it and copies of what its printer is told, nothing the drawing thread keeps.
+struct EndedDocument final : base::OrderedWorker::Task {
+    std::unique_ptr<SpoolFile> file;
+    std::unique_ptr<PdfPrintDocument> pdf;  // writes into file
+    InstalledPrinter printer;
+    FinishedDocument finished;
+
+    void run() override {
+        pdf->finish();
+        pdf.reset();
+        printer.kind->deliver(printer, std::move(file), finished);
+    }
+};
+
+// The writer's failure as the error the printer met, for the documents the writer lost by it.
+void throwIfFailed(const std::optional<base::OrderedWorker::Failure>& failure) {
+    if (!failure) return;
+    try {
+        std::rethrow_exception(failure->error);
+    } catch (const std::exception& error) {
+        throw print::LostDocumentsError(error.what(), failure->tasksLost);
+    }
 }
 
 }  // namespace
@@ -166,6 +193,7 @@ int QtPrinterPort::capability(format::DeviceCapability index) const {
 
 void QtPrinterPort::beginDocument(std::string_view title, int copies) {
     if (inDocument()) throw print::PrinterError("a printer document is already open");
+    if (writer_) throwIfFailed(writer_->takeFailure());
     const InstalledPrinter& selected = selectedPrinter();
     auto document = std::make_unique<OpenDocument>();
     document->title = std::string(title);
@@ -196,7 +224,7 @@ render::Canvas& QtPrinterPort::canvas() {
 void QtPrinterPort::endDocument() {
     if (!inDocument()) throw print::PrinterError("no printer document is open");
     try {
-        deliver(*document_);
+        handOver(*document_);
     } catch (...) {
         abortDocument();
         throw;
@@ -206,23 +234,38 @@ void QtPrinterPort::endDocument() {
 
 // A printer that draws its copies gets them in the document (collated: the whole document again
 // and again; uncollated: each page its number of times); the others get the copy count.
-void QtPrinterPort::deliver(OpenDocument& document) {
-    if (document.journal) {
-        PageJournal& journal = *document.journal;
-        const std::size_t pages = journal.pageCount();
-        const std::size_t copies = static_cast<std::size_t>(document.copies);
-        bool first = true;
-        for (std::size_t outer = 0; outer < (document.collate ? copies : pages); ++outer)
-            for (std::size_t inner = 0; inner < (document.collate ? pages : copies); ++inner) {
-                if (!first) document.pdf->newPage();
-                first = false;
-                journal.drawPage(document.collate ? inner : outer);
-            }
+void QtPrinterPort::drawCopies(OpenDocument& document) {
+    if (!document.journal) return;
+    PageJournal& journal = *document.journal;
+    const std::size_t pages = journal.pageCount();
+    const std::size_t copies = static_cast<std::size_t>(document.copies);
+    bool first = true;
+    for (std::size_t outer = 0; outer < (document.collate ? copies : pages); ++outer)
+        for (std::size_t inner = 0; inner < (document.collate ? pages : copies); ++inner) {
+            if (!first) document.pdf->newPage();
+            first = false;
+            journal.drawPage(document.collate ? inner : outer);
+        }
+}
+
+void QtPrinterPort::handOver(OpenDocument& document) {
+    drawCopies(document);
+    document.journal.reset();
+    document.pdf->endDrawing();
+    auto ended = std::make_unique<EndedDocument>();
+    ended->printer = selectedPrinter();
+    ended->finished = {document.title, document.copies, document.collate, document.page};
+    ended->file = std::move(document.file);
+    ended->pdf = std::move(document.pdf);
+    if (!writer_)
+        writer_ = std::make_unique<base::OrderedWorker>(print::kDocumentsFinishedBehind - 1);
+    throwIfFailed(writer_->submit(std::move(ended)));
+    // The PDF printer names the files of a group together: waiting for the writer at the end
+    // of each group shows a long print's files once the group's last document has ended.
+    if (++documentsSinceWait_ == PdfDirectoryPrinter::kDocumentsPerFlush) {
+        writer_->waitUntilIdle();
+        documentsSinceWait_ = 0;
     }
-    document.pdf->finish();
-    const InstalledPrinter& selected = selectedPrinter();
-    selected.kind->deliver(selected, std::move(document.file),
-                           {document.title, document.copies, document.collate, document.page});
 }
 
 void QtPrinterPort::abortDocument() noexcept {
@@ -230,8 +273,21 @@ void QtPrinterPort::abortDocument() noexcept {
 }
 
 void QtPrinterPort::settleDocuments() {
-    queues_.settle();
-    pdfPrinter_.settle();
+    std::optional<base::OrderedWorker::Failure> failure;
+    if (writer_) {
+        writer_->waitUntilIdle();
+        failure = writer_->takeFailure();
+        writer_.reset();
+    }
+    documentsSinceWait_ = 0;
+    // The documents ended before a failure still reach their printers.
+    try {
+        queues_.settle();
+        pdfPrinter_.settle();
+    } catch (...) {
+        if (!failure) throw;  // else the writer's failure came first
+    }
+    throwIfFailed(failure);
 }
 
 std::optional<std::vector<format::Paper>> QtPrinterPort::papers(std::string_view device,

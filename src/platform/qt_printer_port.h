@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ordered_worker.h"
 #include "platform/printers/cups_queues.h"
 #include "platform/printers/pdf_directory_printer.h"
 #include "print/printer_port.h"
@@ -18,8 +19,9 @@ class PageJournal;
 
 // The printers of this computer: every CUPS queue, and after them the built-in PDF printer that
 // always exists. Each document is drawn into a PDF file that its printer gets only when the
-// document ends, so an aborted document never reaches a printer. Needs a QGuiApplication (for
-// the fonts).
+// document ends, so an aborted document never reaches a printer. An ended document is finished
+// (its last page, fonts and file) and handed to its printer on a writer thread of the print,
+// in order, while the next one is drawn. Needs a QGuiApplication (for the fonts).
 class QtPrinterPort final : public print::PrinterPort {
 public:
     static constexpr std::string_view kPdfPrinterName = PdfDirectoryPrinter::kName;
@@ -64,7 +66,8 @@ private:
     const InstalledPrinter& selectedPrinter() const;
     ModeSlot& slotOf(const InstalledPrinter& printer);
     QPageSize pageSize() const;
-    void deliver(OpenDocument& document);
+    void drawCopies(OpenDocument& document);
+    void handOver(OpenDocument& document);
 
     CupsQueues queues_;
     PdfDirectoryPrinter pdfPrinter_;
@@ -73,6 +76,10 @@ private:
     std::map<std::string, ModeSlot> modes_;  // by device name
     std::int32_t lastHandle_ = 0;
     std::unique_ptr<OpenDocument> document_;
+    std::size_t documentsSinceWait_ = 0;  // handed to the writer since it was last waited for
+    // One a print, from its first ended document to settleDocuments. Last: its thread ends
+    // before the printers it hands documents to.
+    std::unique_ptr<base::OrderedWorker> writer_;
 };
 
 }  // namespace labrix::platform

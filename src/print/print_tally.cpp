@@ -16,12 +16,24 @@ void PrintTally::ask(std::int64_t labels) {
 }
 
 void PrintTally::documentDelivered() {
+    lastDelivered_.push_back({labelsInOpenDocument_, sheetsInOpenDocument_});
+    if (lastDelivered_.size() > kDocumentsFinishedBehind) lastDelivered_.pop_front();
     labelsPrinted_ += labelsInOpenDocument_;
     labelsInOpenDocument_ = 0;
     sheetsPrinted_ += sheetsInOpenDocument_;
     sheetsInOpenDocument_ = 0;
     ++documentsDelivered_;
     if (listener_) listener_(*this);
+}
+
+void PrintTally::deliveredDocumentsLost(std::size_t documents) noexcept {
+    for (; documents > 0 && !lastDelivered_.empty(); --documents) {
+        labelsPrinted_ -= lastDelivered_.back().labels;
+        sheetsPrinted_ -= lastDelivered_.back().sheets;
+        lastDelivered_.pop_back();
+        --documentsDelivered_;
+        ++documentsDiscarded_;
+    }
 }
 
 void PrintTally::documentDiscarded() {

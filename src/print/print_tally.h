@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "document/records.h"
+#include "print/printer_port.h"
 
 namespace labrix::print {
 
@@ -39,6 +42,9 @@ public:
     void documentDelivered();
     // The open document was discarded with its labels.
     void documentDiscarded();
+    // The last `documents` delivered documents never reached the printer after all (it lost
+    // them while finishing them behind the print): they count as discarded.
+    void deliveredDocumentsLost(std::size_t documents) noexcept;
     // The run stopped on request.
     void cancel() { cancelled_ = true; }
     // Keeps the first reason (UTF-8); what fails after it follows from it.
@@ -64,6 +70,11 @@ public:
     PrintOutcome outcome() const;
 
 private:
+    struct Delivered {
+        std::int64_t labels = 0;
+        std::int64_t sheets = 0;
+    };
+
     std::int64_t labelsAsked_ = 0;
     std::int64_t labelsInOpenDocument_ = 0;
     std::int64_t labelsPrinted_ = 0;
@@ -75,6 +86,7 @@ private:
     std::string failure_;
     std::vector<document::ObjectRef> errorObjects_;
     std::vector<std::string> warnings_;
+    std::deque<Delivered> lastDelivered_;  // as many as a printer may yet lose, the latest last
     Listener listener_;
 };
 

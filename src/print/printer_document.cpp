@@ -7,11 +7,22 @@
 
 namespace labrix::print {
 
+namespace {
+
+// Documents the printer lost behind the print were counted as delivered when they ended.
+void takeBackLostDocuments(PrintTally& tally, const std::exception& error) noexcept {
+    if (const auto* lost = dynamic_cast<const LostDocumentsError*>(&error))
+        tally.deliveredDocumentsLost(lost->documents());
+}
+
+}  // namespace
+
 void beginPrinterDocument(PrintWindow& window, int copies) {
     try {
         window.printer.beginDocument(window.window.caption(), copies);
     } catch (const std::exception& error) {
         window.tally.fail(error.what());
+        takeBackLostDocuments(window.tally, error);
         throw;
     }
     window.tally.begin(copies);
@@ -22,6 +33,7 @@ void endPrinterDocument(PrintWindow& window) {
         window.printer.endDocument();
     } catch (const std::exception& error) {
         window.tally.fail(error.what());
+        takeBackLostDocuments(window.tally, error);
         window.printer.abortDocument();  // nothing to do when the printer discarded it itself
         window.tally.documentDiscarded();
         throw;
@@ -45,6 +57,7 @@ void settlePrinterDocuments(PrintWindow& window) noexcept {
     try {
         window.printer.settleDocuments();
     } catch (const std::exception& error) {
+        takeBackLostDocuments(window.tally, error);
         abortPrinterDocument(window, error.what());
     }
 }

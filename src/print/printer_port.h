@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,23 @@ namespace labrix::print {
 class PrinterError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A printer may finish ended documents behind the print while the next one is drawn, at most
+// this many at a time.
+inline constexpr std::size_t kDocumentsFinishedBehind = 3;
+
+// A failure while finishing documents behind the print, thrown by the call after it: the last
+// documents ended before that call never reached the printer.
+class LostDocumentsError : public PrinterError {
+public:
+    LostDocumentsError(const std::string& reason, std::size_t documents)
+        : PrinterError(reason), documents_(documents) {}
+    // How many of the last ended documents are lost, at most kDocumentsFinishedBehind.
+    std::size_t documents() const { return documents_; }
+
+private:
+    std::size_t documents_;
 };
 
 // One installed printer as the system lists it (code page 1252).
@@ -90,12 +108,15 @@ public:
     virtual void beginDocument(std::string_view title, int copies) = 0;
     // Ends the current page and opens the next one of the same document.
     virtual void newPage() = 0;
-    // Ends the last page and hands the job to the printing system.
+    // Ends the last page and hands the job to the printing system, or to a writer that finishes
+    // it behind the print; a failure there is thrown as a LostDocumentsError by the next
+    // beginDocument, endDocument or settleDocuments.
     virtual void endDocument() = 0;
     // Discards the open document; no part of it is printed. Does nothing without one.
     virtual void abortDocument() noexcept = 0;
     // Makes every document ended so far reach its printer: a printer may keep ended documents
-    // back to hand them on together. Each print calls it once at its end.
+    // back to hand them on together. Each print calls it once at its end, also after a failure:
+    // the documents ended before the failure still reach their printer.
     virtual void settleDocuments() = 0;
     // Whether a document is begun and neither ended nor aborted.
     virtual bool inDocument() const = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "font_file_tables.h"
+#include "pdf/font_metrics.h"
 #include "pdf/truetype_bytes.h"
 #include "pdf/truetype_subset.h"
 
@@ -178,6 +179,26 @@ TEST_P(TrueTypeSubsetOfFont, WritesASortedAlignedDirectoryWithRightChecksums) {
         EXPECT_TRUE(written.contains(tag)) << tag;
     }
     EXPECT_EQ(bigEndianU32(written.at("post"), 0), 0x00030000u);
+}
+
+// A document drawn on one thread embeds its fonts on another, after the drawing font is gone.
+TEST_P(TrueTypeSubsetOfFont, DetachedTablesOutliveTheirSourceAndGiveTheSameSubsetAndMetrics) {
+    const std::vector<std::uint16_t> chosen = {3, 36, 68};
+    std::string fromSource;
+    FontMetrics sourceMetrics;
+    FontTables detached;
+    {
+        const TableMap tables = splitIntoTables(readFont(GetParam()));
+        fromSource = subsetTrueType(tablesOf(tables), chosen);
+        sourceMetrics = readFontMetrics(tablesOf(tables));
+        detached = detachedTables(tablesOf(tables));
+    }
+    EXPECT_EQ(subsetTrueType(detached, chosen), fromSource);
+    const FontMetrics metrics = readFontMetrics(detached);
+    EXPECT_EQ(metrics.advances, sourceMetrics.advances);
+    EXPECT_EQ(metrics.ascent, sourceMetrics.ascent);
+    EXPECT_EQ(metrics.capHeight, sourceMetrics.capHeight);
+    EXPECT_TRUE(detached("GSUB").empty()) << "only what embedding reads is copied";
 }
 
 INSTANTIATE_TEST_SUITE_P(InstalledFonts, TrueTypeSubsetOfFont,

@@ -14,8 +14,12 @@
 
 #include "base/file_io.h"
 #include "platform/headless_gui.h"
+#include "platform/qt_print_papers.h"
+#include "platform/qt_print_pdf_document.h"
+#include "platform/qt_print_spool_file.h"
 #include "platform/qt_printer_port.h"
 #include "support/command_output.h"
+#include "support/file_size_limit.h"
 #include "support/temporary_directory.h"
 
 namespace labrix::platform {
@@ -248,6 +252,73 @@ TEST_F(QtPrinterPdfTest, AnUnwritableDirectoryFailsAtBeginAndLeavesNoDocument) {
     blocked.selectIndex(static_cast<int>(blocked.printers().size()) - 1);
     EXPECT_THROW(blocked.beginDocument("x", 1), print::PrinterError);
     EXPECT_FALSE(blocked.inDocument());
+}
+
+// The port finishes ended documents on a writer thread while the next one is drawn: its files
+// are the bytes of the same documents finished where they were drawn, in the order they ended.
+TEST_F(QtPrinterPdfTest, DocumentsFinishedBehindThePrintGiveTheBytesOfDocumentsFinishedInline) {
+    const std::vector<std::vector<std::string>> pagesOfDocuments = {
+        {"Eins"}, {"Zwei", "Drei"}, {}, {"Vier"}, {"Eins"}, {"Sechs", "Sieben", "Acht"}};
+    const auto draw = [](PdfPrintDocument& pdf, const std::vector<std::string>& pages) {
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0) pdf.newPage();
+            writeWord(pdf.canvas(), {600, 300}, pages[page]);
+        }
+    };
+    for (const std::vector<std::string>& pages : pagesOfDocuments) {
+        port.beginDocument("Gleich", 1);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0) port.newPage();
+            writeWord(port.canvas(), {600, 300}, pages[page]);
+        }
+        port.endDocument();
+    }
+    port.settleDocuments();
+
+    const std::vector<fs::path> files = filesIn(output);
+    ASSERT_EQ(files.size(), pagesOfDocuments.size());
+    const QPageSize page = pageSizeOf(labelMode(), pdfPrinterPapers(), QPageSize(QPageSize::A4));
+    for (std::size_t n = 0; n < files.size(); ++n) {
+        SpoolFile inlineFile(temporary.path(), "inline");
+        PdfPrintDocument pdf(inlineFile, page, PdfDirectoryPrinter::kResolution, "Gleich");
+        draw(pdf, pagesOfDocuments[n]);
+        pdf.endDrawing();
+        pdf.finish();
+        EXPECT_EQ(base::readWholeFile(files[n]), base::readWholeFile(inlineFile.path()))
+            << files[n];
+    }
+}
+
+// A document the writer cannot write comes back as the printer's failure by a later call and
+// leaves no file, not even a partial one; the documents ended before it still get theirs.
+TEST_F(QtPrinterPdfTest, AFailureBehindThePrintComesBackByALaterCallAndLeavesNoPartialFile) {
+    port.beginDocument("Voll", 1);
+    port.endDocument();  // a page without text: a small file
+    std::string failure;
+    std::size_t lost = 0;
+    {
+        // Files of a few kilobytes: too little for one with a font.
+        const labrix::testing::FileSizeLimit fullDisk(2048);
+        port.beginDocument("Voll", 1);
+        writeWord(port.canvas(), {600, 300}, "Schrift");
+        port.endDocument();
+        try {
+            // At the latest when the writer has no room left, it is seen to have failed.
+            for (std::size_t n = 0; n <= print::kDocumentsFinishedBehind; ++n) {
+                port.beginDocument("Voll", 1);
+                port.endDocument();
+            }
+        } catch (const print::LostDocumentsError& error) {
+            failure = error.what();
+            lost = error.documents();
+        }
+    }
+    EXPECT_NE(failure.find("File too large"), std::string::npos) << failure;
+    EXPECT_GE(lost, 1u);
+    EXPECT_LE(lost, print::kDocumentsFinishedBehind);
+    EXPECT_FALSE(port.inDocument());
+    port.settleDocuments();
+    EXPECT_EQ(filesIn(output), std::vector<fs::path>{output / "Voll_000001.pdf"});
 }
 
 // Each label of the designer prints on a thread of its own, which ends with the label: a

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/geometry.h"
@@ -52,6 +53,9 @@ public:
     int selected = 0;
     int dpi = 254;  // 10 pixels per millimetre
     int failingBegin = -1;  // number of the document (0-based) whose begin fails
+    // Number of the document (0-based) lost while finished behind the print: the call after its
+    // end throws.
+    int lostDocument = -1;
     bool failingSettle = false;
     std::vector<std::size_t> settledAfter;  // the document count at each settleDocuments
     std::vector<Document> documents;
@@ -90,6 +94,7 @@ public:
 
     void beginDocument(std::string_view title, int copies) override {
         if (inDocument()) throw std::logic_error("document begun twice");
+        throwLoss();
         if (static_cast<int>(documents.size()) == failingBegin)
             throw print::PrinterError("spooler refused the job");
         Document& document = documents.emplace_back();
@@ -102,12 +107,17 @@ public:
     void newPage() override {
         open().pages.push_back(std::make_unique<render::RecordingCanvas>(dpi));
     }
-    void endDocument() override { open().state = State::Ended; }
+    void endDocument() override {
+        throwLoss();
+        open().state = State::Ended;
+        lossPending = static_cast<int>(documents.size()) - 1 == lostDocument;
+    }
     void abortDocument() noexcept override {
         if (inDocument()) documents.back().state = State::Aborted;
     }
     void settleDocuments() override {
         settledAfter.push_back(documents.size());
+        throwLoss();
         if (failingSettle) throw print::PrinterError("disk full");
     }
     bool inDocument() const override {
@@ -122,7 +132,12 @@ private:
         if (!inDocument()) throw std::logic_error("no open document");
         return documents.back();
     }
+    void throwLoss() {
+        if (!std::exchange(lossPending, false)) return;
+        throw print::LostDocumentsError("disk full", 1);
+    }
     std::map<int, print::DeviceMode> modes;
+    bool lossPending = false;
 };
 
 // One drawn object: its content at its anchor in printer pixels.

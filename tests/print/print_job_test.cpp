@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "print/label_printing.h"
+#include "print/printer_document.h"
 #include "variables/global_variables.h"
 #include "variables/source_kind.h"
 #include "print_doubles.h"
@@ -291,6 +292,55 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FirstSheetRefused", 0, false, {}, PrintOutcome::NothingPrinted, 0,
                     "spooler refused the job"}),
     testing::CaseName<FailureCase>);
+
+// A printer that finishes documents behind the print reports a loss at a later call: the lost
+// document counts as discarded, as when its own end had failed.
+struct LostCase {
+    const char* name;
+    int lostDocument;
+    std::vector<FakePrinter::State> states;
+    PrintOutcome outcome;
+    std::int64_t labelsPrinted;
+    unsigned documentsDelivered;
+};
+
+class LostBehind : public ::testing::TestWithParam<LostCase> {};
+
+TEST_P(LostBehind, TheLostDocumentCountsAsDiscardedAndTheFailureIsKept) {
+    const LostCase& c = GetParam();
+    PrintBench bench;
+    bench.addText("A", true);
+    bench.printer.lostDocument = c.lostDocument;
+    PrintWindow window = bench.window();
+
+    printLabelsAt(window, 8, 0, 1);
+    settlePrinterDocuments(window);
+
+    std::vector<FakePrinter::State> states;
+    for (const FakePrinter::Document& document : bench.printer.documents)
+        states.push_back(document.state);
+    EXPECT_EQ(states, c.states);
+    EXPECT_EQ(bench.tally.outcome(), c.outcome);
+    EXPECT_EQ(bench.tally.labelsPrinted(), c.labelsPrinted);
+    EXPECT_EQ(bench.tally.sheetsPrinted(), c.documentsDelivered);
+    EXPECT_EQ(bench.tally.documentsDelivered(), c.documentsDelivered);
+    EXPECT_EQ(bench.tally.documentsDiscarded(), 1u);
+    EXPECT_EQ(bench.tally.failure(), "disk full");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LostBehind,
+    ::testing::Values(
+        // Thrown when the second sheet begins: nothing is printed.
+        LostCase{"FirstSheet", 0, {FakePrinter::State::Ended}, PrintOutcome::NothingPrinted, 0, 0},
+        // Thrown when the print settles: the first sheet is printed.
+        LostCase{"LastSheet",
+                 1,
+                 {FakePrinter::State::Ended, FakePrinter::State::Ended},
+                 PrintOutcome::PartlyPrinted,
+                 6,
+                 1}),
+    testing::CaseName<LostCase>);
 
 TEST(PrintJob, ContentsFromASourceThatPrintTheErrorMarkerAreNoted) {
     PrintBench bench;

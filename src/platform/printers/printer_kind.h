@@ -35,7 +35,8 @@ struct FinishedDocument {
 
 // The printers of one kind and how a finished document reaches them. The printer port lists
 // the printers of every kind and draws the documents; a kind says where they are written and
-// hands them on.
+// hands them on. deliver runs on the port's writer thread, one document after another; settle
+// runs on the print's thread once the writer is idle.
 class PrinterKind {
 public:
     virtual ~PrinterKind() = default;
