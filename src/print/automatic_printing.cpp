@@ -9,6 +9,7 @@
 #include "format/fixed_text.h"
 #include "print/database_printing.h"
 #include "print/printer_description.h"
+#include "print/printer_document.h"
 #include "print/printer_selection.h"
 #include "print/timer_pause.h"
 
@@ -35,12 +36,19 @@ bool printedCompletely(const PrintTally& tally) {
 
 // Stops at the first printer that did not get every label, so that no printer prints a file
 // that will be set aside and printed again later.
+// The records on the sheet's printer, up to their arrival there: a printer may finish
+// documents behind the print, and the data file counts as printed only once they are through.
+void printRecordsThrough(DatabaseWindow& window) {
+    printDatabaseRecords(window, 0, false, 0);
+    settlePrinterDocuments(window.print);
+}
+
 void printOnDescribedPrinters(DatabaseWindow& window, FileSystemPort& files) {
     format::SheetFormat& sheet = window.print.document.sheetFormat;
     const std::vector<fs::path> descriptions =
         printerDescriptionFiles(files, window.print.evaluation.globalDirectory);
     if (descriptions.empty()) {
-        printDatabaseRecords(window, 0, false, 0);
+        printRecordsThrough(window);
         return;
     }
     for (const fs::path& file : descriptions) {
@@ -50,7 +58,7 @@ void printOnDescribedPrinters(DatabaseWindow& window, FileSystemPort& files) {
         format::setFixedText(sheet.DruckerName, printer.device);
         format::setFixedText(sheet.DruckerTreiber, printer.driver);
         selectSheetPrinter(sheet, window.print.printer);
-        printDatabaseRecords(window, 0, false, 0);
+        printRecordsThrough(window);
         if (!printedCompletely(window.print.tally)) return;
     }
 }

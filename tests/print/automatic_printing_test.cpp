@@ -266,7 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
                             b.setMode(1, "4", "", "");
                             b.printer.failingBegin = 1;
                         },
-                        "spooler refused the job", 6}),
+                        "spooler refused the job", 6},
+        // The sheet was handed over, but the printer lost it while finishing it.
+        RefusedFileCase{"PrinterLosesTheSheetBehindThePrint",
+                        [](AutomaticBench& b) { b.printer.lostDocument = 0; }, "disk full", 0}),
     testing::CaseName<RefusedFileCase>);
 
 TEST(AutomaticPrinting, AFileStillBeingWrittenWaitsUntilItStaysTheSame) {
