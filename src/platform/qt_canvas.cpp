@@ -322,17 +322,24 @@ bool paintOn(QPaintDevice& device, render::Size pixels, int pixelsPerInch, const
     return painter.end();
 }
 
-}  // namespace
-
-QImage drawnImage(render::Size pixels, int pixelsPerInch, const Drawing& draw,
-                  int drawingPixelsPerInch, bool smoothTexts) {
-    QImage image(pixels.cx, pixels.cy, QImage::Format_RGB32);
+// The drawing on a white picture of the format.
+QImage drawnOn(QImage::Format format, render::Size pixels, int pixelsPerInch, const Drawing& draw,
+               int drawingPixelsPerInch, bool smoothTexts) {
+    QImage image(pixels.cx, pixels.cy, format);
     if (image.isNull() || pixelsPerInch <= 0) return {};
     const int dotsPerMeter = static_cast<int>(std::lround(pixelsPerInch / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     if (!paintOn(image, pixels, pixelsPerInch, draw, drawingPixelsPerInch, smoothTexts)) return {};
     return image;
+}
+
+}  // namespace
+
+QImage drawnImage(render::Size pixels, int pixelsPerInch, const Drawing& draw,
+                  int drawingPixelsPerInch, bool smoothTexts) {
+    return drawnOn(QImage::Format_RGB32, pixels, pixelsPerInch, draw, drawingPixelsPerInch,
+                   smoothTexts);
 }
 
 namespace {
@@ -346,6 +353,39 @@ const char* rasterFormatName(ImageFileFormat format) {
     }
 }
 
+// Eight grey pixels as the bits of one byte, the first the highest: white (set) or black.
+uchar packedGreys(const uchar* greys, int count) {
+    unsigned byte = 0;
+    for (int bit = 0; bit < count; ++bit) byte |= (greys[bit] >> 7u) << (7 - bit);
+    return static_cast<uchar>(byte);
+}
+
+// The grey picture in one bit a pixel when every pixel is black or white, else as it is.
+QImage inFewestBitsFromGreys(const QImage& grey) {
+    const int width = grey.width();
+    const auto pixelsInRow = static_cast<std::size_t>(width);
+    QImage mono(grey.size(), QImage::Format_Mono);
+    mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* greys = grey.constScanLine(y);
+        uchar* bits = mono.scanLine(y);
+        // Most rows of a symbol repeat the one above.
+        if (y > 0 && std::memcmp(greys, grey.constScanLine(y - 1), pixelsInRow) == 0) {
+            std::memcpy(bits, mono.constScanLine(y - 1), (pixelsInRow + 7) / 8);
+            continue;
+        }
+        std::uint32_t notBlackOrWhite = 0;
+        for (int x = 0; x < width; ++x) notBlackOrWhite |= (greys[x] + 1u) & 0xFEu;
+        if (notBlackOrWhite != 0) return grey;
+        int x = 0;
+        for (; x + 8 <= width; x += 8) bits[x >> 3] = packedGreys(greys + x, 8);
+        if (x < width) bits[x >> 3] = packedGreys(greys + x, width - x);
+    }
+    mono.setDotsPerMeterX(grey.dotsPerMeterX());
+    mono.setDotsPerMeterY(grey.dotsPerMeterY());
+    return mono;
+}
+
 // The RGB32 picture in the fewest bits a pixel that keep every pixel it has. Made pixel by pixel
 // in one pass without branches: Qt's own conversion to grey goes through colour management and
 // costs more than the drawing.
@@ -353,60 +393,39 @@ QImage inFewestBits(const QImage& image) {
     const int width = image.width();
     const auto pixelsInRow = static_cast<std::size_t>(width);
     QImage grey(image.size(), QImage::Format_Grayscale8);
-    bool blackAndWhite = true;
     for (int y = 0; y < image.height(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uchar* greys = grey.scanLine(y);
-        // Most rows of a symbol repeat the one above.
         if (y > 0 &&
             std::memcmp(source, image.constScanLine(y - 1), pixelsInRow * sizeof(QRgb)) == 0) {
             std::memcpy(greys, grey.constScanLine(y - 1), pixelsInRow);
             continue;
         }
         std::uint32_t notGrey = 0;
-        std::uint32_t notBlackOrWhite = 0;
         for (int x = 0; x < width; ++x) {
             const QRgb pixel = source[x];
-            const std::uint32_t blue = pixel & 0xFFu;
             notGrey |= (pixel ^ (pixel >> 8)) & 0xFFFFu;  // red, green and blue differ
-            notBlackOrWhite |= (blue + 1) & 0xFEu;        // neither 0 nor 255
-            greys[x] = static_cast<uchar>(blue);
+            greys[x] = static_cast<uchar>(pixel & 0xFFu);
         }
         if (notGrey != 0) return image;
-        blackAndWhite = blackAndWhite && notBlackOrWhite == 0;
     }
-    QImage mono;
-    if (blackAndWhite) {
-        mono = QImage(image.size(), QImage::Format_Mono);
-        mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-        for (int y = 0; y < image.height(); ++y) {
-            const uchar* greys = grey.constScanLine(y);
-            uchar* bits = mono.scanLine(y);
-            if (y > 0 && std::memcmp(greys, grey.constScanLine(y - 1), pixelsInRow) == 0) {
-                std::memcpy(bits, mono.constScanLine(y - 1), (pixelsInRow + 7) / 8);
-                continue;
-            }
-            for (int x = 0; x < width; x += 8) {
-                unsigned byte = 0;
-                for (int bit = 0; bit < 8; ++bit)
-                    byte |= (x + bit < width ? greys[x + bit] >> 7 : 0u) << (7 - bit);
-                bits[x >> 3] = static_cast<uchar>(byte);
-            }
-        }
-    }
-    QImage& kept = blackAndWhite ? mono : grey;
-    kept.setDotsPerMeterX(image.dotsPerMeterX());
-    kept.setDotsPerMeterY(image.dotsPerMeterY());
-    return kept;
+    grey.setDotsPerMeterX(image.dotsPerMeterX());
+    grey.setDotsPerMeterY(image.dotsPerMeterY());
+    return inFewestBitsFromGreys(grey);
 }
 
 std::optional<QByteArray> encodeRaster(ImageFileFormat format, render::Size pixels,
                                        int pixelsPerInch, const Drawing& draw,
                                        int drawingPixelsPerInch, RasterDepth depth) {
-    QImage image = drawnImage(pixels, pixelsPerInch, draw, drawingPixelsPerInch,
-                              depth != RasterDepth::BlackAndWhite);
+    // A black and white drawing is drawn on greys: a quarter of the bytes to fill and convert.
+    const bool blackAndWhite = depth == RasterDepth::BlackAndWhite;
+    QImage image = drawnOn(blackAndWhite ? QImage::Format_Grayscale8 : QImage::Format_RGB32,
+                           pixels, pixelsPerInch, draw, drawingPixelsPerInch, !blackAndWhite);
     if (image.isNull()) return std::nullopt;
-    if (depth != RasterDepth::Colour) image = inFewestBits(image);
+    if (blackAndWhite)
+        image = inFewestBitsFromGreys(image);
+    else if (depth == RasterDepth::Fewest)
+        image = inFewestBits(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -9,7 +9,7 @@ import shutil
 import labrix_gui as gui
 
 LABELS_PER_SHEET = 24
-SHEETS = 1000  # of the long print
+SHEETS = 3000  # of the long print
 
 
 def print_with_dialog(labrix, quantity, start_label):
@@ -43,7 +43,7 @@ def test(session):
     assert gui.pdf_pages(first[0]) == 1
     assert counter_after_save(session, labrix, label) == "Paket 0006"
 
-    # 1000 sheets, cancelled once a few have come out.
+    # 3000 sheets, cancelled once a few have come out.
     print_with_dialog(labrix, str(SHEETS * LABELS_PER_SHEET), "1")
     progress = labrix.dialog("Druckvorgang", timeout=30)
     gui.wait_for(lambda: len(gui.pdf_files()) >= 4, "three sheets of the long print", 60)
@@ -55,7 +55,8 @@ def test(session):
     assert 3 <= sheets < SHEETS, f"{sheets} sheets of the long print"
     for pdf in files:
         assert gui.pdf_pages(pdf) == 1, pdf
-    expected = f"Paket {6 + sheets * LABELS_PER_SHEET:04d}"
+    # The counter keeps its four digits: past 9999 it starts again at 0000.
+    expected = f"Paket {(6 + sheets * LABELS_PER_SHEET) % 10000:04d}"
     assert counter_after_save(session, labrix, label) == expected, expected
 
 

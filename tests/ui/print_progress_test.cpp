@@ -86,11 +86,11 @@ TEST(PrintProgress, AShortPrintShowsNoWindow) {
     EXPECT_FALSE(cancel.requested());
 }
 
-// A label on a sheet of 2 x 3 labels with a counter on every label that counts from 0001.
+// A label on a sheet of 2 x 3 labels with a counter on every label that counts from 000001.
 document::LabelDocument counterLabel() {
     labrix::testing::TestLabel label;
     useSheetOfSix(label.document.sheetFormat);
-    document::TextObject& counter = label.addText("0001", 1);
+    document::TextObject& counter = label.addText("000001", 1);
     counter.layout.AendernAlle = 1;
     counter.layout.Schritt = 1;
     counter.layout.Duplizieren = 255;
@@ -111,7 +111,7 @@ TEST_F(DesignerPrint, DruckenPrintsWhatThePrintDialogSaysAndTheCounterGoesOn) {
     const std::vector<std::filesystem::path> files = pdfFiles();
     EXPECT_EQ(files.size(), 2u);
     expectWholePdfs(files);
-    EXPECT_EQ(window.document().text(1).strings.Text, "0009");
+    EXPECT_EQ(window.document().text(1).strings.Text, "000009");
     EXPECT_EQ(window.session().tally().outcome(), print::PrintOutcome::AllPrinted);
     EXPECT_FALSE(window.printing());
 }
@@ -121,7 +121,7 @@ TEST_F(DesignerPrint, DruckenPrintsWhatThePrintDialogSaysAndTheCounterGoesOn) {
 TEST_F(DesignerPrint, ALongPrintCanBeCancelledCleanly) {
     LabelWindow& window = openLabel(counterLabel());
     DialogAnswers answers({printOnPdf([](PrintDialog& dialog) {
-                               typeInto(dialog, "Druckmenge", QStringLiteral("10000"));
+                               typeInto(dialog, "Druckmenge", QStringLiteral("60000"));
                            }),
                            answerAs<PrintProgressDialog>([](PrintProgressDialog& progress) {
                                cancelButton(progress).click();
@@ -134,11 +134,11 @@ TEST_F(DesignerPrint, ALongPrintCanBeCancelledCleanly) {
     EXPECT_EQ(tally.outcome(), print::PrintOutcome::Cancelled);
     const std::vector<std::filesystem::path> files = pdfFiles();
     EXPECT_GT(files.size(), 0u);
-    EXPECT_LT(files.size(), 10000u / 6);
+    EXPECT_LT(files.size(), 60000u / 6);
     expectWholePdfs(files);
     EXPECT_EQ(tally.labelsPrinted(), static_cast<std::int64_t>(files.size()) * 6);
     char next[8];
-    std::snprintf(next, sizeof next, "%04d", static_cast<int>(files.size() * 6 + 1));
+    std::snprintf(next, sizeof next, "%06d", static_cast<int>(files.size() * 6 + 1));
     EXPECT_EQ(window.document().text(1).strings.Text, next);
 }
 
