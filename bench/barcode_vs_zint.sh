@@ -50,10 +50,13 @@ zint_png() {
   test "$(ls "$work/png" | wc -l)" -ge 10000
 }
 
-# zint_c128 and labrix_c128 write the same 1,000 Code 128 symbols as PNG files.
+# zint_c128 SYMBOLOGY and labrix_c128 write 1,000 Code 128 symbols of the same lines as PNG
+# files. Kit type 24 is Code 128 in code set B throughout, as zint's CODE128B; zint's CODE128
+# switches to code set C for the digits and so draws shorter symbols.
 zint_c128() {
+  rm -rf "$work/zint128"
   mkdir -p "$work/zint128"
-  zint --batch -b CODE128 --scale=2 --filetype=png -i "$work/c128-1000.txt" \
+  zint --batch -b "$1" --scale=2 --filetype=png -i "$work/c128-1000.txt" \
     -o "$work/zint128/c~~~~.png"
   test "$(ls "$work/zint128" | wc -l)" -eq 1000
 }
@@ -68,7 +71,8 @@ head -n 1000 "$work/c128.txt" >"$work/c128-1000.txt"
 echo "zint, module rows only:  $(rate 100000 "$(seconds zint_dump | tail -n 1)")"
 echo "zint, PNG files:         $(rate 10002 "$(seconds zint_png | tail -n 1)")"
 "$build/bench/barcode_bench" --benchmark_counters_tabular=true
-zint_time=$(seconds zint_c128 | tail -n 1)
+same_time=$(seconds zint_c128 CODE128B | tail -n 1)
 labrix_time=$(seconds labrix_c128 | tail -n 1)
-python3 -c 'import sys; z, l = map(float, sys.argv[1:]); print(f"1,000 Code 128 PNG files: labrix-cli barcode --batch {l:.2f} s, zint --batch {z:.2f} s, labrix-cli/zint {l/z:.2f}")' \
-  "$zint_time" "$labrix_time"
+auto_time=$(seconds zint_c128 CODE128 | tail -n 1)
+python3 -c 'import sys; s, l, a = map(float, sys.argv[1:]); print(f"1,000 Code 128 PNG files: labrix-cli barcode --batch {l:.2f} s; zint --batch, the same symbols (CODE128B) {s:.2f} s, labrix-cli/zint {l/s:.2f}; zint in its shorter code set C (CODE128) {a:.2f} s, labrix-cli/zint {l/a:.2f}")' \
+  "$same_time" "$labrix_time" "$auto_time"
