@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "canvas/canvas.h"
+#include "canvas/remembering_canvas.h"
 
 namespace labrix::render {
 
@@ -85,7 +85,7 @@ using RecordedCall =
 // the mapping then set) and measures texts with fixed-pitch metrics: the cell is as high as the
 // font's height (16 for the default), each character as wide as the font's width, or half the
 // cell rounded up when the width is 0.
-class RecordingCanvas final : public Canvas {
+class RecordingCanvas final : public RememberingCanvas {
 public:
     explicit RecordingCanvas(int pixelsPerInch = 300)
         : dpiX_(pixelsPerInch), dpiY_(pixelsPerInch) {}
@@ -101,24 +101,11 @@ public:
 
     int pixelsPerInchX() const override { return dpiX_; }
     int pixelsPerInchY() const override { return dpiY_; }
-    Mapping mapping() const override { return mapping_; }
-    void setMapping(const Mapping& mapping) override { mapping_ = mapping; }
-    ColorRef textColor() const override { return textColor_; }
-    void setTextColor(ColorRef color) override { textColor_ = color; }
-    LogFont font() const override { return font_; }
-    void selectFont(const LogFont& font) override { font_ = font; }
     Size textExtent(std::string_view text) override;
     void textOut(Point origin, std::string_view text) override;
     void fillRect(const Rect& rect, ColorRef color) override;
-    Pen pen() const override { return pen_; }
-    void selectPen(const Pen& pen) override { pen_ = pen; }
-    void moveTo(Point point) override { position_ = point; }
     void lineTo(Point point) override;
     void polyline(std::span<const Point> points) override;
-    Brush brush() const override { return brush_; }
-    void selectBrush(const Brush& brush) override { brush_ = brush; }
-    BackgroundMode backgroundMode() const override { return background_; }
-    void setBackgroundMode(BackgroundMode mode) override { background_ = mode; }
     void rectangle(const Rect& rect) override { figure(FigureKind::Rectangle, rect, {}); }
     void ellipse(const Rect& rect) override { figure(FigureKind::Ellipse, rect, {}); }
     void roundRect(const Rect& rect, Size corner) override {
@@ -143,13 +130,6 @@ private:
 
     int dpiX_;
     int dpiY_;
-    Mapping mapping_;
-    ColorRef textColor_ = 0;
-    LogFont font_;
-    Pen pen_;
-    Brush brush_;
-    BackgroundMode background_ = BackgroundMode::Opaque;
-    Point position_;
     std::vector<RecordedCall> calls_;
 };
 

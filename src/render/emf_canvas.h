@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "canvas/canvas.h"
+#include "canvas/remembering_canvas.h"
 #include "render/emf_records.h"
 
 namespace labrix::render {
 
-class EmfCanvas final : public Canvas {
+class EmfCanvas final : public RememberingCanvas {
 public:
     // Texts are measured on reference (the printer's resolution), which is left as it was.
     EmfCanvas(Canvas& reference, Size pixels, int pixelsPerInch);
@@ -20,24 +20,11 @@ public:
 
     int pixelsPerInchX() const override { return dpi_; }
     int pixelsPerInchY() const override { return dpi_; }
-    Mapping mapping() const override { return mapping_; }
-    void setMapping(const Mapping& mapping) override { mapping_ = mapping; }
-    ColorRef textColor() const override { return textColor_; }
-    void setTextColor(ColorRef color) override { textColor_ = color; }
-    LogFont font() const override { return font_; }
-    void selectFont(const LogFont& font) override { font_ = font; }
     Size textExtent(std::string_view text) override;
     void textOut(Point origin, std::string_view text) override;
     void fillRect(const Rect& rect, ColorRef color) override;
-    Pen pen() const override { return pen_; }
-    void selectPen(const Pen& pen) override { pen_ = pen; }
-    void moveTo(Point point) override { position_ = point; }
     void lineTo(Point point) override;
     void polyline(std::span<const Point> points) override;
-    Brush brush() const override { return brush_; }
-    void selectBrush(const Brush& brush) override { brush_ = brush; }
-    BackgroundMode backgroundMode() const override { return background_; }
-    void setBackgroundMode(BackgroundMode mode) override { background_ = mode; }
     void rectangle(const Rect& rect) override;
     void ellipse(const Rect& rect) override;
     void roundRect(const Rect& rect, Size corner) override;
@@ -65,13 +52,6 @@ private:
     std::uint32_t penSlot_;
     std::uint32_t brushSlot_;
     std::uint32_t fontSlot_;
-    Mapping mapping_;
-    ColorRef textColor_ = 0;
-    LogFont font_;
-    Pen pen_;
-    Brush brush_;
-    BackgroundMode background_ = BackgroundMode::Opaque;
-    Point position_;
 };
 
 }  // namespace labrix::render
